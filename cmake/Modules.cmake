@@ -1,0 +1,53 @@
+# Shared compile settings for every target of the project.
+add_library(fw_options INTERFACE)
+target_compile_options(fw_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow
+                       -Wnon-virtual-dtor -Wold-style-cast -Wcast-align -Woverloaded-virtual)
+if(FABLEWICK_WERROR)
+  target_compile_options(fw_options INTERFACE -Werror)
+endif()
+if(FABLEWICK_SANITIZE)
+  target_compile_options(fw_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                         -fno-sanitize-recover=undefined)
+  target_link_options(fw_options INTERFACE -fsanitize=address,undefined)
+endif()
+target_include_directories(fw_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
+target_compile_definitions(fw_options INTERFACE
+  QT_NO_KEYWORDS
+  FABLEWICK_SOURCE_RESOURCE_DIR="${PROJECT_SOURCE_DIR}/resources")
+
+function(fablewick_sources out dir)
+  file(GLOB _src CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
+  set(${out} ${_src} PARENT_SCOPE)
+endfunction()
+
+# fablewick_module(name DEPS ...): static library fw_<name> from src/<name>/.
+function(fablewick_module name)
+  cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
+  fablewick_sources(_src ${PROJECT_SOURCE_DIR}/src/${name})
+  list(FILTER _src INCLUDE REGEX "\\.cpp$")
+  if(NOT _src)
+    return()
+  endif()
+  fablewick_sources(_all ${PROJECT_SOURCE_DIR}/src/${name})
+  add_library(fw_${name} STATIC ${_all})
+  set(_deps)
+  foreach(d IN LISTS M_DEPS)
+    if(TARGET ${d} OR NOT d MATCHES "^fw_")
+      list(APPEND _deps ${d})
+    endif()
+  endforeach()
+  target_link_libraries(fw_${name} PUBLIC fw_options ${_deps})
+  set_property(GLOBAL APPEND PROPERTY FABLEWICK_MODULES fw_${name})
+endfunction()
+
+# fablewick_executable(folder name): a program from src/<folder>/, linked
+# against every module built so far.
+function(fablewick_executable folder name)
+  fablewick_sources(_src ${PROJECT_SOURCE_DIR}/src/${folder})
+  if(NOT _src)
+    return()
+  endif()
+  get_property(_mods GLOBAL PROPERTY FABLEWICK_MODULES)
+  add_executable(${name} ${_src})
+  target_link_libraries(${name} PRIVATE fw_options ${_mods})
+endfunction()
