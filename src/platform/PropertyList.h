@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+// Property-list files. Values are QVariants: QString, qlonglong (integer),
+// double (real), bool, QByteArray (data), QDateTime (date), QVariantList
+// (array) and QVariantMap (dict). Writes the standard XML form; reads the XML
+// form with its own fast parser and binary property lists through libplist.
+namespace PropertyList {
+
+// Nothing when the bytes are not a property list (or nest absurdly deep).
+std::optional<QVariant> parse(const QByteArray &bytes);
+std::optional<QVariant> readFile(const QString &path);
+// The value of a file whose top level is a dictionary; nothing otherwise.
+std::optional<QVariantMap> readDictionaryFile(const QString &path);
+
+QByteArray toXml(const QVariant &value);
+// Replaces the file atomically; on failure the previous file stays and the
+// reason is in errorString when given.
+bool writeFile(const QString &path, const QVariant &value, QString *errorString = nullptr);
+bool writeBytesAtomically(const QString &path, const QByteArray &bytes,
+                          QString *errorString = nullptr);
+
+} // namespace PropertyList

@@ -1,0 +1,163 @@
+#include "platform/PropertyList.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QVariantMap sampleDictionary()
+{
+    QVariantMap inner;
+    inner.insert(QStringLiteral("id"), QStringLiteral("A1B2"));
+    inner.insert(QStringLiteral("name"), QStringLiteral("Zoë & <Max>"));
+    QVariantMap root;
+    root.insert(QStringLiteral("users"), QVariantList{inner, inner});
+    root.insert(QStringLiteral("empty"), QVariantList{});
+    root.insert(QStringLiteral("nothing"), QVariantMap{});
+    root.insert(QStringLiteral("count"), qlonglong(-42));
+    root.insert(QStringLiteral("big"), qlonglong(9007199254740993LL));
+    root.insert(QStringLiteral("ratio"), 0.1 + 0.2);
+    root.insert(QStringLiteral("flag"), true);
+    root.insert(QStringLiteral("off"), false);
+    root.insert(QStringLiteral("blob"), QByteArray("\x00\x01\xff", 3));
+    return root;
+}
+
+TEST(PropertyList, WritesAndReadsBackEveryValueKind)
+{
+    const QVariantMap original = sampleDictionary();
+    const auto parsed = PropertyList::parse(PropertyList::toXml(original));
+    ASSERT_TRUE(parsed.has_value());
+    EXPECT_EQ(parsed->toMap(), original);
+}
+
+TEST(PropertyList, WritesTheStandardXmlForm)
+{
+    QVariantMap map;
+    map.insert(QStringLiteral("b"), qlonglong(1));
+    map.insert(QStringLiteral("a"), QVariantList{});
+    const QByteArray xml = PropertyList::toXml(map);
+    EXPECT_EQ(xml,
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+              "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+              "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+              "<plist version=\"1.0\">\n<dict>\n\t<key>a</key>\n\t<array/>\n"
+              "\t<key>b</key>\n\t<integer>1</integer>\n</dict>\n</plist>\n");
+}
+
+TEST(PropertyList, ReadsWhatOtherWritersProduce)
+{
+    const QByteArray xml = "\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<!-- made elsewhere -->\n"
+                           "<plist version=\"1.0\"><dict>"
+                           "<key>t</key><string><![CDATA[a<b]]> &amp; &#x263A; &#65;</string>"
+                           "<key>e</key><string/>"
+                           "<key>n</key><integer> +7 </integer>"
+                           "<key>h</key><integer>0x10</integer>"
+                           "<key>r</key><real>1.5e3</real>"
+                           "<key>y</key><true></true>"
+                           "<key>d</key><date>2020-01-02T03:04:05Z</date>"
+                           "</dict></plist>";
+    const auto parsed = PropertyList::parse(xml);
+    ASSERT_TRUE(parsed.has_value());
+    const QVariantMap map = parsed->toMap();
+    EXPECT_EQ(map.value(QStringLiteral("t")).toString(), QStringLiteral("a<b & \u263A A"));
+    EXPECT_EQ(map.value(QStringLiteral("e")).toString(), QString());
+    EXPECT_EQ(map.value(QStringLiteral("n")).toLongLong(), 7);
+    EXPECT_EQ(map.value(QStringLiteral("h")).toLongLong(), 16);
+    EXPECT_DOUBLE_EQ(map.value(QStringLiteral("r")).toDouble(), 1500.0);
+    EXPECT_TRUE(map.value(QStringLiteral("y")).toBool());
+    EXPECT_EQ(map.value(QStringLiteral("d")).toDateTime(),
+              QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5), Qt::UTC));
+}
+
+TEST(PropertyList, HugeIntegersStayNumbers)
+{
+    const auto parsed = PropertyList::parse(
+        "<plist><array><integer>99999999999999999999999</integer>"
+        "<integer>18446744073709551615</integer><integer>-9223372036854775808</integer></array></plist>");
+    ASSERT_TRUE(parsed.has_value());
+    const QVariantList list = parsed->toList();
+    ASSERT_EQ(list.size(), 3);
+    EXPECT_EQ(list[0].typeId(), QMetaType::Double);
+    EXPECT_EQ(list[1].toULongLong(), 18446744073709551615ULL);
+    EXPECT_EQ(list[2].toLongLong(), std::numeric_limits<qint64>::min());
+}
+
+TEST(PropertyList, RejectsWhatIsNotAPropertyList)
+{
+    const QByteArray deep = QByteArray("<plist>") + QByteArray("<array>").repeated(5000)
+        + QByteArray("</array>").repeated(5000) + "</plist>";
+    const QByteArray cases[] = {
+        "",
+        "hello",
+        "<plist><dict><key>a</key></dict></plist>",           // key without value
+        "<plist><dict><string>a</string></dict></plist>",     // value without key
+        "<plist><array><integer>1</integer></plist>",         // unclosed array
+        "<plist><integer>12abc</integer></plist>",            // not a number
+        "<plist><string>&bogus;</string></plist>",            // unknown entity
+        "<plist><string>&#0;</string></plist>",               // NUL character
+        "<plist><dict><key>a</key><string>b</string>",        // truncated
+        "<plist><unknown/></plist>",
+        "<plist><string>a</string></plist>trailing",
+        "bplist00garbage",
+        deep,
+    };
+    for (const QByteArray &bytes : cases)
+        EXPECT_FALSE(PropertyList::parse(bytes).has_value()) << bytes.left(60).constData();
+}
+
+TEST(PropertyList, ReadsBinaryPropertyLists)
+{
+    const QString plistutil = QStandardPaths::findExecutable(QStringLiteral("plistutil"));
+    if (plistutil.isEmpty())
+        GTEST_SKIP() << "plistutil (libplist-utils) is not installed";
+    QTemporaryDir dir;
+    const QString xmlPath = dir.filePath(QStringLiteral("in.plist"));
+    const QString binPath = dir.filePath(QStringLiteral("out.plist"));
+    const QVariantMap original = sampleDictionary();
+    ASSERT_TRUE(PropertyList::writeFile(xmlPath, original));
+    ASSERT_EQ(QProcess::execute(plistutil, {QStringLiteral("-i"), xmlPath, QStringLiteral("-o"),
+                                            binPath, QStringLiteral("-f"), QStringLiteral("bin")}),
+              0);
+    const auto parsed = PropertyList::readFile(binPath);
+    ASSERT_TRUE(parsed.has_value());
+    EXPECT_EQ(parsed->toMap().value(QStringLiteral("users")), original.value(QStringLiteral("users")));
+    EXPECT_EQ(parsed->toMap().value(QStringLiteral("count")).toLongLong(), -42);
+}
+
+TEST(PropertyList, OurFilesReadInAnotherReader)
+{
+    const QString plistutil = QStandardPaths::findExecutable(QStringLiteral("plistutil"));
+    if (plistutil.isEmpty())
+        GTEST_SKIP() << "plistutil (libplist-utils) is not installed";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("data.plist"));
+    ASSERT_TRUE(PropertyList::writeFile(path, sampleDictionary()));
+    QProcess process;
+    process.start(plistutil, {QStringLiteral("-i"), path, QStringLiteral("-f"), QStringLiteral("bin"),
+                              QStringLiteral("-o"), dir.filePath(QStringLiteral("x.bin"))});
+    ASSERT_TRUE(process.waitForFinished());
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().constData();
+}
+
+TEST(PropertyList, FailedWriteKeepsThePreviousFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("data.plist"));
+    ASSERT_TRUE(PropertyList::writeFile(path, QVariantMap{{QStringLiteral("v"), qlonglong(1)}}));
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    QString error;
+    const bool written = PropertyList::writeFile(path, QVariantMap{{QStringLiteral("v"), qlonglong(2)}}, &error);
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (written)
+        GTEST_SKIP() << "running with rights that ignore folder permissions";
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(PropertyList::readDictionaryFile(path)->value(QStringLiteral("v")).toLongLong(), 1);
+}
+
+} // namespace
