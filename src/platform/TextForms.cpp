@@ -41,15 +41,20 @@ bool readNumberList(QStringView text, QChar open, QChar close, std::array<double
 
 namespace TextForms {
 
-QString fromPoint(QPointF point)
+void appendPoint(QByteArray &out, QPointF point)
 {
-    QByteArray out;
-    out.reserve(24);
     out.append('{');
     NumberText::append(out, point.x());
     out.append(", ");
     NumberText::append(out, point.y());
     out.append('}');
+}
+
+QString fromPoint(QPointF point)
+{
+    QByteArray out;
+    out.reserve(24);
+    appendPoint(out, point);
     return QString::fromLatin1(out);
 }
 

@@ -10,6 +10,7 @@
 namespace TextForms {
 
 QString fromPoint(QPointF point);
+void appendPoint(QByteArray &out, QPointF point);
 // A malformed text, or one with a non-finite number, reads as (0, 0).
 QPointF toPoint(QStringView text);
 // As toPoint, but tells whether the text was a well-formed point.

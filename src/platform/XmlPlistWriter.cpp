@@ -5,9 +5,10 @@
 #include <QDateTime>
 #include <QTimeZone>
 
-XmlPlistWriter::XmlPlistWriter()
+XmlPlistWriter::XmlPlistWriter(Framing framing) : m_framing(framing)
 {
-    m_out.append("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    if (framing == Framing::Document)
+        m_out.append("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                  "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
                  "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
                  "<plist version=\"1.0\">\n");
@@ -15,7 +16,8 @@ XmlPlistWriter::XmlPlistWriter()
 
 QByteArray XmlPlistWriter::finish()
 {
-    m_out.append("</plist>\n");
+    if (m_framing == Framing::Document)
+        m_out.append("</plist>\n");
     return std::move(m_out);
 }
 
@@ -59,6 +61,18 @@ void XmlPlistWriter::writeString(QStringView text, int depth)
     m_out.append("</string>\n");
 }
 
+void XmlPlistWriter::writeAsciiString(const QByteArray &text, int depth)
+{
+    indent(depth);
+    m_out.append("<string>").append(text).append("</string>\n");
+}
+
+void XmlPlistWriter::writeEmptyContainer(const char *tag, int depth)
+{
+    indent(depth);
+    m_out.append('<').append(tag).append("/>\n");
+}
+
 void XmlPlistWriter::writeInteger(qint64 number, int depth)
 {
     indent(depth);
@@ -95,11 +109,8 @@ void XmlPlistWriter::closeContainer(const char *tag, int depth)
 
 void XmlPlistWriter::writeList(const QVariantList &list, int depth)
 {
-    if (list.isEmpty()) {
-        indent(depth);
-        m_out.append("<array/>\n");
-        return;
-    }
+    if (list.isEmpty())
+        return writeEmptyContainer("array", depth);
     openContainer("array", depth);
     for (const QVariant &element : list)
         writeValue(element, depth + 1);
@@ -108,11 +119,8 @@ void XmlPlistWriter::writeList(const QVariantList &list, int depth)
 
 void XmlPlistWriter::writeMap(const QVariantMap &map, int depth)
 {
-    if (map.isEmpty()) {
-        indent(depth);
-        m_out.append("<dict/>\n");
-        return;
-    }
+    if (map.isEmpty())
+        return writeEmptyContainer("dict", depth);
     openContainer("dict", depth);
     for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
         writeKey(it.key(), depth + 1);

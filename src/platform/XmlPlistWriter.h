@@ -10,11 +10,17 @@
 class XmlPlistWriter
 {
 public:
-    XmlPlistWriter();
+    enum class Framing { Document, Fragment };
+
+    // A document starts with the XML prolog and the plist element; a fragment
+    // is bare elements, to be placed inside a document later.
+    explicit XmlPlistWriter(Framing framing = Framing::Document);
 
     void writeValue(const QVariant &value, int depth);
     void writeKey(QStringView key, int depth);
     void writeString(QStringView text, int depth);
+    // A string known to need no escaping (numbers, point texts).
+    void writeAsciiString(const QByteArray &text, int depth);
     void writeInteger(qint64 number, int depth);
     void writeReal(double number, int depth);
     void writeBool(bool value, int depth);
@@ -23,6 +29,7 @@ public:
     void appendRaw(const QByteArray &bytes) { m_out.append(bytes); }
     void reserve(qsizetype bytes) { m_out.reserve(bytes); }
 
+    void writeEmptyContainer(const char *tag, int depth);
     // Ends the document and hands over the bytes.
     QByteArray finish();
 
@@ -35,4 +42,5 @@ private:
     void writeMap(const QVariantMap &map, int depth);
 
     QByteArray m_out;
+    Framing m_framing;
 };

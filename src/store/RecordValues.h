@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <optional>
+
+// Typed reads of values from store files, which are untrusted: a value of the
+// wrong type reads as absent, numbers are clamped into range.
+namespace RecordValues {
+
+bool isNumber(const QVariant &value);
+// The integer value of a number (truncated, clamped to int); nothing otherwise.
+std::optional<int> integer(const QVariant &value);
+int integerOr(const QVariantMap &map, const QString &key, int fallback);
+// The truth value of a number; false otherwise.
+bool truthOf(const QVariantMap &map, const QString &key);
+// The string, when the value is one.
+std::optional<QString> string(const QVariantMap &map, const QString &key);
+// An identifier that can safely name a folder, when the value is one.
+std::optional<QString> identifier(const QVariant &value);
+
+} // namespace RecordValues

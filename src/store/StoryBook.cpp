@@ -1,0 +1,164 @@
+#include "store/StoryBook.h"
+
+#include "platform/Logging.h"
+#include "platform/PropertyList.h"
+#include "store/CoverColor.h"
+#include "store/RecordValues.h"
+#include "store/StoryPage.h"
+#include "store/StoryUser.h"
+
+namespace {
+const QString kTitle = QStringLiteral("title");
+const QString kCover = QStringLiteral("cover");
+const QString kPages = QStringLiteral("pages");
+const QString kId = QStringLiteral("id");
+} // namespace
+
+StoryBook::StoryBook(const std::optional<QString> &objectId, const QString &superPath)
+    : StoryObject(objectId, superPath)
+{
+    commonInitMethod();
+}
+
+StoryBook::~StoryBook() = default;
+
+std::shared_ptr<StoryBook> StoryBook::fromDictionary(const QVariantMap &entry, const QString &superPath)
+{
+    const auto bookId = RecordValues::identifier(entry.value(kId));
+    if (!bookId) {
+        qCWarning(lcStore) << "skipping book entry without a usable id in" << superPath;
+        return nullptr;
+    }
+    return std::make_shared<StoryBook>(*bookId, superPath);
+}
+
+StoryUser *StoryBook::user() const
+{
+    return static_cast<StoryUser *>(m_user.data());
+}
+
+void StoryBook::setUser(StoryUser *user)
+{
+    m_user = user;
+}
+
+std::optional<QVariantMap> StoryBook::readFileFields()
+{
+    const auto file = PropertyList::readDictionaryFile(metaPath());
+    if (!file)
+        return std::nullopt;
+    m_title = RecordValues::string(*file, kTitle).value_or(QString());
+    const QVariant cover = file->value(kCover);
+    m_coverColor = cover.typeId() == QMetaType::Double ? std::nullopt : RecordValues::integer(cover);
+    return file;
+}
+
+// The page identifiers of the file, when "pages" is a list of strings; names
+// that could leave the book's folder are dropped.
+QStringList StoryBook::pageIdentifiers(const QVariantMap &file) const
+{
+    const QVariant pages = file.value(kPages);
+    if (pages.typeId() != QMetaType::QVariantList)
+        return {};
+    QStringList identifiers;
+    const QVariantList list = pages.toList();
+    for (const QVariant &value : list) {
+        if (value.typeId() != QMetaType::QString)
+            return {};
+        if (const auto pageId = RecordValues::identifier(value))
+            identifiers.append(*pageId);
+        else
+            qCWarning(lcStore) << "skipping unusable page id in" << metaPath();
+    }
+    return identifiers;
+}
+
+std::shared_ptr<StoryPage> StoryBook::makePage(const std::optional<QString> &pageId)
+{
+    auto page = std::make_shared<StoryPage>(pageId, basePath());
+    page->setBook(this);
+    return page;
+}
+
+void StoryBook::commonInitMethod()
+{
+    m_pages.clear();
+    const auto file = readFileFields();
+    if (!file)
+        return;
+    const QStringList identifiers = pageIdentifiers(*file);
+    m_pages.append(makePage(identifiers.isEmpty() ? std::nullopt
+                                                  : std::optional<QString>(identifiers.first())));
+}
+
+void StoryBook::loadPages()
+{
+    m_pages.clear();
+    const auto file = readFileFields();
+    if (!file)
+        return;
+    const QStringList identifiers = pageIdentifiers(*file);
+    for (const QString &pageId : identifiers)
+        m_pages.append(makePage(pageId));
+}
+
+std::shared_ptr<StoryPage> StoryBook::addPageWithTitle(const QString &title)
+{
+    auto page = makePage(std::nullopt);
+    page->setTitle(title);
+    page->setPageDidChange(true);
+    page->save();
+    m_pages.append(page);
+    save();
+    return page;
+}
+
+void StoryBook::addPageWithPage(const std::shared_ptr<StoryPage> &page, qsizetype index)
+{
+    if (index < 0 || index > m_pages.size() || !page)
+        return;
+    m_pages.insert(index, page);
+    save();
+}
+
+bool StoryBook::removePageAtIndex(qsizetype index)
+{
+    if (index < 0 || index >= m_pages.size())
+        return false;
+    if (!m_pages[index]->deleteFileLocally())
+        return false;
+    m_pages.removeAt(index);
+    save();
+    return true;
+}
+
+void StoryBook::setBookTitleWithTitle(const QString &title)
+{
+    m_title = title;
+    if (StoryUser *owner = user())
+        owner->save();
+}
+
+void StoryBook::setBookCoverWithCover(int color)
+{
+    m_coverColor = color;
+    if (StoryUser *owner = user())
+        owner->save();
+}
+
+QImage StoryBook::coverImage() const
+{
+    if (m_pages.isEmpty())
+        return {};
+    return m_pages.first()->coverImage();
+}
+
+std::optional<QVariantMap> StoryBook::dictionaryRepresentation() const
+{
+    QVariantList pages;
+    for (const auto &page : m_pages)
+        pages.append(page->_id());
+    return QVariantMap{{kTitle, m_title.isNull() ? QStringLiteral("") : m_title},
+                       {kCover, qlonglong(m_coverColor.value_or(kDefaultCoverColor))},
+                       {kPages, pages}};
+}

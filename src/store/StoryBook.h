@@ -1,0 +1,61 @@
+#pragma once
+
+#include "store/StoryObject.h"
+
+#include <QImage>
+#include <QList>
+#include <QPointer>
+
+#include <memory>
+#include <optional>
+
+class StoryPage;
+class StoryUser;
+
+// A titled, coloured, ordered list of pages owned by one author.
+class StoryBook : public StoryObject
+{
+    Q_OBJECT
+public:
+    using PageList = QList<std::shared_ptr<StoryPage>>;
+
+    // Light load: title, colour and the first page only.
+    StoryBook(const std::optional<QString> &objectId, const QString &superPath);
+    ~StoryBook() override;
+    // From an entry of its author's list; null when the entry has no usable "id".
+    static std::shared_ptr<StoryBook> fromDictionary(const QVariantMap &entry, const QString &superPath);
+
+    StoryUser *user() const;
+    void setUser(StoryUser *user);
+    const PageList &pages() const { return m_pages; }
+    void setPages(const PageList &pages) { m_pages = pages; }
+    const QString &title() const { return m_title; }
+    void setTitle(const QString &title) { m_title = title; }
+    std::optional<int> coverColor() const { return m_coverColor; }
+    void setCoverColor(std::optional<int> color) { m_coverColor = color; }
+
+    void commonInitMethod();
+    // Full load: every page of the book's file, in order.
+    void loadPages();
+
+    std::shared_ptr<StoryPage> addPageWithTitle(const QString &title);
+    void addPageWithPage(const std::shared_ptr<StoryPage> &page, qsizetype index);
+    bool removePageAtIndex(qsizetype index);
+    void setBookTitleWithTitle(const QString &title);
+    void setBookCoverWithCover(int color);
+
+    // The first page's thumbnail; null when there is none.
+    QImage coverImage() const;
+    std::optional<QVariantMap> dictionaryRepresentation() const override;
+
+private:
+    // Reads the file; nothing when it is missing or unreadable.
+    std::optional<QVariantMap> readFileFields();
+    QStringList pageIdentifiers(const QVariantMap &file) const;
+    std::shared_ptr<StoryPage> makePage(const std::optional<QString> &pageId);
+
+    QPointer<QObject> m_user;
+    PageList m_pages;
+    QString m_title;
+    std::optional<int> m_coverColor;
+};

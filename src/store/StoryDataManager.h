@@ -1,0 +1,44 @@
+#pragma once
+
+#include "store/StoryObject.h"
+
+#include <QImage>
+#include <QList>
+
+#include <memory>
+
+class StoryUser;
+
+// The root of the store: the folder "Data" in the documents folder and the
+// list of authors in its file.
+class StoryDataManager : public StoryObject
+{
+    Q_OBJECT
+public:
+    using UserList = QList<std::shared_ptr<StoryUser>>;
+
+    StoryDataManager(const std::optional<QString> &objectId, const QString &superPath);
+    ~StoryDataManager() override;
+
+    // Created on first use, rooted in the documents folder; reads nothing.
+    static const std::shared_ptr<StoryDataManager> &sharedStoryDataManager();
+    static void setSharedStoryDataManager(std::shared_ptr<StoryDataManager> manager);
+
+    const UserList &users() const { return m_users; }
+    void setUsers(const UserList &users) { m_users = users; }
+
+    // Rebuilds the authors from the root file, rewrites it in the current form
+    // and sorts the list by name, ignoring case.
+    void loadUsers();
+    std::shared_ptr<StoryUser> addUserWithAName(const QString &name, const QImage &photo);
+    std::shared_ptr<StoryUser> insertUserWithAName(const QString &name, const QImage &photo, qsizetype index);
+    bool removeUserAtIndexWithAIndex(qsizetype index);
+
+    std::optional<QVariantMap> dictionaryRepresentation() const override;
+
+private:
+    std::shared_ptr<StoryUser> createUser(const QString &name, const QImage &photo);
+    UserList usersFromEntries(const QVariantList &entries);
+
+    UserList m_users;
+};

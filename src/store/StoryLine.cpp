@@ -1,0 +1,133 @@
+#include "store/StoryLine.h"
+
+#include "platform/Logging.h"
+#include "platform/TextForms.h"
+#include "platform/XmlPlistWriter.h"
+#include "store/RecordValues.h"
+#include "store/StoryPage.h"
+
+namespace {
+const QString kColor = QStringLiteral("color");
+const QString kWidth = QStringLiteral("width");
+const QString kStyle = QStringLiteral("style");
+const QString kVertexes = QStringLiteral("vertexes");
+
+QList<QPointF> scaled(const QList<QPointF> &points, qreal factor)
+{
+    QList<QPointF> result;
+    result.reserve(points.size());
+    for (const QPointF &point : points)
+        result.append(point * factor);
+    return result;
+}
+} // namespace
+
+StoryLine::StoryLine(int color, int width, int style) : d(new Data)
+{
+    d->color = color;
+    d->width = width;
+    d->style = style;
+}
+
+StoryLine::StoryLine(const QVariantMap &record) : StoryLine(0, 0, 0)
+{
+    d->color = RecordValues::integerOr(record, kColor, 0);
+    d->width = RecordValues::integerOr(record, kWidth, 0);
+    d->style = RecordValues::integerOr(record, kStyle, 0);
+    const QVariant vertexes = record.value(kVertexes);
+    if (vertexes.typeId() != QMetaType::QVariantList)
+        return;
+    const qreal ratio = StoryPage::contentScaleRatio();
+    const QVariantList list = vertexes.toList();
+    d->vertexes.reserve(list.size());
+    for (const QVariant &vertex : list) {
+        const QPointF point = vertex.typeId() == QMetaType::QString
+            ? TextForms::toPoint(vertex.toString()) : QPointF();
+        d->vertexes.append(point * ratio);
+    }
+}
+
+void StoryLine::detach()
+{
+    d.detach();
+    d->xml.clear();
+    d->xmlDepth = -1;
+}
+
+void StoryLine::setVertexes(const QList<QPointF> &vertexes)
+{
+    detach();
+    d->vertexes = vertexes;
+}
+
+void StoryLine::appendVertex(QPointF vertex)
+{
+    detach();
+    d->vertexes.append(vertex);
+}
+
+void StoryLine::setPath(const QPainterPath &path)
+{
+    // The path is derived from the vertexes; sharing it with copies is right.
+    d->path = path;
+}
+
+QVariantMap StoryLine::dictionaryRepresentation() const
+{
+    const QList<QPointF> stored = scaled(d->vertexes, 1.0 / StoryPage::contentScaleRatio());
+    logSavedVertexes(stored);
+    QVariantList vertexes;
+    vertexes.reserve(stored.size());
+    for (const QPointF &point : stored)
+        vertexes.append(TextForms::fromPoint(point));
+    return {{kColor, qlonglong(d->color)},
+            {kWidth, qlonglong(d->width)},
+            {kStyle, qlonglong(d->style)},
+            {kVertexes, vertexes}};
+}
+
+const QByteArray &StoryLine::xmlRecord(int depth) const
+{
+    const float ratio = StoryPage::contentScaleRatio();
+    if (d->xmlDepth == depth && d->xmlRatio == ratio)
+        return d->xml;
+    const QList<QPointF> stored = scaled(d->vertexes, 1.0 / ratio);
+    logSavedVertexes(stored);
+    XmlPlistWriter writer(XmlPlistWriter::Framing::Fragment);
+    writer.reserve(64 + stored.size() * (depth + 40));
+    writer.openContainer("dict", depth);
+    writer.writeKey(kColor, depth + 1);
+    writer.writeInteger(d->color, depth + 1);
+    writer.writeKey(kStyle, depth + 1);
+    writer.writeInteger(d->style, depth + 1);
+    writer.writeKey(kVertexes, depth + 1);
+    if (stored.isEmpty()) {
+        writer.writeEmptyContainer("array", depth + 1);
+    } else {
+        writer.openContainer("array", depth + 1);
+        QByteArray text;
+        for (const QPointF &point : stored) {
+            text.clear();
+            TextForms::appendPoint(text, point);
+            writer.writeAsciiString(text, depth + 2);
+        }
+        writer.closeContainer("array", depth + 1);
+    }
+    writer.writeKey(kWidth, depth + 1);
+    writer.writeInteger(d->width, depth + 1);
+    writer.closeContainer("dict", depth);
+    d->xml = writer.finish();
+    d->xmlDepth = depth;
+    d->xmlRatio = ratio;
+    return d->xml;
+}
+
+void StoryLine::logSavedVertexes(const QList<QPointF> &stored) const
+{
+    if (!lcStore().isDebugEnabled())
+        return;
+    QStringList texts;
+    for (const QPointF &point : stored)
+        texts.append(TextForms::fromPoint(point));
+    qCDebug(lcStore).noquote() << "\n Saved line data:" << texts.join(QStringLiteral(", "));
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QExplicitlySharedDataPointer>
+#include <QList>
+#include <QPainterPath>
+#include <QPointF>
+#include <QVariantMap>
+
+// One brush stroke: its sample points in on-screen points, style, width and
+// colour indices. A value type whose data is shared between copies, so page
+// history snapshots hold strokes without copying their points; changing a
+// stroke detaches it from its copies.
+class StoryLine
+{
+public:
+    StoryLine(int color, int width, int style);
+    // Builds a stroke from its record; coordinates are scaled to the screen.
+    explicit StoryLine(const QVariantMap &record);
+
+    const QList<QPointF> &vertexes() const { return d->vertexes; }
+    void setVertexes(const QList<QPointF> &vertexes);
+    void appendVertex(QPointF vertex);
+    int style() const { return d->style; }
+    int width() const { return d->width; }
+    int color() const { return d->color; }
+
+    // The drawing path built from the vertexes; empty until built.
+    const QPainterPath &path() const { return d->path; }
+    void setPath(const QPainterPath &path);
+
+    // The stroke record, coordinates divided by the content scale ratio.
+    QVariantMap dictionaryRepresentation() const;
+    // The record as XML property-list elements at the given indent depth;
+    // cached, as a finished stroke never changes.
+    const QByteArray &xmlRecord(int depth) const;
+
+    bool sharesDataWith(const StoryLine &other) const { return d == other.d; }
+
+private:
+    struct Data : QSharedData {
+        QList<QPointF> vertexes;
+        QPainterPath path;
+        int style = 0;
+        int width = 0;
+        int color = 0;
+        mutable QByteArray xml;
+        mutable float xmlRatio = 0;
+        mutable int xmlDepth = -1;
+    };
+    void detach();
+    void logSavedVertexes(const QList<QPointF> &stored) const;
+
+    QExplicitlySharedDataPointer<Data> d;
+};

@@ -1,0 +1,64 @@
+#include "store/StoryObject.h"
+
+#include "platform/Logging.h"
+#include "platform/PropertyList.h"
+#include "platform/Uuid.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+StoryObject::StoryObject(const std::optional<QString> &objectId, const QString &superPath)
+    : m_id(objectId ? *objectId : Uuid::upper()), m_superPath(superPath)
+{
+}
+
+StoryObject::~StoryObject() = default;
+
+std::unique_ptr<StoryObject> StoryObject::objectWithId(const QString &objectId, const QString &superPath)
+{
+    return std::make_unique<StoryObject>(objectId, superPath);
+}
+
+std::optional<QVariantMap> StoryObject::dictionaryRepresentation() const
+{
+    return std::nullopt;
+}
+
+std::optional<QByteArray> StoryObject::fileContent() const
+{
+    const auto dictionary = dictionaryRepresentation();
+    if (!dictionary)
+        return std::nullopt;
+    return PropertyList::toXml(*dictionary);
+}
+
+bool StoryObject::save()
+{
+    if (!QDir().mkpath(basePath())) {
+        qCWarning(lcStore) << "cannot create folder" << basePath();
+        return false;
+    }
+    const auto content = fileContent();
+    if (!content)
+        return false;
+    QString error;
+    if (!PropertyList::writeBytesAtomically(metaPath(), *content, &error)) {
+        qCWarning(lcStore) << "cannot write" << metaPath() << error;
+        return false;
+    }
+    return true;
+}
+
+bool StoryObject::deleteFileLocally()
+{
+    const QString folder = basePath();
+    if (!QFileInfo(folder).isDir()) {
+        qCWarning(lcStore) << "cannot remove missing folder" << folder;
+        return false;
+    }
+    if (!QDir(folder).removeRecursively()) {
+        qCWarning(lcStore) << "cannot remove folder" << folder;
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+
+#include <optional>
+
+// Base of every object kept in the store: an identifier that names the
+// object's folder, the folder that contains it, and its "data.plist" file.
+class StoryObject : public QObject
+{
+    Q_OBJECT
+public:
+    static inline const QString globalMetaPath = QStringLiteral("data.plist");
+
+    // Without an identifier a fresh one is made. Reads nothing from disk.
+    StoryObject(const std::optional<QString> &objectId, const QString &superPath);
+    ~StoryObject() override;
+
+    static std::unique_ptr<StoryObject> objectWithId(const QString &objectId, const QString &superPath);
+
+    const QString &_id() const { return m_id; }
+    void set_id(const QString &objectId) { m_id = objectId; }
+    const QString &superPath() const { return m_superPath; }
+    void setSuperPath(const QString &superPath) { m_superPath = superPath; }
+
+    QString basePath() const { return m_superPath + QLatin1Char('/') + m_id; }
+    QString metaPath() const { return basePath() + QLatin1Char('/') + globalMetaPath; }
+
+    // The object's file content; nothing for objects that are not saved.
+    virtual std::optional<QVariantMap> dictionaryRepresentation() const;
+
+    // Creates the folder and replaces the file atomically. Returns whether the
+    // file was written; failures are logged and the previous file stays.
+    bool save();
+    // Removes the object's folder with everything in it.
+    bool deleteFileLocally();
+
+protected:
+    // The bytes of the file; objects with large files write them directly.
+    virtual std::optional<QByteArray> fileContent() const;
+
+private:
+    QString m_id;
+    QString m_superPath;
+};

@@ -1,0 +1,225 @@
+#include "store/StoryUser.h"
+
+#include "platform/FileTree.h"
+#include "platform/Logging.h"
+#include "platform/PropertyList.h"
+#include "platform/Uuid.h"
+#include "store/CoverColor.h"
+#include "store/RecordValues.h"
+#include "store/StoryBook.h"
+#include "store/StoryDataManager.h"
+
+#include <QDir>
+#include <QSaveFile>
+#include <QSet>
+
+namespace {
+const QString kBooks = QStringLiteral("books");
+const QString kId = QStringLiteral("id");
+const QString kName = QStringLiteral("name");
+const QString kStudentId = QStringLiteral("studentId");
+const QString kTitle = QStringLiteral("title");
+const QString kColorId = QStringLiteral("colorId");
+
+// The entries of an author's "books" list, when it is a list of dictionaries.
+QList<QVariantMap> bookEntries(const std::optional<QVariantMap> &file)
+{
+    QList<QVariantMap> entries;
+    if (!file)
+        return entries;
+    const QVariant books = file->value(kBooks);
+    if (books.typeId() != QMetaType::QVariantList)
+        return entries;
+    const QVariantList list = books.toList();
+    for (const QVariant &entry : list) {
+        if (entry.typeId() != QMetaType::QVariantMap)
+            return {};
+        entries.append(entry.toMap());
+    }
+    return entries;
+}
+} // namespace
+
+StoryUser::StoryUser(const std::optional<QString> &objectId, const QString &superPath)
+    : StoryObject(objectId, superPath)
+{
+    if (const auto file = PropertyList::readDictionaryFile(metaPath())) {
+        m_name = RecordValues::string(*file, kName).value_or(QString());
+        m_studentId = RecordValues::string(*file, kStudentId).value_or(QString());
+    }
+}
+
+StoryUser::StoryUser(const QString &objectId, const QString &superPath, FromEntry)
+    : StoryObject(objectId, superPath)
+{
+}
+
+StoryUser::~StoryUser() = default;
+
+std::shared_ptr<StoryUser> StoryUser::fromDictionary(const QVariantMap &entry, const QString &superPath)
+{
+    const auto userId = RecordValues::identifier(entry.value(kId));
+    if (!userId)
+        return nullptr;
+    // Built without reading the author's file: the entry carries the name.
+    std::shared_ptr<StoryUser> user(new StoryUser(*userId, superPath, FromEntry{}));
+    user->m_name = RecordValues::string(entry, kName).value_or(QString());
+    user->m_studentId = RecordValues::string(entry, kStudentId).value_or(QString());
+    return user;
+}
+
+StoryDataManager *StoryUser::root() const
+{
+    if (m_root)
+        return static_cast<StoryDataManager *>(m_root.data());
+    return StoryDataManager::sharedStoryDataManager().get();
+}
+
+void StoryUser::setRoot(StoryDataManager *root)
+{
+    m_root = root;
+}
+
+QString StoryUser::photoPath() const
+{
+    return basePath() + QStringLiteral("/photo.png");
+}
+
+QImage StoryUser::photo() const
+{
+    return QImage(photoPath());
+}
+
+void StoryUser::setWithUserName(const QString &name)
+{
+    m_name = name;
+    if (StoryDataManager *owner = root())
+        owner->save();
+}
+
+void StoryUser::setWithPhoto(const QImage &photo)
+{
+    if (photo.isNull())
+        return;
+    if (!QDir().mkpath(basePath())) {
+        qCWarning(lcStore) << "cannot create folder" << basePath();
+        return;
+    }
+    QSaveFile file(photoPath());
+    if (!file.open(QIODevice::WriteOnly) || !photo.save(&file, "PNG") || !file.commit())
+        qCWarning(lcStore) << "cannot write photo" << photoPath() << file.errorString();
+}
+
+void StoryUser::loadBooks()
+{
+    m_books.clear();
+    const QList<QVariantMap> entries = bookEntries(PropertyList::readDictionaryFile(metaPath()));
+    QSet<QString> loaded;
+    for (const QVariantMap &entry : entries) {
+        const auto bookId = RecordValues::identifier(entry.value(kId));
+        if (!bookId) {
+            if (entry.contains(kId))
+                qCWarning(lcStore) << "skipping book entry with an unusable id in" << metaPath();
+            continue;
+        }
+        if (loaded.contains(*bookId))
+            continue;
+        loaded.insert(*bookId);
+        auto book = std::make_shared<StoryBook>(*bookId, basePath());
+        book->setUser(this);
+        m_books.append(std::move(book));
+    }
+    save();
+}
+
+std::shared_ptr<StoryBook> StoryUser::addBookWithTitle(const QString &title, int cover)
+{
+    auto book = std::make_shared<StoryBook>(std::nullopt, basePath());
+    book->setTitle(title);
+    book->setCoverColor(cover);
+    book->setUser(this);
+    m_books.prepend(book);
+    save();
+    return book;
+}
+
+bool StoryUser::removeBookWithIndex(qsizetype index)
+{
+    if (index < 0 || index >= m_books.size())
+        return false;
+    m_books[index]->deleteFileLocally();
+    m_books.removeAt(index);
+    save();
+    return true;
+}
+
+qsizetype StoryUser::indexOfBook(const StoryBook &book) const
+{
+    const QString path = book.basePath();
+    for (qsizetype i = 0; i < m_books.size(); ++i) {
+        if (m_books[i]->basePath() == path)
+            return i;
+    }
+    return -1;
+}
+
+void StoryUser::putFirst(const std::shared_ptr<StoryBook> &book)
+{
+    m_books.prepend(book);
+    save();
+}
+
+bool StoryUser::copyWithBook(const std::shared_ptr<StoryBook> &book, StoryUser *destination)
+{
+    if (!book || !destination)
+        return false;
+    const bool toSelf = _id() == destination->_id();
+    if (indexOfBook(*book) >= 0) {
+        const QString copyId = Uuid::upper();
+        QString error;
+        if (!FileTree::copyFolder(book->basePath(), destination->basePath() + QLatin1Char('/') + copyId, &error)) {
+            qCWarning(lcStore) << "cannot copy book:" << error;
+            return false;
+        }
+        auto copy = std::make_shared<StoryBook>(copyId, destination->basePath());
+        copy->setUser(destination);
+        copy->setTitle(book->title());
+        copy->setCoverColor(book->coverColor());
+        destination->putFirst(copy);
+    }
+    if (toSelf)
+        loadBooks();
+    return true;
+}
+
+bool StoryUser::moveWithBook(const std::shared_ptr<StoryBook> &book, StoryUser *destination)
+{
+    if (!book || !destination)
+        return false;
+    const qsizetype index = indexOfBook(*book);
+    if (index < 0)
+        return true;
+    if (book->user() && book->user()->_id() == destination->_id())
+        return false;
+    QString error;
+    if (!FileTree::moveFolder(book->basePath(), destination->basePath() + QLatin1Char('/') + book->_id(), &error)) {
+        qCWarning(lcStore) << "cannot move book:" << error;
+        return false;
+    }
+    m_books.removeAt(index);
+    save();
+    destination->putFirst(book);
+    return true;
+}
+
+std::optional<QVariantMap> StoryUser::dictionaryRepresentation() const
+{
+    QVariantList books;
+    for (const auto &book : m_books) {
+        books.append(QVariantMap{
+            {kId, book->_id()},
+            {kTitle, book->title().isNull() ? QStringLiteral("") : book->title()},
+            {kColorId, qlonglong(book->coverColor().value_or(kDefaultCoverColor))}});
+    }
+    return QVariantMap{{kBooks, books}};
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "store/StoryObject.h"
+
+#include <QImage>
+#include <QList>
+#include <QPointer>
+
+#include <memory>
+
+class StoryBook;
+class StoryDataManager;
+
+// An author: a named person who owns a list of books.
+class StoryUser : public StoryObject
+{
+    Q_OBJECT
+public:
+    using BookList = QList<std::shared_ptr<StoryBook>>;
+
+    // Reads "name" and "studentId" from the author's own file, if any.
+    StoryUser(const std::optional<QString> &objectId, const QString &superPath);
+    ~StoryUser() override;
+    // From an entry of the root list; null when the entry has no usable "id".
+    static std::shared_ptr<StoryUser> fromDictionary(const QVariantMap &entry, const QString &superPath);
+
+    // The root whose file holds this author's name; the shared root when unset.
+    StoryDataManager *root() const;
+    void setRoot(StoryDataManager *root);
+
+    const BookList &books() const { return m_books; }
+    void setBooks(const BookList &books) { m_books = books; }
+    const QString &name() const { return m_name; }
+    void setName(const QString &name) { m_name = name; }
+    const QImage &image() const { return m_image; }
+    void setImage(const QImage &image) { m_image = image; }
+    const QString &studentId() const { return m_studentId; }
+    void setStudentId(const QString &studentId) { m_studentId = studentId; }
+
+    QString photoPath() const;
+    QImage photo() const;
+    void setWithUserName(const QString &name);
+    void setWithPhoto(const QImage &photo);
+
+    void loadBooks();
+    std::shared_ptr<StoryBook> addBookWithTitle(const QString &title, int cover);
+    bool removeBookWithIndex(qsizetype index);
+    // Copies the book's folder under a fresh identifier to the destination.
+    // When the folder cannot be copied nothing changes and the answer is false.
+    bool copyWithBook(const std::shared_ptr<StoryBook> &book, StoryUser *destination);
+    // Moves the book's folder to the destination, keeping its identifier.
+    // When the folder cannot be moved nothing changes and the answer is false.
+    bool moveWithBook(const std::shared_ptr<StoryBook> &book, StoryUser *destination);
+
+    std::optional<QVariantMap> dictionaryRepresentation() const override;
+
+private:
+    struct FromEntry {};
+    StoryUser(const QString &objectId, const QString &superPath, FromEntry);
+    qsizetype indexOfBook(const StoryBook &book) const;
+    void putFirst(const std::shared_ptr<StoryBook> &book);
+
+    QPointer<QObject> m_root;
+    BookList m_books;
+    QString m_name;
+    QImage m_image;
+    QString m_studentId;
+};
