@@ -2,6 +2,7 @@
 
 #include "platform/Logging.h"
 #include "platform/PropertyList.h"
+#include "store/BookPackage.h"
 #include "store/CoverColor.h"
 #include "store/RecordValues.h"
 #include "store/StoryPage.h"
@@ -144,6 +145,11 @@ void StoryBook::setBookCoverWithCover(int color)
     m_coverColor = color;
     if (StoryUser *owner = user())
         owner->save();
+}
+
+std::optional<QString> StoryBook::exportBookAsFablewick()
+{
+    return BookPackage::exportBook(*this);
 }
 
 QImage StoryBook::coverImage() const

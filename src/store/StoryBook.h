@@ -44,6 +44,9 @@ public:
     void setBookTitleWithTitle(const QString &title);
     void setBookCoverWithCover(int color);
 
+    // Packs the whole book into "<id>.fablewick" in the temporary folder.
+    std::optional<QString> exportBookAsFablewick();
+
     // The first page's thumbnail; null when there is none.
     QImage coverImage() const;
     std::optional<QVariantMap> dictionaryRepresentation() const override;

@@ -163,7 +163,7 @@ qsizetype StoryUser::indexOfBook(const StoryBook &book) const
     return -1;
 }
 
-void StoryUser::putFirst(const std::shared_ptr<StoryBook> &book)
+void StoryUser::insertBookAtFront(const std::shared_ptr<StoryBook> &book)
 {
     m_books.prepend(book);
     save();
@@ -185,7 +185,7 @@ bool StoryUser::copyWithBook(const std::shared_ptr<StoryBook> &book, StoryUser *
         copy->setUser(destination);
         copy->setTitle(book->title());
         copy->setCoverColor(book->coverColor());
-        destination->putFirst(copy);
+        destination->insertBookAtFront(copy);
     }
     if (toSelf)
         loadBooks();
@@ -208,7 +208,7 @@ bool StoryUser::moveWithBook(const std::shared_ptr<StoryBook> &book, StoryUser *
     }
     m_books.removeAt(index);
     save();
-    destination->putFirst(book);
+    destination->insertBookAtFront(book);
     return true;
 }
 

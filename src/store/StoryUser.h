@@ -51,6 +51,8 @@ public:
     // Moves the book's folder to the destination, keeping its identifier.
     // When the folder cannot be moved nothing changes and the answer is false.
     bool moveWithBook(const std::shared_ptr<StoryBook> &book, StoryUser *destination);
+    // Lists the book first and saves the author's file.
+    void insertBookAtFront(const std::shared_ptr<StoryBook> &book);
 
     std::optional<QVariantMap> dictionaryRepresentation() const override;
 
@@ -58,7 +60,6 @@ private:
     struct FromEntry {};
     StoryUser(const QString &objectId, const QString &superPath, FromEntry);
     qsizetype indexOfBook(const StoryBook &book) const;
-    void putFirst(const std::shared_ptr<StoryBook> &book);
 
     QPointer<QObject> m_root;
     BookList m_books;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/ZipReader.h"
+
+#include <QString>
+
+// Unpacks a book package into a staging folder after checking every entry:
+// all inside the one top-level folder named by the book's identifier, no
+// absolute paths, "..", backslashes, links or device files, and sizes within
+// bounds (entry count, total size, compression ratio).
+class PackageUnpacker
+{
+public:
+    PackageUnpacker(const QString &packagePath, const QString &bookId);
+
+    // Unpacks the top-level folder's content into stagingFolder, which must exist.
+    bool unpackTo(const QString &stagingFolder);
+    const QString &errorString() const { return m_error; }
+
+private:
+    bool checkEntries(ZipReader &reader);
+    bool checkEntry(const ZipReader::Entry &entry, quint64 &totalBytes);
+    // The entry's path inside the book folder; empty for the folder itself.
+    QString relativePath(const QString &entryName) const;
+    bool extractEntries(ZipReader &reader, const QString &stagingFolder);
+    bool fail(const QString &message);
+
+    QString m_packagePath;
+    QString m_bookId;
+    QString m_error;
+};
