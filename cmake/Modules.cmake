@@ -1,3 +1,7 @@
+# FABLEWICK_SKIP_MODULES: modules left out of this build tree (a developer's
+# partial build while another module is being written).
+set(FABLEWICK_SKIP_MODULES "" CACHE STRING "Modules to leave out of the build")
+
 # Shared compile settings for every target of the project.
 add_library(fw_options INTERFACE)
 target_compile_options(fw_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow
@@ -23,6 +27,9 @@ endfunction()
 # fablewick_module(name DEPS ...): static library fw_<name> from src/<name>/.
 function(fablewick_module name)
   cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
+  if(name IN_LIST FABLEWICK_SKIP_MODULES)
+    return()
+  endif()
   fablewick_sources(_src ${PROJECT_SOURCE_DIR}/src/${name})
   list(FILTER _src INCLUDE REGEX "\\.cpp$")
   if(NOT _src)
