@@ -1,0 +1,138 @@
+#include "store/StoryImage.h"
+#include "store/StoryLine.h"
+#include "store/StoryPage.h"
+#include "support/TempStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace {
+
+using fwtest::ScopedDevice;
+using fwtest::TempStore;
+
+// A phone whose content scale ratio is exactly 0.5 (332 / 664).
+DeviceProfile halfScalePhone()
+{
+    return *DeviceProfile::fromName(QStringLiteral("700x332@2"));
+}
+
+class StoryRecordsTest : public TempStore
+{
+};
+
+TEST_F(StoryRecordsTest, StrokePointsAreStoredDeviceIndependent)
+{
+    ScopedDevice phone(halfScalePhone());
+    ASSERT_FLOAT_EQ(StoryPage::contentScaleRatio(), 0.5f);
+    StoryLine line(5, 2, 1);
+    line.setVertexes({{100, 40}});
+    const QVariantMap record = line.dictionaryRepresentation();
+    EXPECT_EQ(record.value(QStringLiteral("vertexes")).toList(), QVariantList{QStringLiteral("{200, 80}")});
+    EXPECT_EQ(StoryLine(record).vertexes(), (QList<QPointF>{{100, 40}}));
+    EXPECT_EQ(line.xmlRecord(0).count("{200, 80}"), 1);
+}
+
+TEST_F(StoryRecordsTest, StrokeRecordsReadTolerantly)
+{
+    const StoryLine line(QVariantMap{{QStringLiteral("color"), 3.9},
+                                     {QStringLiteral("vertexes"), QVariantList{qlonglong(1), QStringLiteral("{2,3}"),
+                                                                               QStringLiteral("bad")}}});
+    EXPECT_EQ(line.color(), 3);
+    EXPECT_EQ(line.width(), 0);
+    EXPECT_EQ(line.vertexes(), (QList<QPointF>{{0, 0}, {2, 3}, {0, 0}}));
+    EXPECT_TRUE(StoryLine(QVariantMap{{QStringLiteral("vertexes"), QStringLiteral("{1, 2}")}}).vertexes().isEmpty());
+}
+
+TEST_F(StoryRecordsTest, ItemTransformsAreStoredDeviceIndependent)
+{
+    ScopedDevice phone(halfScalePhone());
+    StoryImage item;
+    item.setTransform(QTransform(1, 0, 0, 1, 10, 20));
+    const QVariantMap record = item.dictionaryRepresentation();
+    EXPECT_EQ(record.value(QStringLiteral("transform")).toString(), QStringLiteral("[2, 0, 0, 2, 20, 40]"));
+    EXPECT_EQ(*StoryImage(record).transform(), QTransform(1, 0, 0, 1, 10, 20));
+}
+
+TEST_F(StoryRecordsTest, ItemRecordDefaults)
+{
+    const struct {
+        const char *what;
+        QVariantMap record;
+        QString text;
+        bool textIsNull;
+        QString fontName;
+    } cases[] = {
+        {"no keys", {}, QString(), false, QStringLiteral("Montserrat")},
+        {"text is a number", {{QStringLiteral("text"), qlonglong(4)}}, QString(), true, QStringLiteral("Montserrat")},
+        {"text and font", {{QStringLiteral("text"), QStringLiteral("Hi")}, {QStringLiteral("fontName"), QStringLiteral("Lato")}},
+         QStringLiteral("Hi"), false, QStringLiteral("Lato")},
+        {"font is a number", {{QStringLiteral("fontName"), qlonglong(1)}}, QString(), false, QStringLiteral("Montserrat")},
+    };
+    for (const auto &c : cases) {
+        const StoryImage item(c.record);
+        EXPECT_EQ(item.text(), c.text) << c.what;
+        EXPECT_EQ(item.text().isNull(), c.textIsNull) << c.what;
+        EXPECT_EQ(item.fontName(), c.fontName) << c.what;
+        EXPECT_TRUE(item.transform()->isIdentity()) << c.what;
+        EXPECT_FALSE(item.aboveDrawing()) << c.what;
+        EXPECT_EQ(item.imagePath(), QString()) << c.what;
+    }
+    const QVariantMap written = StoryImage().dictionaryRepresentation();
+    for (const char *key : {"source", "text", "fontName"})
+        EXPECT_EQ(written.value(QString::fromLatin1(key)), QVariant(QString())) << key;
+    EXPECT_EQ(written.size(), 7);
+}
+
+TEST_F(StoryRecordsTest, ItemPicturesResolveInTheirOwnPage)
+{
+    StoryPage page(std::nullopt, dataFolder() + QStringLiteral("/U/B"));
+    const struct {
+        const char *imagePath;
+        QString expectedName; // empty: no file
+    } cases[] = {
+        {"/var/mobile/Containers/Data/Other/U/B/P/images/sun.png", QStringLiteral("sun.png")},
+        {"file:///old/device/images/moon.png", QStringLiteral("moon.png")},
+        {"star.png", QStringLiteral("star.png")},
+        {"", QString()},
+        {"/images/..", QString()},
+        {"dir/", QString()},
+    };
+    for (const auto &c : cases) {
+        StoryImage item;
+        item.setPage(&page);
+        item.setImagePath(QString::fromLatin1(c.imagePath));
+        const QString expected = c.expectedName.isEmpty() ? QString()
+                                                          : page.imagesFolderPath() + QLatin1Char('/') + c.expectedName;
+        EXPECT_EQ(item.resolvedImagePath(), expected) << c.imagePath;
+    }
+}
+
+TEST_F(StoryRecordsTest, DuplicateCopiesThePictureUnderAFreshName)
+{
+    StoryPage page(std::nullopt, dataFolder() + QStringLiteral("/U/B"));
+    const QString source = page.imagesFolderPath() + QStringLiteral("/sticker.png");
+    writeText(source, "picture bytes");
+    StoryImage item;
+    item.setPage(&page);
+    item.setImagePath(source);
+    item.setTransform(QTransform().rotate(45));
+
+    const auto copy = item.makeDuplicate();
+    ASSERT_NE(copy, nullptr);
+    const QFileInfo copied(copy->imagePath());
+    EXPECT_EQ(copied.path(), page.imagesFolderPath());
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9A-F-]{36}\\.png$")).match(copied.fileName()).hasMatch());
+    EXPECT_EQ(copy->page(), &page);
+    EXPECT_EQ(copy->transform(), item.transform());
+    QFile file(copied.filePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("picture bytes"));
+
+    QFile::remove(source);
+    EXPECT_EQ(item.makeDuplicate(), nullptr);
+}
+
+} // namespace
