@@ -1,0 +1,8 @@
+#pragma once
+
+#include <functional>
+
+// Told after each exported picture: done of total pictures (every page and the
+// back page). The last call has done == total and comes when the file is
+// finished. Called on the thread that runs the export.
+using ExportProgress = std::function<void(int done, int total)>;

@@ -1,0 +1,66 @@
+#pragma once
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libswresample/swresample.h>
+#include <libswscale/swscale.h>
+}
+
+#include <QString>
+
+#include <memory>
+
+// Owning handles for the FFmpeg objects the exports use.
+namespace Ffmpeg {
+
+struct CodecContextDeleter {
+    void operator()(AVCodecContext *context) const { avcodec_free_context(&context); }
+};
+struct FrameDeleter {
+    void operator()(AVFrame *frame) const { av_frame_free(&frame); }
+};
+struct PacketDeleter {
+    void operator()(AVPacket *packet) const { av_packet_free(&packet); }
+};
+struct InputDeleter {
+    void operator()(AVFormatContext *context) const { avformat_close_input(&context); }
+};
+struct OutputDeleter {
+    void operator()(AVFormatContext *context) const
+    {
+        if (context->pb && !(context->oformat->flags & AVFMT_NOFILE))
+            avio_closep(&context->pb);
+        avformat_free_context(context);
+    }
+};
+struct ScalerDeleter {
+    void operator()(SwsContext *context) const { sws_freeContext(context); }
+};
+struct ResamplerDeleter {
+    void operator()(SwrContext *context) const { swr_free(&context); }
+};
+struct ParametersDeleter {
+    void operator()(AVCodecParameters *parameters) const { avcodec_parameters_free(&parameters); }
+};
+
+using CodecContext = std::unique_ptr<AVCodecContext, CodecContextDeleter>;
+using Frame = std::unique_ptr<AVFrame, FrameDeleter>;
+using Packet = std::unique_ptr<AVPacket, PacketDeleter>;
+using Input = std::unique_ptr<AVFormatContext, InputDeleter>;
+using Output = std::unique_ptr<AVFormatContext, OutputDeleter>;
+using Scaler = std::unique_ptr<SwsContext, ScalerDeleter>;
+using Resampler = std::unique_ptr<SwrContext, ResamplerDeleter>;
+using Parameters = std::unique_ptr<AVCodecParameters, ParametersDeleter>;
+
+inline Frame makeFrame() { return Frame(av_frame_alloc()); }
+inline Packet makePacket() { return Packet(av_packet_alloc()); }
+
+// The file opened for reading; null (and a log line) when it cannot be read.
+Input openInput(const QString &path);
+// A muxer of the given short name for path, its file opened; null on failure.
+Output openOutput(const QString &path, const char *formatName);
+// FFmpeg's description of an error code.
+QString errorText(int code);
+
+} // namespace Ffmpeg

@@ -1,0 +1,129 @@
+#include "export/MovieExporter.h"
+
+#include "export/ExportRules.h"
+#include "export/ExportSource.h"
+#include "export/HandoffQueue.h"
+#include "export/MovieAssembler.h"
+#include "export/NarrationTrack.h"
+#include "export/StillClipEncoder.h"
+#include "platform/Logging.h"
+
+#include <QFile>
+
+#include <future>
+#include <thread>
+
+namespace {
+constexpr int kBackPageSeconds = 4;
+
+struct Timeline {
+    QList<PlacedClip> clips;     // one per page and the back page
+    QList<int> durations;        // seconds, in the same order
+    QList<Narration> narrations; // in time order
+};
+
+struct ClipJob {
+    QImage picture;
+    int durationSeconds = 0;
+    QString path;
+};
+
+void removeExisting(const QString &path)
+{
+    if (QFile::exists(path) && !QFile::remove(path))
+        qCWarning(lcExport) << "cannot remove the earlier" << path;
+}
+
+Timeline planTimeline(const ExportSource &source, const QString &folder)
+{
+    Timeline timeline;
+    int second = 0;
+    for (int index = 0; index <= source.pageCount(); ++index) {
+        int duration = kBackPageSeconds;
+        if (index < source.pageCount()) {
+            const QString recording = source.recordingPath(index);
+            const double seconds = NarrationTrack::recordingDuration(recording);
+            duration = ExportRules::pageDuration(seconds);
+            if (seconds > 0)
+                timeline.narrations.append({recording, second, seconds});
+        }
+        timeline.clips.append({MovieExporter::clipPath(folder, index), second});
+        timeline.durations.append(duration);
+        second += duration;
+    }
+    return timeline;
+}
+
+NarrationTrack encodeNarrations(const QList<Narration> &narrations)
+{
+    NarrationTrack track;
+    if (!track.encode(narrations)) {
+        qCWarning(lcExport) << "the narrations could not be encoded; the movie has no sound";
+        return {};
+    }
+    return track;
+}
+
+// Encodes the clips handed over, one at a time, on its own thread.
+class ClipWorker
+{
+public:
+    explicit ClipWorker(QSize frameSize)
+        : m_queue(1)
+        , m_thread([this, frameSize] { run(frameSize); })
+    {
+    }
+    ~ClipWorker() { finish(); }
+
+    void add(ClipJob job) { m_queue.push(std::move(job)); }
+    void finish()
+    {
+        m_queue.close();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+private:
+    void run(QSize frameSize)
+    {
+        StillClipEncoder encoder(frameSize);
+        while (std::optional<ClipJob> job = m_queue.pop()) {
+            removeExisting(job->path);
+            if (!encoder.writeClip(job->picture, job->durationSeconds, job->path))
+                qCWarning(lcExport) << "cannot write the clip" << job->path;
+        }
+    }
+
+    HandoffQueue<ClipJob> m_queue;
+    std::thread m_thread;
+};
+} // namespace
+
+QString MovieExporter::clipPath(const QString &folder, int index)
+{
+    return folder + QStringLiteral("/image_") + QString::number(index) + QStringLiteral(".mov");
+}
+
+bool MovieExporter::exportMovie(ExportSource &source, QSize frameSize, const QString &folder,
+                                const QString &moviePath, const ExportProgress &progress)
+{
+    const Timeline timeline = planTimeline(source, folder);
+    std::future<NarrationTrack> sound = std::async(std::launch::async, encodeNarrations,
+                                                   timeline.narrations);
+    const int total = int(timeline.clips.size());
+    {
+        ClipWorker clips(frameSize);
+        for (int index = 0; index < total; ++index) {
+            clips.add({source.frame(index, frameSize), timeline.durations[index],
+                       timeline.clips[index].path});
+            if (progress && index + 1 < total)
+                progress(index + 1, total);
+        }
+    }
+    NarrationTrack narration = sound.get();
+    removeExisting(moviePath);
+    const bool written = MovieAssembler::assemble(moviePath, timeline.clips, narration);
+    if (progress)
+        progress(total, total);
+    return written;
+}

@@ -1,0 +1,226 @@
+#include "export/NarrationTrack.h"
+
+#include "platform/Logging.h"
+
+#include <algorithm>
+
+namespace {
+constexpr AVChannelLayout kMono = AV_CHANNEL_LAYOUT_MONO;
+
+int bestAudioStream(AVFormatContext *input)
+{
+    return av_find_best_stream(input, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+}
+
+Ffmpeg::CodecContext openDecoder(const AVStream *stream)
+{
+    const AVCodec *codec = avcodec_find_decoder(stream->codecpar->codec_id);
+    if (!codec)
+        return nullptr;
+    Ffmpeg::CodecContext decoder(avcodec_alloc_context3(codec));
+    if (avcodec_parameters_to_context(decoder.get(), stream->codecpar) < 0
+        || avcodec_open2(decoder.get(), codec, nullptr) < 0)
+        return nullptr;
+    return decoder;
+}
+
+// Converts whatever the recording holds to mono float at the track's rate.
+Ffmpeg::Resampler openResampler(const AVCodecContext *decoder)
+{
+    AVChannelLayout input{};
+    if (av_channel_layout_check(&decoder->ch_layout) && decoder->ch_layout.order != AV_CHANNEL_ORDER_UNSPEC)
+        av_channel_layout_copy(&input, &decoder->ch_layout);
+    else
+        av_channel_layout_default(&input, std::max(1, decoder->ch_layout.nb_channels));
+    AVChannelLayout mono = kMono;
+    SwrContext *resampler = nullptr;
+    const int result = swr_alloc_set_opts2(&resampler, &mono, AV_SAMPLE_FMT_FLT,
+                                           NarrationTrack::sampleRate, &input, decoder->sample_fmt,
+                                           decoder->sample_rate, 0, nullptr);
+    av_channel_layout_uninit(&input);
+    Ffmpeg::Resampler owned(resampler);
+    if (result < 0 || swr_init(resampler) < 0)
+        return nullptr;
+    return owned;
+}
+
+// Decodes one audio stream, handing each converted block to sink until it
+// answers false.
+template <typename Sink>
+bool decodeStream(AVFormatContext *input, int streamIndex, AVCodecContext *decoder,
+                  SwrContext *resampler, Sink &&sink)
+{
+    Ffmpeg::Packet packet = Ffmpeg::makePacket();
+    Ffmpeg::Frame frame = Ffmpeg::makeFrame();
+    std::vector<float> converted;
+    auto convert = [&](const AVFrame *decoded) {
+        const int inputSamples = decoded ? decoded->nb_samples : 0;
+        const int room = swr_get_out_samples(resampler, inputSamples);
+        if (room <= 0)
+            return true;
+        converted.resize(size_t(room));
+        uint8_t *out[1] = {reinterpret_cast<uint8_t *>(converted.data())};
+        const int count = swr_convert(resampler, out, room,
+                                      decoded ? const_cast<const uint8_t **>(decoded->extended_data) : nullptr,
+                                      inputSamples);
+        return count <= 0 || sink(converted.data(), count);
+    };
+    auto receive = [&]() {
+        while (avcodec_receive_frame(decoder, frame.get()) >= 0) {
+            const bool more = convert(frame.get());
+            av_frame_unref(frame.get());
+            if (!more)
+                return false;
+        }
+        return true;
+    };
+    bool more = true;
+    while (more && av_read_frame(input, packet.get()) >= 0) {
+        if (packet->stream_index == streamIndex && avcodec_send_packet(decoder, packet.get()) >= 0)
+            more = receive();
+        av_packet_unref(packet.get());
+    }
+    if (!more)
+        return true;
+    avcodec_send_packet(decoder, nullptr);
+    return receive() && convert(nullptr);
+}
+} // namespace
+
+double NarrationTrack::recordingDuration(const QString &path)
+{
+    Ffmpeg::Input input = Ffmpeg::openInput(path);
+    if (!input)
+        return 0;
+    const int index = bestAudioStream(input.get());
+    if (index < 0)
+        return 0;
+    const AVStream *stream = input->streams[index];
+    if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0)
+        return double(stream->duration) * av_q2d(stream->time_base);
+    if (input->duration != AV_NOPTS_VALUE && input->duration > 0)
+        return double(input->duration) / AV_TIME_BASE;
+    return 0;
+}
+
+bool NarrationTrack::encode(const QList<Narration> &narrations)
+{
+    if (narrations.isEmpty())
+        return true;
+    if (!openEncoder())
+        return false;
+    for (const Narration &narration : narrations) {
+        if (!appendSilenceUntil(int64_t(narration.startSecond) * sampleRate)
+            || !appendRecording(narration))
+            return false;
+    }
+    return encodeFullFrames(true);
+}
+
+bool NarrationTrack::openEncoder()
+{
+    const AVCodec *codec = avcodec_find_encoder(AV_CODEC_ID_AAC);
+    if (!codec) {
+        qCWarning(lcExport) << "no AAC encoder";
+        return false;
+    }
+    m_encoder.reset(avcodec_alloc_context3(codec));
+    m_encoder->sample_fmt = AV_SAMPLE_FMT_FLTP;
+    m_encoder->sample_rate = sampleRate;
+    av_channel_layout_copy(&m_encoder->ch_layout, &kMono);
+    m_encoder->bit_rate = bitRate;
+    m_encoder->time_base = timeBase();
+    m_encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    const int result = avcodec_open2(m_encoder.get(), codec, nullptr);
+    if (result < 0) {
+        qCWarning(lcExport) << "cannot open the AAC encoder:" << Ffmpeg::errorText(result);
+        return false;
+    }
+    m_parameters.reset(avcodec_parameters_alloc());
+    return avcodec_parameters_from_context(m_parameters.get(), m_encoder.get()) >= 0;
+}
+
+bool NarrationTrack::appendSilenceUntil(int64_t sample)
+{
+    static const std::vector<float> silence(4096, 0.0f);
+    while (m_position < sample) {
+        const int count = int(std::min<int64_t>(sample - m_position, int64_t(silence.size())));
+        if (!appendSamples(silence.data(), count))
+            return false;
+    }
+    return true;
+}
+
+bool NarrationTrack::appendRecording(const Narration &narration)
+{
+    Ffmpeg::Input input = Ffmpeg::openInput(narration.path);
+    const int index = input ? bestAudioStream(input.get()) : -1;
+    Ffmpeg::CodecContext decoder = index >= 0 ? openDecoder(input->streams[index]) : nullptr;
+    Ffmpeg::Resampler resampler = decoder ? openResampler(decoder.get()) : nullptr;
+    if (!resampler) {
+        qCWarning(lcExport) << "cannot decode a narration; the page stays silent";
+        return true;
+    }
+    const int64_t end = m_position + int64_t(narration.seconds * sampleRate + 0.5);
+    bool written = true;
+    decodeStream(input.get(), index, decoder.get(), resampler.get(), [&](const float *samples, int count) {
+        const int usable = int(std::min<int64_t>(count, end - m_position));
+        written = usable <= 0 || appendSamples(samples, usable);
+        return written && m_position < end;
+    });
+    return written;
+}
+
+bool NarrationTrack::appendSamples(const float *samples, int count)
+{
+    m_pending.insert(m_pending.end(), samples, samples + count);
+    m_position += count;
+    return encodeFullFrames(false);
+}
+
+bool NarrationTrack::encodeFullFrames(bool flush)
+{
+    const size_t frameSize = size_t(m_encoder->frame_size);
+    size_t offset = 0;
+    while (m_pending.size() - offset >= frameSize) {
+        if (!sendFrame(m_pending.data() + offset, int(frameSize)))
+            return false;
+        offset += frameSize;
+    }
+    m_pending.erase(m_pending.begin(), m_pending.begin() + qsizetype(offset));
+    if (!flush)
+        return true;
+    if (!m_pending.empty() && !sendFrame(m_pending.data(), int(m_pending.size())))
+        return false;
+    m_pending.clear();
+    avcodec_send_frame(m_encoder.get(), nullptr);
+    return receivePackets();
+}
+
+bool NarrationTrack::sendFrame(const float *samples, int count)
+{
+    Ffmpeg::Frame frame = Ffmpeg::makeFrame();
+    frame->nb_samples = count;
+    frame->format = m_encoder->sample_fmt;
+    frame->sample_rate = sampleRate;
+    av_channel_layout_copy(&frame->ch_layout, &kMono);
+    if (av_frame_get_buffer(frame.get(), 0) < 0)
+        return false;
+    std::copy_n(samples, count, reinterpret_cast<float *>(frame->data[0]));
+    frame->pts = m_encoded;
+    m_encoded += count;
+    return avcodec_send_frame(m_encoder.get(), frame.get()) >= 0 && receivePackets();
+}
+
+bool NarrationTrack::receivePackets()
+{
+    for (;;) {
+        Ffmpeg::Packet packet = Ffmpeg::makePacket();
+        const int result = avcodec_receive_packet(m_encoder.get(), packet.get());
+        if (result == AVERROR(EAGAIN) || result == AVERROR_EOF)
+            return true;
+        if (result < 0)
+            return false;
+        m_packets.push_back(std::move(packet));
+    }
+}

@@ -1,0 +1,165 @@
+#include "export/StillClipEncoder.h"
+
+#include "platform/Logging.h"
+
+extern "C" {
+#include <libavutil/imgutils.h>
+#include <libavutil/opt.h>
+}
+
+#include <QPainter>
+
+namespace {
+// The clip's own clock; each packet lasts half the page's duration.
+constexpr AVRational kMilliseconds{1, 1000};
+// The encoder's nominal frame clock; it only numbers the two frames.
+constexpr AVRational kEncoderClock{1, 25};
+
+// The picture as 32-bit pixels of exactly the frame size; a missing or
+// mis-sized picture is drawn stretched over black.
+QImage framePixels(const QImage &picture, QSize frameSize)
+{
+    if (picture.size() == frameSize
+        && (picture.format() == QImage::Format_RGB32
+            || picture.format() == QImage::Format_ARGB32_Premultiplied))
+        return picture;
+    QImage pixels(frameSize, QImage::Format_RGB32);
+    pixels.fill(Qt::black);
+    if (!picture.isNull()) {
+        QPainter painter(&pixels);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRect(QPoint(0, 0), frameSize), picture);
+    }
+    return pixels;
+}
+} // namespace
+
+StillClipEncoder::StillClipEncoder(QSize frameSize)
+    : m_frameSize(frameSize)
+    , m_frame(Ffmpeg::makeFrame())
+{
+    const int width = frameSize.width();
+    const int height = frameSize.height();
+    m_scaler.reset(sws_getContext(width, height, AV_PIX_FMT_0RGB32, width, height,
+                                  AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr));
+    if (m_scaler) {
+        // swscale converts with BT.601 unless told otherwise; HD video is BT.709.
+        const int *bt709 = sws_getCoefficients(SWS_CS_ITU709);
+        sws_setColorspaceDetails(m_scaler.get(), bt709, 1, bt709, 0, 0, 1 << 16, 1 << 16);
+    }
+    m_frame->format = AV_PIX_FMT_YUV420P;
+    m_frame->width = width;
+    m_frame->height = height;
+    if (av_frame_get_buffer(m_frame.get(), 0) < 0)
+        m_frame.reset();
+}
+
+Ffmpeg::CodecContext StillClipEncoder::openEncoder() const
+{
+    const AVCodec *codec = avcodec_find_encoder_by_name("libx264");
+    if (!codec) {
+        qCWarning(lcExport) << "no H.264 encoder (libx264)";
+        return nullptr;
+    }
+    Ffmpeg::CodecContext encoder(avcodec_alloc_context3(codec));
+    encoder->width = m_frameSize.width();
+    encoder->height = m_frameSize.height();
+    encoder->pix_fmt = AV_PIX_FMT_YUV420P;
+    encoder->time_base = kEncoderClock;
+    encoder->framerate = av_inv_q(kEncoderClock);
+    encoder->sample_aspect_ratio = {1, 1};
+    encoder->max_b_frames = 0;
+    encoder->colorspace = AVCOL_SPC_BT709;
+    encoder->color_primaries = AVCOL_PRI_BT709;
+    encoder->color_trc = AVCOL_TRC_BT709;
+    encoder->color_range = AVCOL_RANGE_MPEG;
+    encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    // Two frames per clip: slices keep both cores busy on the one picture
+    // that matters, where frame threads would only add delay.
+    encoder->thread_type = FF_THREAD_SLICE;
+    av_opt_set(encoder->priv_data, "preset", preset, 0);
+    av_opt_set_int(encoder->priv_data, "crf", constantRateFactor, 0);
+    const int result = avcodec_open2(encoder.get(), codec, nullptr);
+    if (result < 0) {
+        qCWarning(lcExport) << "cannot open the H.264 encoder:" << Ffmpeg::errorText(result);
+        return nullptr;
+    }
+    return encoder;
+}
+
+bool StillClipEncoder::fillFrame(const QImage &picture)
+{
+    if (!m_scaler || !m_frame || av_frame_make_writable(m_frame.get()) < 0)
+        return false;
+    const QImage pixels = framePixels(picture, m_frameSize);
+    const uint8_t *source[1] = {pixels.constBits()};
+    const int sourceStride[1] = {int(pixels.bytesPerLine())};
+    sws_scale(m_scaler.get(), source, sourceStride, 0, m_frameSize.height(), m_frame->data,
+              m_frame->linesize);
+    return true;
+}
+
+bool StillClipEncoder::writeClip(const QImage &picture, int durationSeconds, const QString &path)
+{
+    if (!fillFrame(picture))
+        return false;
+    Ffmpeg::CodecContext encoder = openEncoder();
+    if (!encoder)
+        return false;
+    Ffmpeg::Output output = Ffmpeg::openOutput(path, "mov");
+    if (!output)
+        return false;
+    AVStream *stream = avformat_new_stream(output.get(), nullptr);
+    if (!stream || avcodec_parameters_from_context(stream->codecpar, encoder.get()) < 0)
+        return false;
+    stream->time_base = kMilliseconds;
+    int result = avformat_write_header(output.get(), nullptr);
+    if (result < 0) {
+        qCWarning(lcExport) << "cannot start the clip" << path << Ffmpeg::errorText(result);
+        return false;
+    }
+    if (!encodeTwice(encoder.get(), output.get(), stream, durationSeconds))
+        return false;
+    result = av_write_trailer(output.get());
+    if (result < 0) {
+        qCWarning(lcExport) << "cannot finish the clip" << path << Ffmpeg::errorText(result);
+        return false;
+    }
+    return true;
+}
+
+bool StillClipEncoder::encodeTwice(AVCodecContext *encoder, AVFormatContext *output,
+                                   AVStream *stream, int durationSeconds)
+{
+    const int64_t halfDuration = av_rescale_q(durationSeconds * 1000 / 2, kMilliseconds,
+                                              stream->time_base);
+    int packetIndex = 0;
+    for (int64_t number : {0, 1}) {
+        m_frame->pts = number;
+        if (avcodec_send_frame(encoder, m_frame.get()) < 0)
+            return false;
+        if (!drain(encoder, output, stream, packetIndex, halfDuration))
+            return false;
+    }
+    avcodec_send_frame(encoder, nullptr);
+    return drain(encoder, output, stream, packetIndex, halfDuration) && packetIndex == 2;
+}
+
+bool StillClipEncoder::drain(AVCodecContext *encoder, AVFormatContext *output, AVStream *stream,
+                             int &packetIndex, int64_t halfDuration)
+{
+    Ffmpeg::Packet packet = Ffmpeg::makePacket();
+    for (;;) {
+        const int result = avcodec_receive_packet(encoder, packet.get());
+        if (result == AVERROR(EAGAIN) || result == AVERROR_EOF)
+            return true;
+        if (result < 0)
+            return false;
+        packet->stream_index = stream->index;
+        packet->pts = packet->dts = packetIndex * halfDuration;
+        packet->duration = halfDuration;
+        ++packetIndex;
+        if (av_write_frame(output, packet.get()) < 0)
+            return false;
+    }
+}

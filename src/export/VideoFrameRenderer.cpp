@@ -1,0 +1,200 @@
+#include "export/VideoFrameRenderer.h"
+
+#include "canvas/StretchableImage.h"
+#include "export/PagePicture.h"
+#include "shell/Resources.h"
+#include "store/StoryBook.h"
+#include "store/StoryPage.h"
+#include "store/StoryUser.h"
+
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+namespace {
+constexpr qreal kToolStrip = 90;
+constexpr qreal kPageViewShrink = 1.1;
+// Frames are composed at one pixel per point: text sizes in points are pixels.
+constexpr int kPointsPerInch = 72;
+constexpr qreal kMetersPerInch = 0.0254;
+const QColor kSubtitleColor(119, 132, 133);
+const QMarginsF kSubtitleCaps(12, 6, 12, 21); // left, top, right, bottom, in points
+
+StretchableImage resourceImage(const QString &name)
+{
+    QImage image(Resources::picturePath(name));
+    image.setDevicePixelRatio(Resources::pictureScale);
+    return StretchableImage(image, kSubtitleCaps);
+}
+
+QString coverName(const StoryBook &book, const char *suffix)
+{
+    return QStringLiteral("bg_") + QString::number(*book.coverColor()) + QLatin1String(suffix);
+}
+
+QFont frameFont(const QString &name, qreal points)
+{
+    QFont font = Resources::font(name, points).value_or(QFont(QStringLiteral("Lato")));
+    font.setPointSizeF(points);
+    return font;
+}
+
+// Text drawn as a label with a hard black shadow below it.
+void drawShadowedText(QPainter &painter, const QRectF &box, const QString &text, qreal shadowOffset)
+{
+    painter.setPen(Qt::black);
+    painter.drawText(box.translated(0, shadowOffset), Qt::AlignCenter, text);
+    painter.setPen(Qt::white);
+    painter.drawText(box, Qt::AlignCenter, text);
+}
+
+// The author's round portrait: a white disc with the photo filling it, under
+// the portrait frame.
+void drawPortrait(QPainter &painter, const QRectF &badge, const QImage &photo)
+{
+    const QRectF disc = badge.translated(0.75, 0.75);
+    QPainterPath circle;
+    circle.addEllipse(disc);
+    painter.save();
+    painter.setClipPath(circle);
+    painter.fillRect(disc, Qt::white);
+    const QSizeF filled = QSizeF(photo.size()).scaled(disc.size(), Qt::KeepAspectRatioByExpanding);
+    painter.drawImage(QRectF(disc.center() - QPointF(filled.width(), filled.height()) / 2, filled), photo);
+    painter.restore();
+    const QPixmap frame = Resources::picture(QStringLiteral("author_overlay"));
+    if (!frame.isNull())
+        painter.drawPixmap(badge, frame, frame.rect());
+}
+
+QImage authorPhoto(const StoryUser *author)
+{
+    QImage photo = author ? author->photo() : QImage();
+    if (photo.isNull())
+        photo = QImage(Resources::picturePath(QStringLiteral("user_anoymous")));
+    return photo;
+}
+} // namespace
+
+VideoFrameRenderer::VideoFrameRenderer(const DeviceProfile &device)
+    : m_device(device)
+    , m_factor(decorationFactor(device))
+{
+}
+
+qreal VideoFrameRenderer::decorationFactor(const DeviceProfile &device)
+{
+    if (device.isTablet())
+        return device.scale();
+    return (device.screenHeight() - kToolStrip) * device.scale() == 1125 ? 1.5 : 1.0;
+}
+
+qreal VideoFrameRenderer::pageReduction(const DeviceProfile &device, QSize frameSize)
+{
+    const qreal pageWidth = device.screenWidth() * device.scale();
+    const qreal pageHeight = (device.screenHeight() - kToolStrip) * device.scale();
+    if (frameSize.width() < pageWidth && frameSize.height() < pageHeight)
+        return frameSize.height() / pageHeight;
+    return 1.0;
+}
+
+QImage VideoFrameRenderer::transparentFrame(QSize frameSize) const
+{
+    QImage frame(frameSize, QImage::Format_ARGB32_Premultiplied);
+    frame.fill(Qt::transparent);
+    const int dotsPerMeter = qRound(kPointsPerInch / kMetersPerInch);
+    frame.setDotsPerMeterX(dotsPerMeter);
+    frame.setDotsPerMeterY(dotsPerMeter);
+    return frame;
+}
+
+const QImage &VideoFrameRenderer::backdrop(const QString &name, QSize frameSize)
+{
+    auto it = m_backdrops.find(name);
+    if (it == m_backdrops.end() || it->size() != frameSize) {
+        const QImage picture(Resources::picturePath(name));
+        QImage stretched = picture.isNull()
+            ? QImage()
+            : picture.scaled(frameSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                  .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        it = m_backdrops.insert(name, stretched);
+    }
+    return *it;
+}
+
+QImage VideoFrameRenderer::generatePageVideoFrameImageWithAFrameSize(StoryPage &page, QSize frameSize,
+                                                                    int pageIndex)
+{
+    page.setCurrentImageWithACurrentImage(-1);
+    const qreal reduction = pageReduction(m_device, frameSize);
+    const QImage picture = renderPagePicture(page, reduction * m_device.scale());
+    page.setImages({});
+
+    QImage frame = transparentFrame(frameSize);
+    QPainter painter(&frame);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
+                           | QPainter::SmoothPixmapTransform);
+    const StoryBook *book = page.book();
+    if (book && book->coverColor())
+        painter.drawImage(0, 0, backdrop(coverName(*book, pageIndex == 0 ? "_front" : ""), frameSize));
+    const QSizeF viewSize = QSizeF(picture.size()) / kPageViewShrink;
+    const QRectF pageView(QPointF(frameSize.width() - viewSize.width(), frameSize.height() - viewSize.height()) / 2,
+                          viewSize);
+    painter.drawImage(pageView, picture);
+    if (pageIndex != 0 && !page.title().isEmpty())
+        drawSubtitle(painter, pageView, page.title());
+    if (pageIndex == 0)
+        drawAuthorBadge(painter, frameSize, reduction, book ? book->user() : nullptr);
+    return frame;
+}
+
+QImage VideoFrameRenderer::generateBackPageVideoFrameImage(QSize frameSize, const StoryBook &book)
+{
+    QImage frame = transparentFrame(frameSize);
+    if (book.coverColor()) {
+        QPainter painter(&frame);
+        painter.drawImage(0, 0, backdrop(coverName(book, "_back"), frameSize));
+    }
+    return frame;
+}
+
+void VideoFrameRenderer::drawSubtitle(QPainter &painter, const QRectF &pageView, const QString &title) const
+{
+    const qreal f = m_factor;
+    const QRectF bar(pageView.left() + f * 60, pageView.top() + pageView.height() - (f * 80 + f * 20),
+                     pageView.width() - 2 * f * 60, f * 80);
+    resourceImage(QStringLiteral("movie-subtitle-bg")).draw(painter, bar);
+    const QRectF label(bar.left() + 12, bar.top() + 6, bar.width() - 24, bar.height() - 21);
+    painter.setFont(frameFont(QStringLiteral("Lato-Regular"), f * 32));
+    painter.setPen(kSubtitleColor);
+    const QString shown = QFontMetricsF(painter.font(), painter.device())
+                              .elidedText(title, Qt::ElideRight, label.width());
+    painter.drawText(label, Qt::AlignCenter, shown);
+}
+
+void VideoFrameRenderer::drawAuthorBadge(QPainter &painter, QSize frameSize, qreal reduction,
+                                         const StoryUser *author) const
+{
+    const qreal side = reduction * m_factor * 216;
+    const QRectF badge(frameSize.width() - side - 16, frameSize.height() - side - 16, side, side);
+    drawPortrait(painter, badge, authorPhoto(author));
+
+    const qreal shadowOffset = m_device.isTablet() ? 4 : 2;
+    const qreal points = reduction * m_factor * 36;
+    const QString name = author ? author->name() : QString();
+    painter.setFont(frameFont(QStringLiteral("Lato-Bold"), points));
+    const QSizeF nameSize = QFontMetricsF(painter.font(), painter.device()).size(0, name);
+    const QRectF nameBox(badge.left() - 8 - nameSize.width(),
+                         frameSize.height() - nameSize.height() - 16 - side / 4, nameSize.width(),
+                         nameSize.height());
+    drawShadowedText(painter, nameBox, name, shadowOffset);
+
+    painter.setFont(frameFont(QStringLiteral("Lato-Light"), points));
+    const QString by = QCoreApplication::translate("VideoFrameRenderer", "by");
+    const QSizeF bySize = QFontMetricsF(painter.font(), painter.device()).size(0, by);
+    const QRectF byBox(nameBox.right() - bySize.width(), nameBox.top() - bySize.height(), bySize.width(),
+                       bySize.height());
+    drawShadowedText(painter, byBox, by, shadowOffset);
+}

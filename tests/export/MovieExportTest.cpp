@@ -1,0 +1,248 @@
+#include "export/BookExport.h"
+#include "export/ExportRules.h"
+#include "platform/Paths.h"
+#include "store/StoryBook.h"
+#include "store/StoryPage.h"
+#include "support/ExportFixtures.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+}
+
+#include <QDir>
+#include <QFile>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// What a movie file holds, read back with libavformat and libavcodec.
+struct MovieFacts {
+    bool opened = false;
+    double seconds = 0;
+    QStringList codecs;          // per stream
+    QSize frameSize;
+    QList<double> keyframes;     // video keyframe times
+    int videoPackets = 0;
+    double audioStart = -1;
+    std::vector<float> audio;    // decoded, first channel
+    int audioRate = 0;
+
+    // Root mean square of the sound between two times.
+    double loudness(double from, double to) const
+    {
+        const auto first = size_t(std::max(0.0, from * audioRate));
+        const auto last = std::min(audio.size(), size_t(std::max(0.0, to * audioRate)));
+        double sum = 0;
+        for (size_t i = first; i < last; ++i)
+            sum += double(audio[i]) * audio[i];
+        return last > first ? std::sqrt(sum / double(last - first)) : 0;
+    }
+};
+
+void decodeAudio(AVFormatContext *input, int index, MovieFacts &facts)
+{
+    const AVCodecParameters *parameters = input->streams[index]->codecpar;
+    const AVCodec *codec = avcodec_find_decoder(parameters->codec_id);
+    AVCodecContext *decoder = avcodec_alloc_context3(codec);
+    avcodec_parameters_to_context(decoder, parameters);
+    ASSERT_GE(avcodec_open2(decoder, codec, nullptr), 0);
+    facts.audioRate = decoder->sample_rate;
+    AVPacket *packet = av_packet_alloc();
+    AVFrame *frame = av_frame_alloc();
+    auto receive = [&] {
+        while (avcodec_receive_frame(decoder, frame) >= 0) {
+            ASSERT_EQ(frame->format, AV_SAMPLE_FMT_FLTP);
+            const auto *samples = reinterpret_cast<const float *>(frame->data[0]);
+            facts.audio.insert(facts.audio.end(), samples, samples + frame->nb_samples);
+        }
+    };
+    while (av_read_frame(input, packet) >= 0) {
+        if (packet->stream_index == index && avcodec_send_packet(decoder, packet) >= 0)
+            receive();
+        av_packet_unref(packet);
+    }
+    avcodec_send_packet(decoder, nullptr);
+    receive();
+    av_frame_free(&frame);
+    av_packet_free(&packet);
+    avcodec_free_context(&decoder);
+}
+
+MovieFacts probeMovie(const QString &path)
+{
+    MovieFacts facts;
+    AVFormatContext *input = nullptr;
+    if (avformat_open_input(&input, path.toUtf8().constData(), nullptr, nullptr) < 0)
+        return facts;
+    facts.opened = avformat_find_stream_info(input, nullptr) >= 0;
+    facts.seconds = double(input->duration) / AV_TIME_BASE;
+    int audioIndex = -1;
+    for (unsigned i = 0; i < input->nb_streams; ++i) {
+        const AVStream *stream = input->streams[i];
+        facts.codecs << QString::fromLatin1(avcodec_get_name(stream->codecpar->codec_id));
+        if (stream->codecpar->codec_type == AVMEDIA_TYPE_VIDEO)
+            facts.frameSize = QSize(stream->codecpar->width, stream->codecpar->height);
+        if (stream->codecpar->codec_type == AVMEDIA_TYPE_AUDIO) {
+            audioIndex = int(i);
+            facts.audioStart = double(stream->start_time) * av_q2d(stream->time_base);
+        }
+    }
+    AVPacket *packet = av_packet_alloc();
+    while (av_read_frame(input, packet) >= 0) {
+        const AVStream *stream = input->streams[packet->stream_index];
+        if (stream->codecpar->codec_type == AVMEDIA_TYPE_VIDEO) {
+            ++facts.videoPackets;
+            if (packet->flags & AV_PKT_FLAG_KEY)
+                facts.keyframes << double(packet->pts) * av_q2d(stream->time_base);
+        }
+        av_packet_unref(packet);
+    }
+    av_packet_free(&packet);
+    if (audioIndex >= 0) {
+        av_seek_frame(input, -1, 0, AVSEEK_FLAG_BACKWARD);
+        decodeAudio(input, audioIndex, facts);
+    }
+    avformat_close_input(&input);
+    return facts;
+}
+
+// The names of the file's top-level boxes, in order.
+QStringList topLevelBoxes(const QString &path)
+{
+    QFile file(path);
+    QStringList boxes;
+    if (!file.open(QIODevice::ReadOnly))
+        return boxes;
+    while (!file.atEnd()) {
+        const qint64 start = file.pos();
+        const QByteArray header = file.read(8);
+        if (header.size() < 8)
+            break;
+        quint64 size = qFromBigEndian<quint32>(header.constData());
+        boxes << QString::fromLatin1(header.mid(4, 4));
+        if (size == 1)
+            size = qFromBigEndian<quint64>(file.read(8).constData());
+        if (size < 8 || !file.seek(start + qint64(size)))
+            break;
+    }
+    return boxes;
+}
+
+class MovieExport : public fwtest::ExportStore
+{
+protected:
+    QString movieFolder() const { return ExportRules::workingFolder(QStringLiteral("mp4")); }
+    QStringList folderContent() const
+    {
+        return QDir(movieFolder()).entryList(QDir::Files, QDir::Name);
+    }
+};
+
+TEST_F(MovieExport, PagesLastAsTheirNarrationsSayAndNarrationsStartWithTheirPages)
+{
+    auto book = makeBook(QStringLiteral("Ann"), QStringLiteral("My Trip"), {0.4, 1.0, 2.5, 3.0, 3.2});
+    QList<std::pair<int, int>> progress;
+    const QString path = BookExport::exportBookAsVideo(*book, [&](int done, int total) {
+        progress.append({done, total});
+    });
+    EXPECT_EQ(path, movieFolder() + QStringLiteral("/Ann_My Trip.mp4"));
+
+    const MovieFacts movie = probeMovie(path);
+    ASSERT_TRUE(movie.opened);
+    EXPECT_EQ(movie.codecs, QStringList({"h264", "aac"}));
+    EXPECT_EQ(movie.frameSize, QSize(1920, 1080));
+    EXPECT_NEAR(movie.seconds, 2 + 2 + 4 + 4 + 6 + 4, 0.05);
+    const QList<double> pageStarts{0, 2, 4, 8, 12, 18};
+    ASSERT_EQ(movie.keyframes.size(), pageStarts.size());
+    for (qsizetype i = 0; i < pageStarts.size(); ++i)
+        EXPECT_NEAR(movie.keyframes[i], pageStarts[i], 0.001) << "page " << i;
+    EXPECT_EQ(movie.videoPackets, 2 * 6) << "each picture appended twice";
+
+    EXPECT_NEAR(movie.audioStart, 0, 0.001);
+    for (qsizetype i = 0; i < 5; ++i) {
+        const double start = pageStarts[i];
+        EXPECT_GT(movie.loudness(start + 0.05, start + 0.3), 0.2) << "narration of page " << i;
+        if (i > 0) {
+            EXPECT_LT(movie.loudness(start - 0.5, start - 0.1), 0.01) << "silence before page " << i;
+        }
+    }
+    EXPECT_LT(movie.loudness(12 + 3.3, 12 + 5.9), 0.01) << "the last narration ends after 3.2 s";
+
+    EXPECT_EQ(topLevelBoxes(path).mid(0, 3), QStringList({"ftyp", "moov", "free"}))
+        << "the index comes before the media data";
+    EXPECT_EQ(progress.size(), 6);
+    EXPECT_EQ(progress.back(), std::make_pair(6, 6));
+    for (qsizetype i = 0; i < progress.size(); ++i)
+        EXPECT_EQ(progress[i].first, i + 1);
+}
+
+TEST_F(MovieExport, SilentBooksHaveNoSoundTrack)
+{
+    struct Case {
+        QList<std::optional<double>> narrations;
+        double seconds;
+    };
+    const Case cases[] = {
+        {{}, 4},                            // no pages: the back page alone
+        {{std::nullopt, std::nullopt}, 12}, // pages without recordings last 4 s
+    };
+    for (const Case &c : cases) {
+        auto book = makeBook(QStringLiteral("Ann"), QStringLiteral("Quiet"), c.narrations);
+        const MovieFacts movie = probeMovie(BookExport::exportBookAsVideo(*book));
+        ASSERT_TRUE(movie.opened);
+        EXPECT_EQ(movie.codecs, QStringList({"h264"}));
+        EXPECT_NEAR(movie.seconds, c.seconds, 0.05);
+        EXPECT_EQ(movie.keyframes.size(), c.narrations.size() + 1);
+    }
+}
+
+TEST_F(MovieExport, UnreadableRecordingLeavesThePageSilentForFourSeconds)
+{
+    auto book = makeBook(QStringLiteral("Ann"), QStringLiteral("Broken"), {std::nullopt, 1.0});
+    writeText(book->pages()[0]->recordingPath(), "not a recording");
+    const MovieFacts movie = probeMovie(BookExport::exportBookAsVideo(*book));
+    ASSERT_TRUE(movie.opened);
+    EXPECT_NEAR(movie.seconds, 4 + 2 + 4, 0.05);
+    EXPECT_LT(movie.loudness(0.1, 3.9), 0.01);
+    EXPECT_GT(movie.loudness(4.05, 4.5), 0.2);
+}
+
+TEST_F(MovieExport, ExportingAgainLeavesOneMovieAndOneSetOfClips)
+{
+    auto first = makeBook(QStringLiteral("Ann"), QStringLiteral("First"), {std::nullopt, std::nullopt});
+    BookExport::exportBookAsVideo(*first);
+    BookExport::exportBookAsVideo(*first);
+    EXPECT_EQ(folderContent(), QStringList({"Ann_First.mp4", "image_0.mov", "image_1.mov", "image_2.mov"}));
+
+    auto second = makeBook(QStringLiteral("Bo"), QStringLiteral("Second"), {});
+    BookExport::exportBookAsVideo(*second);
+    EXPECT_EQ(folderContent(), QStringList({"Bo_Second.mp4", "image_0.mov"}));
+
+    BookExport::cleanVideoFiles(*second);
+    EXPECT_EQ(folderContent(), QStringList({"Bo_Second.mp4"}));
+}
+
+TEST_F(MovieExport, EndsWithItsPathWhenNothingCanBeWritten)
+{
+    auto book = makeBook(QStringLiteral("Ann"), QStringLiteral("Nowhere"), {1.0});
+    const QString blocker = temporary() + QStringLiteral("/file");
+    writeText(blocker, "a file where a folder should be");
+    Paths::setTemporaryFolder(blocker);
+    const QString path = BookExport::exportBookAsVideo(*book);
+    EXPECT_EQ(path, blocker + QStringLiteral("/org.fablewick.Fablewick/mp4/Ann_Nowhere.mp4"));
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(MovieExport, NamesThatCannotStandInAFileNameStayInTheWorkingFolder)
+{
+    auto book = makeBook(QStringLiteral("../Ann"), QStringLiteral("a/b"), {});
+    const QString path = BookExport::exportBookAsVideo(*book);
+    EXPECT_EQ(path, movieFolder() + QStringLiteral("/.._Ann_a_b.mp4"));
+    EXPECT_TRUE(QFile::exists(path));
+}
+
+} // namespace
