@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+// The numbers strokes, pages and tools hold instead of colours, widths and
+// pictures, and what they stand for: the 29 palette colours, the design
+// widths of each width index, the built-in background pictures and the
+// pencil's tinted stamps. The background list and the stamps are built from
+// the application's resources on first use and kept. Main thread only.
+class BrushPalette
+{
+public:
+    static constexpr int colorCount = 29;
+
+    // The palette colour of an index, opaque; fully transparent outside 0 to 28.
+    static QColor colorForIndex(int index);
+
+    // Design widths in points of a width index, before contentScaleRatio;
+    // 0 for an index that has none.
+    static int pencilStampSide(int widthIndex);
+    static int brushLineWidth(int widthIndex);
+    static int eraserLineWidth(int widthIndex);
+
+    // The file path of a background list entry ("" outside the list); entry 0
+    // is "empty.png", no picture.
+    static QString imageNameForIndex(int index);
+    static int backgroundImageCount();
+
+    // The pencil stamp for a width index (1 to 4) and a colour index, at the
+    // screen's scale; allocation-free once made.
+    static QImage getPencilImageForWidth(int width, int color);
+};

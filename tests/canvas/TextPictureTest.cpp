@@ -1,0 +1,101 @@
+#include "canvas/PictureHelpers.h"
+#include "canvas/TextPicture.h"
+#include "platform/DeviceProfile.h"
+
+#include <QFontMetricsF>
+#include <QTextEdit>
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString sentence = QStringLiteral("Once upon a time a small dragon found a very big red kite");
+
+QFont testFont()
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(20);
+    return font;
+}
+
+// Line height on a picture of two pixels per point; the layout gives each
+// line whole points.
+qreal pictureLineHeight(const QFont &font)
+{
+    QImage device(1, 1, QImage::Format_ARGB32_Premultiplied);
+    device.setDevicePixelRatio(2);
+    return std::ceil(QFontMetricsF(font, &device).height());
+}
+
+bool hasPixelOf(const QImage &image, const QColor &color)
+{
+    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < pixels.height(); ++y)
+        for (int x = 0; x < pixels.width(); ++x)
+            if (pixels.pixel(x, y) == color.rgba())
+                return true;
+    return false;
+}
+
+TEST(TextPictureTest, TextViewBecomesAPictureWrappedAtItsWidth)
+{
+    QTextEdit view;
+    view.resize(200, 100);
+    view.setFont(testFont());
+    QPalette palette = view.palette();
+    palette.setColor(QPalette::Text, QColor(231, 76, 60));
+    view.setPalette(palette);
+    view.setPlainText(sentence);
+
+    const QImage picture = PictureHelpers::imageFromTextView(view);
+
+    const QSize points = TextPicture::measure(sentence, testFont(), 200, 768);
+    EXPECT_EQ(picture.devicePixelRatio(), 2.0);
+    EXPECT_EQ(picture.size(), points * 2);
+    EXPECT_LE(points.width(), 200);
+    EXPECT_GT(points.width(), 150); // lines are filled before they break
+    const qreal lineHeight = pictureLineHeight(testFont());
+    EXPECT_GE(points.height(), 3 * lineHeight - 1);
+    EXPECT_TRUE(hasPixelOf(picture, QColor(231, 76, 60)));
+}
+
+TEST(TextPictureTest, MeasuredSizeIsWholeLinesWithinTheLimits)
+{
+    const QFont font = testFont();
+    const qreal lineHeight = pictureLineHeight(font);
+    struct Case
+    {
+        QString text;
+        int widthLimit;
+        int minimumLines;
+        int maximumLines;
+    };
+    const Case cases[] = {
+        {sentence, 2000, 1, 1},
+        {QStringLiteral("first\nsecond"), 2000, 2, 2},
+        {sentence, 120, 4, 12},
+        {QString(40, QLatin1Char('W')), 100, 3, 40}, // one long word is broken inside
+    };
+    for (const Case &c : cases) {
+        const QSize size = TextPicture::measure(c.text, font, c.widthLimit, 768);
+        const qreal lines = size.height() / lineHeight;
+        EXPECT_LE(size.width(), c.widthLimit) << c.text.toStdString();
+        EXPECT_NEAR(lines, std::round(lines), 0.1) << c.text.toStdString();
+        EXPECT_GE(std::round(lines), c.minimumLines) << c.text.toStdString();
+        EXPECT_LE(std::round(lines), c.maximumLines) << c.text.toStdString();
+    }
+    EXPECT_EQ(TextPicture::measure(sentence, font, 120, 50).height(), 50);
+}
+
+TEST(TextPictureTest, NarrowerWidthGivesATallerPicture)
+{
+    const QFont font = testFont();
+    const QImage wide = TextPicture::render(sentence, font, Qt::black, 600, 768);
+    const QImage narrow = TextPicture::render(sentence, font, Qt::black, 150, 768);
+    EXPECT_LT(narrow.width(), wide.width());
+    EXPECT_GT(narrow.height(), wide.height());
+    EXPECT_TRUE(TextPicture::render(QString(), font, Qt::black, 600, 768).isNull());
+}
+
+} // namespace
