@@ -39,31 +39,4 @@ std::optional<double> read(const char *begin, const char *end, const char *&next
     return value;
 }
 
-std::optional<double> read(QStringView text, qsizetype &pos)
-{
-    // Numbers are ASCII; copy the candidate characters to a small buffer.
-    std::array<char, 64> buffer{};
-    qsizetype length = 0;
-    qsizetype i = pos;
-    while (i < text.size() && text[i].isSpace())
-        ++i;
-    const qsizetype start = i;
-    while (i < text.size() && length < qsizetype(buffer.size())) {
-        const char16_t c = text[i].unicode();
-        const bool numeric = (c >= u'0' && c <= u'9') || c == u'.' || c == u'-' || c == u'+'
-            || c == u'e' || c == u'E' || c == u'n' || c == u'a' || c == u'i' || c == u'f'
-            || c == u'N' || c == u'A' || c == u'I' || c == u'F' || c == u't' || c == u'y';
-        if (!numeric)
-            break;
-        buffer[size_t(length++)] = char(c);
-        ++i;
-    }
-    const char *next = nullptr;
-    const auto value = read(buffer.data(), buffer.data() + length, next);
-    if (!value)
-        return std::nullopt;
-    pos = start + (next - buffer.data());
-    return value;
-}
-
 } // namespace NumberText

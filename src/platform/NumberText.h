@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QStringView>
 
 #include <optional>
 
@@ -13,9 +12,8 @@ namespace NumberText {
 void append(QByteArray &out, double value);
 QByteArray format(double value);
 
-// Reads one number at text[pos], skipping leading white space; advances pos
-// past it. Nothing when no number stands there.
-std::optional<double> read(QStringView text, qsizetype &pos);
+// Reads one number at begin, skipping leading white space; next is set past
+// it. Nothing when no number stands there.
 std::optional<double> read(const char *begin, const char *end, const char *&next);
 
 } // namespace NumberText

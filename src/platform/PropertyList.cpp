@@ -112,14 +112,16 @@ std::optional<QVariant> parseBinary(const QByteArray &bytes)
 
 namespace PropertyList {
 
-std::optional<QVariant> parse(const QByteArray &bytes)
+std::optional<QVariant> parse(const QByteArray &bytes, Points points)
 {
     if (bytes.startsWith("bplist00"))
         return parseBinary(bytes);
-    return XmlPlistParser(bytes).parse();
+    XmlPlistParser parser(bytes);
+    parser.setReadsPointLists(points == Points::AsPointLists);
+    return parser.parse();
 }
 
-std::optional<QVariant> readFile(const QString &path)
+std::optional<QVariant> readFile(const QString &path, Points points)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -128,12 +130,12 @@ std::optional<QVariant> readFile(const QString &path)
         qCWarning(lcPlatform) << "property list too large, ignored:" << path;
         return std::nullopt;
     }
-    return parse(file.readAll());
+    return parse(file.readAll(), points);
 }
 
-std::optional<QVariantMap> readDictionaryFile(const QString &path)
+std::optional<QVariantMap> readDictionaryFile(const QString &path, Points points)
 {
-    const auto value = readFile(path);
+    const auto value = readFile(path, points);
     if (!value || value->typeId() != QMetaType::QVariantMap)
         return std::nullopt;
     return value->toMap();

@@ -12,11 +12,15 @@
 // form with its own fast parser and binary property lists through libplist.
 namespace PropertyList {
 
+// How arrays of point texts are read: as lists of strings, or (for drawings)
+// as a PointList when every element is a well-formed point.
+enum class Points { AsStrings, AsPointLists };
+
 // Nothing when the bytes are not a property list (or nest absurdly deep).
-std::optional<QVariant> parse(const QByteArray &bytes);
-std::optional<QVariant> readFile(const QString &path);
+std::optional<QVariant> parse(const QByteArray &bytes, Points points = Points::AsStrings);
+std::optional<QVariant> readFile(const QString &path, Points points = Points::AsStrings);
 // The value of a file whose top level is a dictionary; nothing otherwise.
-std::optional<QVariantMap> readDictionaryFile(const QString &path);
+std::optional<QVariantMap> readDictionaryFile(const QString &path, Points points = Points::AsStrings);
 
 QByteArray toXml(const QVariant &value);
 // Replaces the file atomically; on failure the previous file stays and the

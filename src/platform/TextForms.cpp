@@ -2,40 +2,53 @@
 
 #include "platform/NumberText.h"
 
+#include <QVarLengthArray>
+
 #include <array>
 #include <cmath>
 
 namespace {
-// Reads "open n, n, ... close" with exactly count finite numbers.
-template<size_t Count>
-bool readNumberList(QStringView text, QChar open, QChar close, std::array<double, Count> &numbers)
+const char *skipSpace(const char *p, const char *end)
 {
-    qsizetype pos = 0;
-    auto skipSpace = [&] {
-        while (pos < text.size() && text[pos].isSpace())
-            ++pos;
-    };
-    auto expect = [&](QChar c) {
-        skipSpace();
-        if (pos >= text.size() || text[pos] != c)
+    while (p < end && (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r'))
+        ++p;
+    return p;
+}
+
+// Reads "open n, n, ... close" with exactly Count finite numbers.
+template<size_t Count>
+bool readNumberList(const char *p, const char *end, char open, char close, std::array<double, Count> &numbers)
+{
+    auto expect = [&](char c) {
+        p = skipSpace(p, end);
+        if (p >= end || *p != c)
             return false;
-        ++pos;
+        ++p;
         return true;
     };
     if (!expect(open))
         return false;
     for (size_t i = 0; i < Count; ++i) {
-        if (i > 0 && !expect(QLatin1Char(',')))
+        if (i > 0 && !expect(','))
             return false;
-        const auto value = NumberText::read(text, pos);
+        const auto value = NumberText::read(p, end, p);
         if (!value || !std::isfinite(*value))
             return false;
         numbers[i] = *value;
     }
-    if (!expect(close))
-        return false;
-    skipSpace();
-    return pos == text.size();
+    return expect(close) && skipSpace(p, end) == end;
+}
+
+template<size_t Count>
+bool readNumberList(QStringView text, char open, char close, std::array<double, Count> &numbers)
+{
+    QVarLengthArray<char, 96> latin1(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].unicode() > 0x7f)
+            return false;
+        latin1[i] = char(text[i].unicode());
+    }
+    return readNumberList(latin1.data(), latin1.data() + latin1.size(), open, close, numbers);
 }
 } // namespace
 
@@ -61,7 +74,16 @@ QString fromPoint(QPointF point)
 bool parsePoint(QStringView text, QPointF &point)
 {
     std::array<double, 2> numbers{};
-    if (!readNumberList(text, QLatin1Char('{'), QLatin1Char('}'), numbers))
+    if (!readNumberList(text, '{', '}', numbers))
+        return false;
+    point = QPointF(numbers[0], numbers[1]);
+    return true;
+}
+
+bool parsePoint(QByteArrayView text, QPointF &point)
+{
+    std::array<double, 2> numbers{};
+    if (!readNumberList(text.data(), text.data() + text.size(), '{', '}', numbers))
         return false;
     point = QPointF(numbers[0], numbers[1]);
     return true;
@@ -92,7 +114,7 @@ QString fromTransform(const QTransform &transform)
 QTransform toTransform(QStringView text)
 {
     std::array<double, 6> n{};
-    if (!readNumberList(text, QLatin1Char('['), QLatin1Char(']'), n))
+    if (!readNumberList(text, '[', ']', n))
         return {};
     return QTransform(n[0], n[1], n[2], n[3], n[4], n[5]);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QPointF>
 #include <QString>
 #include <QTransform>
@@ -15,6 +16,7 @@ void appendPoint(QByteArray &out, QPointF point);
 QPointF toPoint(QStringView text);
 // As toPoint, but tells whether the text was a well-formed point.
 bool parsePoint(QStringView text, QPointF &point);
+bool parsePoint(QByteArrayView text, QPointF &point);
 
 // The affine transform x' = a x + c y + tx, y' = b x + d y + ty.
 QString fromTransform(const QTransform &transform);

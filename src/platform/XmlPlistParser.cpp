@@ -1,6 +1,8 @@
 #include "platform/XmlPlistParser.h"
 
 #include "platform/NumberText.h"
+#include "platform/PointList.h"
+#include "platform/TextForms.h"
 
 #include <QDateTime>
 
@@ -38,14 +40,14 @@ const char *find(const char *p, const char *end, const char *literal)
     return nullptr;
 }
 
-QByteArray trimmed(const QByteArray &text)
+QByteArrayView trimmed(QByteArrayView text)
 {
     return text.trimmed();
 }
 
-std::optional<QVariant> integerValue(const QByteArray &raw)
+std::optional<QVariant> integerValue(QByteArrayView raw)
 {
-    const QByteArray text = trimmed(raw);
+    const QByteArrayView text = trimmed(raw);
     const char *begin = text.constData();
     const char *end = begin + text.size();
     if (begin < end && *begin == '+')
@@ -79,9 +81,9 @@ std::optional<QVariant> integerValue(const QByteArray &raw)
     return QVariant(*real);
 }
 
-std::optional<QVariant> realValue(const QByteArray &raw)
+std::optional<QVariant> realValue(QByteArrayView raw)
 {
-    const QByteArray text = trimmed(raw);
+    const QByteArrayView text = trimmed(raw);
     const char *next = nullptr;
     const auto real = NumberText::read(text.constData(), text.constData() + text.size(), next);
     if (!real || next != text.constData() + text.size())
@@ -154,13 +156,13 @@ bool XmlPlistParser::readTag(Tag &tag)
     const char *nameEnd = p;
     while (nameEnd < close && !isSpace(*nameEnd) && *nameEnd != '/')
         ++nameEnd;
-    tag.name = QByteArray(p, nameEnd - p);
+    tag.name = QByteArrayView(p, nameEnd - p);
     tag.selfClosing = !tag.closing && close[-1] == '/';
     m_pos = close + 1;
     return !tag.name.isEmpty();
 }
 
-bool XmlPlistParser::expectClose(const QByteArray &element)
+bool XmlPlistParser::expectClose(QByteArrayView element)
 {
     Tag tag;
     return readTag(tag) && tag.closing && tag.name == element;
@@ -178,8 +180,9 @@ bool XmlPlistParser::readValue(const Tag &open, QVariant &out, int depth)
         out = QVariant(open.name == "true");
         return open.selfClosing || expectClose(open.name);
     }
-    QByteArray text;
-    if (!open.selfClosing && !readText(open.name, text))
+    QByteArrayView text;
+    QByteArray storage;
+    if (!open.selfClosing && !readText(open.name, text, storage))
         return false;
     const auto value = scalar(open.name, text);
     if (!value)
@@ -188,8 +191,36 @@ bool XmlPlistParser::readValue(const Tag &open, QVariant &out, int depth)
     return true;
 }
 
+bool XmlPlistParser::readPointList(QVariant &out)
+{
+    const char *start = m_pos;
+    PointList points;
+    for (;;) {
+        Tag tag;
+        if (!skipMisc() || !readTag(tag))
+            break;
+        if (tag.closing && tag.name == "array" && !points.isEmpty()) {
+            out = QVariant::fromValue(points);
+            return true;
+        }
+        const char *lt = static_cast<const char *>(std::memchr(m_pos, '<', size_t(m_end - m_pos)));
+        QPointF point;
+        if (tag.name != "string" || tag.selfClosing || !lt
+            || !TextForms::parsePoint(QByteArrayView(m_pos, lt - m_pos), point))
+            break;
+        m_pos = lt;
+        if (!expectClose("string"))
+            break;
+        points.append(point);
+    }
+    m_pos = start;
+    return false;
+}
+
 bool XmlPlistParser::readArray(QVariant &out, int depth)
 {
+    if (m_readsPointLists && readPointList(out))
+        return true;
     QVariantList list;
     for (;;) {
         Tag tag;
@@ -217,8 +248,9 @@ bool XmlPlistParser::readDict(QVariant &out, int depth)
             out = std::move(map);
             return tag.name == "dict";
         }
-        QByteArray key;
-        if (tag.name != "key" || (!tag.selfClosing && !readText("key", key)))
+        QByteArrayView key;
+        QByteArray storage;
+        if (tag.name != "key" || (!tag.selfClosing && !readText("key", key, storage)))
             return false;
         Tag valueTag;
         if (!skipMisc() || !readTag(valueTag) || valueTag.closing)
@@ -232,7 +264,23 @@ bool XmlPlistParser::readDict(QVariant &out, int depth)
 
 // Reads character data up to the element's end tag, decoding entities and
 // CDATA sections and dropping comments.
-bool XmlPlistParser::readText(const QByteArray &element, QByteArray &text)
+bool XmlPlistParser::readText(QByteArrayView element, QByteArrayView &text, QByteArray &storage)
+{
+    const char *lt = static_cast<const char *>(std::memchr(m_pos, '<', size_t(m_end - m_pos)));
+    if (!lt)
+        return false;
+    if (!std::memchr(m_pos, '&', size_t(lt - m_pos)) && startsWith(lt, m_end, "</")) {
+        text = QByteArrayView(m_pos, lt - m_pos);
+        m_pos = lt;
+        return expectClose(element);
+    }
+    if (!readDecodedText(element, storage))
+        return false;
+    text = storage;
+    return true;
+}
+
+bool XmlPlistParser::readDecodedText(QByteArrayView element, QByteArray &text)
 {
     for (;;) {
         const char *lt = static_cast<const char *>(std::memchr(m_pos, '<', size_t(m_end - m_pos)));
@@ -291,7 +339,7 @@ bool XmlPlistParser::decodeEntity(const char *&p, const char *end, QByteArray &o
     return true;
 }
 
-std::optional<QVariant> XmlPlistParser::scalar(const QByteArray &element, const QByteArray &text)
+std::optional<QVariant> XmlPlistParser::scalar(QByteArrayView element, QByteArrayView text)
 {
     if (element == "string" || element == "key")
         return QVariant(QString::fromUtf8(text));
@@ -300,9 +348,9 @@ std::optional<QVariant> XmlPlistParser::scalar(const QByteArray &element, const 
     if (element == "real")
         return realValue(text);
     if (element == "data")
-        return QVariant(QByteArray::fromBase64(text.simplified().replace(' ', "")));
+        return QVariant(QByteArray::fromBase64(text.toByteArray().simplified().replace(' ', "")));
     if (element == "date") {
-        const QDateTime date = QDateTime::fromString(QString::fromLatin1(trimmed(text)), Qt::ISODate);
+        const QDateTime date = QDateTime::fromString(QString::fromLatin1(trimmed(text).toByteArray()), Qt::ISODate);
         if (!date.isValid())
             return std::nullopt;
         return QVariant(date);

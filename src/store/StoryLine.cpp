@@ -1,6 +1,7 @@
 #include "store/StoryLine.h"
 
 #include "platform/Logging.h"
+#include "platform/PointList.h"
 #include "platform/TextForms.h"
 #include "platform/XmlPlistWriter.h"
 #include "store/RecordValues.h"
@@ -35,9 +36,17 @@ StoryLine::StoryLine(const QVariantMap &record) : StoryLine(0, 0, 0)
     d->width = RecordValues::integerOr(record, kWidth, 0);
     d->style = RecordValues::integerOr(record, kStyle, 0);
     const QVariant vertexes = record.value(kVertexes);
+    const qreal ratio = StoryPage::contentScaleRatio();
+    if (vertexes.metaType() == QMetaType::fromType<PointList>()) {
+        d->vertexes = vertexes.value<PointList>();
+        if (ratio != 1.0) {
+            for (QPointF &point : d->vertexes)
+                point *= ratio;
+        }
+        return;
+    }
     if (vertexes.typeId() != QMetaType::QVariantList)
         return;
-    const qreal ratio = StoryPage::contentScaleRatio();
     const QVariantList list = vertexes.toList();
     d->vertexes.reserve(list.size());
     for (const QVariant &vertex : list) {

@@ -130,7 +130,7 @@ void StoryPage::ensureImagesFolder()
 
 bool StoryPage::load()
 {
-    const auto map = PropertyList::readDictionaryFile(metaPath());
+    const auto map = PropertyList::readDictionaryFile(metaPath(), PropertyList::Points::AsPointLists);
     if (!map) {
         qCWarning(lcStore) << "cannot read page file" << metaPath();
         return false;

@@ -1,3 +1,4 @@
+#include "platform/PointList.h"
 #include "platform/PropertyList.h"
 
 #include <QDateTime>
@@ -158,6 +159,34 @@ TEST(PropertyList, FailedWriteKeepsThePreviousFile)
         GTEST_SKIP() << "running with rights that ignore folder permissions";
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(PropertyList::readDictionaryFile(path)->value(QStringLiteral("v")).toLongLong(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(PropertyList, PointArraysCanBeReadInOnePiece)
+{
+    const QByteArray points = "<plist><array><string>{1, 2}</string><string> {3.5,-4e1} </string></array></plist>";
+    const auto asPoints = PropertyList::parse(points, PropertyList::Points::AsPointLists);
+    ASSERT_TRUE(asPoints.has_value());
+    ASSERT_EQ(asPoints->metaType(), QMetaType::fromType<PointList>());
+    EXPECT_EQ(asPoints->value<PointList>(), (PointList{{1, 2}, {3.5, -40}}));
+    EXPECT_EQ(PropertyList::parse(points)->toList().size(), 2);
+
+    // Anything else in the array keeps the general reading, element by element.
+    const QByteArray mixed[] = {
+        "<plist><array><string>{1, 2}</string><string>{nan, 2}</string></array></plist>",
+        "<plist><array><string>{1, 2}</string><integer>3</integer></array></plist>",
+        "<plist><array><string>{1, 2}</string><string>&#123;1, 2}</string></array></plist>",
+        "<plist><array><string>a</string></array></plist>",
+    };
+    for (const QByteArray &bytes : mixed) {
+        const auto value = PropertyList::parse(bytes, PropertyList::Points::AsPointLists);
+        ASSERT_TRUE(value.has_value()) << bytes.constData();
+        EXPECT_EQ(value->typeId(), QMetaType::QVariantList) << bytes.constData();
+        EXPECT_EQ(*value, *PropertyList::parse(bytes)) << bytes.constData();
+    }
 }
 
 } // namespace
