@@ -58,6 +58,14 @@ const QStringList kTutorialAnimations = {
     "Tutorial 07 - Audio", "Tutorial 08 - Pages", "Tutorial 09 - Share",
 };
 
+// Where the system has a font of the same family from another foundry, Qt
+// names each "Family [Foundry]".
+QString withoutFoundry(QString family)
+{
+    const qsizetype bracket = family.indexOf(" [");
+    return bracket < 0 ? family : family.left(bracket);
+}
+
 QString thumbnailOf(const QString &path)
 {
     const QFileInfo info(path);
@@ -122,11 +130,11 @@ TEST_F(ResourcesTest, EveryNamedPictureLoads)
 TEST_F(ResourcesTest, BookBackdropsAreLarge16By9Pictures)
 {
     for (int n = 1; n <= 10; ++n) {
-        for (const QString &suffix : {"_front", "", "_back"}) {
+        for (const char *suffix : {"_front", "", "_back"}) {
             const QImage image(Resources::picturePath(QString("bg_%1%2").arg(n).arg(suffix)));
             ASSERT_FALSE(image.isNull()) << n;
             EXPECT_GE(image.width(), 2048);
-            EXPECT_EQ(image.width() * 9, image.height() * 16) << n << suffix.toStdString();
+            EXPECT_EQ(image.width() * 9, image.height() * 16) << n << suffix;
         }
     }
 }
@@ -212,12 +220,14 @@ TEST_F(ResourcesTest, TutorialAnimationsLoopThroughSeveralFrames)
 TEST_F(ResourcesTest, EveryFontNameResolvesToARegisteredBundledFamily)
 {
     ASSERT_TRUE(Resources::loadFonts());
-    const QStringList families = QFontDatabase::families();
+    QSet<QString> families;
+    for (const QString &family : QFontDatabase::families())
+        families.insert(withoutFoundry(family));
     for (const QString &name : kTextToolFonts + kOtherFonts) {
         const std::optional<QFont> font = Resources::font(name, 20);
         ASSERT_TRUE(font.has_value()) << name.toStdString();
         EXPECT_TRUE(families.contains(font->family())) << name.toStdString();
-        EXPECT_EQ(QFontInfo(*font).family(), font->family()) << name.toStdString();
+        EXPECT_EQ(withoutFoundry(QFontInfo(*font).family()), font->family()) << name.toStdString();
         EXPECT_EQ(font->pointSizeF(), 20);
     }
     EXPECT_FALSE(Resources::font("NoSuchFont-Bold", 20).has_value());
@@ -229,7 +239,7 @@ TEST_F(ResourcesTest, TextToolFontsAllLookDifferent)
     for (const QString &name : kTextToolFonts) {
         const QFont font = Resources::font(name, 20).value();
         const QFontInfo info(font);
-        faces.insert(QString("%1/%2/%3").arg(info.family()).arg(info.weight()).arg(info.italic()));
+        faces.insert(QString("%1/%2/%3").arg(withoutFoundry(info.family())).arg(info.weight()).arg(info.italic()));
     }
     EXPECT_EQ(faces.size(), kTextToolFonts.size());
 }
