@@ -147,6 +147,12 @@ void StoryBook::setBookCoverWithCover(int color)
         owner->save();
 }
 
+QStringList StoryBook::listedPageIdentifiers() const
+{
+    const auto file = PropertyList::readDictionaryFile(metaPath());
+    return file ? pageIdentifiers(*file) : QStringList();
+}
+
 std::optional<QString> StoryBook::exportBookAsFablewick()
 {
     return BookPackage::exportBook(*this);

@@ -44,6 +44,9 @@ public:
     void setBookTitleWithTitle(const QString &title);
     void setBookCoverWithCover(int color);
 
+    // The page identifiers the book's file lists, without loading the pages.
+    QStringList listedPageIdentifiers() const;
+
     // Packs the whole book into "<id>.fablewick" in the temporary folder.
     std::optional<QString> exportBookAsFablewick();
 

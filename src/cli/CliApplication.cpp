@@ -1,0 +1,240 @@
+#include "cli/CliApplication.h"
+
+#include "cli/StoreLookup.h"
+#include "platform/DeviceProfile.h"
+#include "platform/Paths.h"
+#include "store/BookPackage.h"
+#include "store/StoryBook.h"
+#include "store/StoryDataManager.h"
+#include "store/StoryUser.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace {
+const QString kProgram = QStringLiteral("fablewick-cli");
+
+QCommandLineOption coverOption()
+{
+    return {QStringLiteral("cover"), QStringLiteral("Cover colour, 1 to 10 (default 1)."), QStringLiteral("N"),
+            QStringLiteral("1")};
+}
+
+QCommandLineOption photoOption()
+{
+    return {QStringLiteral("photo"), QStringLiteral("Picture file of the author's photo."), QStringLiteral("FILE")};
+}
+
+QCommandLineOption outputOption()
+{
+    return {{QStringLiteral("o"), QStringLiteral("output")},
+            QStringLiteral("Folder (or <book id>.fablewick file) to write the package to; default: the temporary folder."),
+            QStringLiteral("PATH")};
+}
+} // namespace
+
+CliApplication::CliApplication(const QStringList &arguments, QTextStream &out, QTextStream &err)
+    : m_arguments(arguments), m_out(out), m_err(err)
+{
+}
+
+std::vector<CliApplication::Command> CliApplication::commands()
+{
+    return {
+        {QStringLiteral("authors"), QStringLiteral("List the authors."), {}, {}, &CliApplication::listAuthors},
+        {QStringLiteral("books"), QStringLiteral("List an author's books with their page counts."),
+         {QStringLiteral("author:Author name or identifier.")}, {}, &CliApplication::listBooks},
+        {QStringLiteral("add-author"), QStringLiteral("Add an author."),
+         {QStringLiteral("name:The author's name.")}, {photoOption()}, &CliApplication::addAuthor},
+        {QStringLiteral("add-book"), QStringLiteral("Add a book with one empty page to an author."),
+         {QStringLiteral("author:Author name or identifier."), QStringLiteral("title:The book's title.")},
+         {coverOption()}, &CliApplication::addBook},
+        {QStringLiteral("export-package"), QStringLiteral("Pack a book into a book package (.fablewick)."),
+         {QStringLiteral("author:Author name or identifier."), QStringLiteral("book:Book title or identifier.")},
+         {outputOption()}, &CliApplication::exportPackage},
+        {QStringLiteral("import-package"), QStringLiteral("Unpack a book package into an author."),
+         {QStringLiteral("author:Author name or identifier."), QStringLiteral("file:The .fablewick file.")}, {},
+         &CliApplication::importPackage},
+    };
+}
+
+int CliApplication::fail(const QString &message)
+{
+    m_err << kProgram << ": " << message << Qt::endl;
+    return 1;
+}
+
+int CliApplication::usage()
+{
+    m_out << "Usage: " << kProgram << " [--data DIR] [--device NAME] COMMAND [ARGS]\n\n"
+          << "Works on the story store in DIR (default: the application's documents folder).\n"
+          << "--device tablet|phone|phone-small|WxH@S selects the screen the files are meant for.\n\n"
+          << "Commands:\n";
+    for (const Command &command : commands())
+        m_out << "  " << command.name.leftJustified(16) << command.summary << '\n';
+    m_out << "\nRun '" << kProgram << " COMMAND --help' for a command's arguments." << Qt::endl;
+    return 0;
+}
+
+StoryDataManager &CliApplication::root()
+{
+    return *StoryDataManager::sharedStoryDataManager();
+}
+
+int CliApplication::run()
+{
+    QStringList rest = m_arguments.mid(1);
+    // Global options come before the command.
+    while (!rest.isEmpty() && rest.first().startsWith(QLatin1String("--"))) {
+        const QString option = rest.takeFirst();
+        if (option == QLatin1String("--help") || option == QLatin1String("-h"))
+            return usage();
+        if (rest.isEmpty())
+            return fail(QStringLiteral("%1 needs a value").arg(option));
+        const QString value = rest.takeFirst();
+        if (option == QLatin1String("--data")) {
+            Paths::setDocumentsFolder(QFileInfo(value).absoluteFilePath());
+        } else if (option == QLatin1String("--device") || option == QLatin1String("--screen")) {
+            const auto profile = DeviceProfile::fromName(value);
+            if (!profile)
+                return fail(QStringLiteral("unknown device \"%1\"").arg(value));
+            DeviceProfile::setCurrent(*profile);
+        } else {
+            return fail(QStringLiteral("unknown option %1 (see --help)").arg(option));
+        }
+    }
+    if (rest.isEmpty())
+        return usage();
+    const QString name = rest.takeFirst();
+    for (const Command &command : commands()) {
+        if (command.name == name)
+            return runCommand(command, rest);
+    }
+    return fail(QStringLiteral("unknown command \"%1\" (see --help)").arg(name));
+}
+
+int CliApplication::runCommand(const Command &command, const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(command.summary);
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
+    parser.addOption(help);
+    for (const QCommandLineOption &option : command.options)
+        parser.addOption(option);
+    for (const QString &argument : command.arguments)
+        parser.addPositionalArgument(argument.section(QLatin1Char(':'), 0, 0), argument.section(QLatin1Char(':'), 1));
+    if (!parser.parse(QStringList{kProgram + QLatin1Char(' ') + command.name} + arguments))
+        return fail(parser.errorText());
+    if (parser.isSet(help)) {
+        m_out << parser.helpText();
+        m_out.flush();
+        return 0;
+    }
+    if (parser.positionalArguments().size() != command.arguments.size())
+        return fail(QStringLiteral("%1 takes %2 argument(s); see '%3 %1 --help'")
+                        .arg(command.name).arg(command.arguments.size()).arg(kProgram));
+    return command.handler(*this, parser);
+}
+
+int CliApplication::listAuthors(const QCommandLineParser &)
+{
+    root().loadUsers();
+    for (const auto &user : root().users())
+        m_out << user->_id() << '\t' << user->name() << '\n';
+    m_out.flush();
+    return 0;
+}
+
+int CliApplication::listBooks(const QCommandLineParser &parser)
+{
+    QString error;
+    const auto author = StoreLookup(root()).author(parser.positionalArguments()[0], error);
+    if (!author)
+        return fail(error);
+    author->loadBooks();
+    for (const auto &book : author->books()) {
+        m_out << book->_id() << '\t' << book->title() << '\t' << book->listedPageIdentifiers().size()
+              << " page(s)\tcover " << book->coverColor().value_or(0) << '\n';
+    }
+    m_out.flush();
+    return 0;
+}
+
+int CliApplication::addAuthor(const QCommandLineParser &parser)
+{
+    QImage photo;
+    if (parser.isSet(QStringLiteral("photo"))) {
+        QImageReader reader(parser.value(QStringLiteral("photo")));
+        reader.setAutoTransform(true);
+        photo = reader.read();
+        if (photo.isNull())
+            return fail(QStringLiteral("cannot read photo %1: %2").arg(reader.fileName(), reader.errorString()));
+    }
+    root().loadUsers();
+    const auto user = root().addUserWithAName(parser.positionalArguments()[0], photo);
+    QDir().mkpath(user->basePath());
+    user->loadBooks();
+    m_out << user->_id() << Qt::endl;
+    return 0;
+}
+
+int CliApplication::addBook(const QCommandLineParser &parser)
+{
+    bool numeric = false;
+    const int cover = parser.value(QStringLiteral("cover")).toInt(&numeric);
+    if (!numeric || cover < 1 || cover > 10)
+        return fail(QStringLiteral("--cover takes a number from 1 to 10"));
+    QString error;
+    const auto author = StoreLookup(root()).author(parser.positionalArguments()[0], error);
+    if (!author)
+        return fail(error);
+    author->loadBooks();
+    const auto book = author->addBookWithTitle(parser.positionalArguments()[1], cover);
+    book->addPageWithTitle(QStringLiteral(""));
+    m_out << book->_id() << Qt::endl;
+    return 0;
+}
+
+int CliApplication::exportPackage(const QCommandLineParser &parser)
+{
+    QString error;
+    const StoreLookup lookup(root());
+    const auto author = lookup.author(parser.positionalArguments()[0], error);
+    const auto book = author ? lookup.book(*author, parser.positionalArguments()[1], error) : nullptr;
+    if (!book)
+        return fail(error);
+    const QString packageName = book->_id() + QStringLiteral(".fablewick");
+    QString target;
+    if (parser.isSet(QStringLiteral("output"))) {
+        const QFileInfo output(parser.value(QStringLiteral("output")));
+        target = output.isDir() ? output.absoluteFilePath() + QLatin1Char('/') + packageName : output.absoluteFilePath();
+        if (QFileInfo(target).fileName() != packageName)
+            return fail(QStringLiteral("a package must be named %1 to be imported again").arg(packageName));
+    }
+    const auto package = book->exportBookAsFablewick();
+    if (!package)
+        return fail(QStringLiteral("cannot write the package"));
+    if (!target.isEmpty() && target != *package) {
+        QFile::remove(target);
+        if (!QFile::copy(*package, target))
+            return fail(QStringLiteral("cannot write %1").arg(target));
+    }
+    m_out << (target.isEmpty() ? *package : target) << Qt::endl;
+    return 0;
+}
+
+int CliApplication::importPackage(const QCommandLineParser &parser)
+{
+    QString error;
+    const auto author = StoreLookup(root()).author(parser.positionalArguments()[0], error);
+    if (!author)
+        return fail(error);
+    author->loadBooks();
+    const auto result = BookPackage::importInto(*author, parser.positionalArguments()[1]);
+    if (!result)
+        return fail(result.error);
+    m_out << result.book->_id() << '\t' << result.book->title() << Qt::endl;
+    return 0;
+}

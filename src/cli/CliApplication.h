@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QStringList>
+#include <QTextStream>
+
+#include <functional>
+#include <vector>
+
+class StoryDataManager;
+
+// fablewick-cli: the story store from a terminal, for teachers, scripts and
+// tests. Every failure is one line on stderr and a non-zero exit status.
+class CliApplication
+{
+public:
+    CliApplication(const QStringList &arguments, QTextStream &out, QTextStream &err);
+
+    int run();
+
+private:
+    struct Command {
+        QString name;
+        QString summary;
+        QStringList arguments; // "name:description"
+        std::vector<QCommandLineOption> options;
+        std::function<int(CliApplication &, const QCommandLineParser &)> handler;
+    };
+
+    static std::vector<Command> commands();
+    int runCommand(const Command &command, const QStringList &arguments);
+    int usage();
+    int fail(const QString &message);
+    StoryDataManager &root();
+
+    int listAuthors(const QCommandLineParser &parser);
+    int listBooks(const QCommandLineParser &parser);
+    int addAuthor(const QCommandLineParser &parser);
+    int addBook(const QCommandLineParser &parser);
+    int exportPackage(const QCommandLineParser &parser);
+    int importPackage(const QCommandLineParser &parser);
+
+    QStringList m_arguments;
+    QTextStream &m_out;
+    QTextStream &m_err;
+};
