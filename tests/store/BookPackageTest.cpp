@@ -1,0 +1,213 @@
+#include "platform/PropertyList.h"
+#include "platform/ZipReader.h"
+#include "store/BookPackage.h"
+#include "store/StoryBook.h"
+#include "store/StoryImage.h"
+#include "store/StoryPage.h"
+#include "store/StoryUser.h"
+#include "support/TempStore.h"
+#include "support/ZipFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+using fwtest::TempStore;
+
+const QString kBookId = QStringLiteral("0A1B2C3D-0000-4000-8000-000000000001");
+
+class BookPackageTest : public TempStore
+{
+protected:
+    void SetUp() override
+    {
+        TempStore::SetUp();
+        mia = root().addUserWithAName(QStringLiteral("Mia"), QImage());
+        mia->loadBooks();
+        leo = root().addUserWithAName(QStringLiteral("Leo"), QImage());
+        leo->loadBooks();
+    }
+
+    // A book with two pages, an item picture, a background and a narration.
+    std::shared_ptr<StoryBook> richBook()
+    {
+        auto book = mia->addBookWithTitle(QStringLiteral("Sea"), 6);
+        auto first = book->addPageWithTitle(QStringLiteral("Fish"));
+        book->addPageWithTitle(QStringLiteral("Boat"));
+        writeText(first->imagesFolderPath() + QStringLiteral("/sticker.png"), QByteArray(5000, 'p'));
+        writeText(first->recordingPath(), QByteArray(3000, 'a'));
+        auto item = std::make_shared<StoryImage>();
+        item->setImagePath(first->imagesFolderPath() + QStringLiteral("/sticker.png"));
+        item->setTransform(QTransform::fromScale(0.5, 0.5));
+        first->setImages({item});
+        first->setCurrentBgImagePath(QStringLiteral("img_0003"));
+        writeText(first->imagesFolderPath() + QStringLiteral("/img_0003.png"), "background");
+        first->save();
+        return book;
+    }
+
+    QStringList folderEntries(const StoryUser &user) const
+    {
+        return QDir(user.basePath()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+    std::shared_ptr<StoryUser> mia;
+    std::shared_ptr<StoryUser> leo;
+};
+
+TEST_F(BookPackageTest, ExportHasTheBookFolderAsItsOnlyTopLevelEntry)
+{
+    auto book = richBook();
+    const auto path = book->exportBookAsFablewick();
+    ASSERT_TRUE(path.has_value());
+    EXPECT_EQ(*path, temporary() + QLatin1Char('/') + book->_id() + QStringLiteral(".fablewick"));
+    ZipReader reader(*path);
+    ASSERT_TRUE(reader.open());
+    QStringList names;
+    for (bool more = reader.first(); more; more = reader.next()) {
+        names.append(reader.current().name);
+        EXPECT_TRUE(reader.current().name.startsWith(book->_id())) << qPrintable(reader.current().name);
+    }
+    EXPECT_TRUE(names.contains(book->_id() + QStringLiteral("/data.plist")));
+    // A second export replaces the first.
+    EXPECT_EQ(book->exportBookAsFablewick(), path);
+}
+
+TEST_F(BookPackageTest, RoundTripIntoAnotherAuthor)
+{
+    auto book = richBook();
+    const QString path = *book->exportBookAsFablewick();
+    const auto result = BookPackage::importInto(*leo, path);
+    ASSERT_TRUE(result) << qPrintable(result.error);
+    EXPECT_EQ(result.book->_id(), book->_id());
+    EXPECT_EQ(result.book->title(), QStringLiteral("Sea"));
+    EXPECT_EQ(result.book->coverColor(), 6);
+
+    leo->loadBooks();
+    ASSERT_EQ(leo->books().size(), 1);
+    auto imported = leo->books()[0];
+    EXPECT_EQ(imported->basePath(), leo->basePath() + QLatin1Char('/') + book->_id());
+    imported->loadPages();
+    ASSERT_EQ(imported->pages().size(), 2);
+    const auto page = imported->pages()[0];
+    EXPECT_TRUE(page->hasRecording());
+    ASSERT_EQ(page->images().size(), 1);
+    // The stored path names Mia's folder; the picture resolves in Leo's copy.
+    EXPECT_TRUE(page->images()[0]->imagePath().startsWith(mia->basePath()));
+    EXPECT_EQ(page->images()[0]->resolvedImagePath(), page->imagesFolderPath() + QStringLiteral("/sticker.png"));
+    EXPECT_TRUE(QFileInfo(page->images()[0]->resolvedImagePath()).isFile());
+    EXPECT_TRUE(page->getCurrentBgImagePath().endsWith(page->imagesFolderPath() + QStringLiteral("/img_0003.png")));
+    EXPECT_EQ(folderEntries(*leo), QStringList{book->_id()});
+}
+
+TEST_F(BookPackageTest, ImportingTwiceReplacesTheFolder)
+{
+    auto book = richBook();
+    const QString path = *book->exportBookAsFablewick();
+    ASSERT_TRUE(BookPackage::importInto(*leo, path));
+    ASSERT_TRUE(BookPackage::importInto(*leo, path));
+    EXPECT_EQ(folderEntries(*leo), QStringList{book->_id()});
+    leo->loadBooks();
+    EXPECT_EQ(leo->books().size(), 1);
+}
+
+// Packages from elsewhere that must be refused, leaving nothing behind.
+TEST_F(BookPackageTest, HostilePackagesAreRefused)
+{
+    const QByteArray bookFile = PropertyList::toXml(QVariantMap{{QStringLiteral("title"), QStringLiteral("Evil")},
+                                                                {QStringLiteral("cover"), qlonglong(1)},
+                                                                {QStringLiteral("pages"), QVariantList{}}});
+    const QString top = kBookId + QLatin1Char('/');
+    const struct {
+        const char *what;
+        QString fileName;
+        std::function<void(ZipFixture &)> build;
+        const char *reason;
+    } cases[] = {
+        {"unsafe file name", QStringLiteral("..evil.fablewick"), [&](ZipFixture &z) { z.add(top + "data.plist", bookFile); },
+         "not a book identifier"},
+        {"identifier too long", QString(65, QLatin1Char('A')) + QStringLiteral(".fablewick"),
+         [&](ZipFixture &z) { z.add(top + "data.plist", bookFile); }, "not a book identifier"},
+        {"parent folder", kBookId + ".fablewick",
+         [&](ZipFixture &z) { z.add(top + "data.plist", bookFile); z.add(top + "../escaped.txt", "x"); }, "unsafe name"},
+        {"absolute path", kBookId + ".fablewick",
+         [&](ZipFixture &z) { z.add(top + "data.plist", bookFile); z.add("/tmp/" + top + "x", "x"); }, "unsafe name"},
+        {"backslash", kBookId + ".fablewick",
+         [&](ZipFixture &z) { z.add(top + "data.plist", bookFile); z.add(top + "..\\..\\x", "x"); }, "unsafe name"},
+        {"second top-level folder", kBookId + ".fablewick",
+         [&](ZipFixture &z) { z.add(top + "data.plist", bookFile); z.add("OTHER/data.plist", bookFile); }, "does not match"},
+        {"name differs from folder", QStringLiteral("ABC.fablewick"),
+         [&](ZipFixture &z) { z.add(top + "data.plist", bookFile); }, "does not match"},
+        {"symbolic link", kBookId + ".fablewick",
+         [&](ZipFixture &z) { z.add(top + "data.plist", bookFile); z.add(top + "link", "/etc/passwd", 0120777); }, "link"},
+        {"device file", kBookId + ".fablewick",
+         [&](ZipFixture &z) { z.add(top + "data.plist", bookFile); z.add(top + "dev", "", 0020666); }, "device"},
+        {"too many entries", kBookId + ".fablewick",
+         [&](ZipFixture &z) {
+             z.add(top + "data.plist", bookFile);
+             for (int i = 0; i < 10001; ++i)
+                 z.add(top + QStringLiteral("f%1").arg(i), QByteArray());
+         },
+         "too many"},
+        {"claims more than 2 GiB", kBookId + ".fablewick",
+         [&](ZipFixture &z) { z.add(top + "data.plist", bookFile); z.addClaimingSize(top + "big", "x", 3ULL << 30); },
+         "too large"},
+        {"zip bomb", kBookId + ".fablewick",
+         [&](ZipFixture &z) { z.add(top + "data.plist", bookFile); z.add(top + "zeros", QByteArray(40 << 20, '\0'), 0100644, true); },
+         "absurd"},
+        {"entry larger than it claims", kBookId + ".fablewick",
+         [&](ZipFixture &z) { z.add(top + "data.plist", bookFile); z.addClaimingSize(top + "liar", QByteArray(4096, 'x'), 10); },
+         "damaged"},
+        {"no book file", kBookId + ".fablewick", [&](ZipFixture &z) { z.add(top + "other.txt", "x"); }, "no book"},
+        {"unreadable book file", kBookId + ".fablewick", [&](ZipFixture &z) { z.add(top + "data.plist", "garbage"); },
+         "cannot be read"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString dir = temporary() + QStringLiteral("/case");
+        QDir(dir).removeRecursively();
+        QDir().mkpath(dir + QStringLiteral("/sub"));
+        // Unsafe file names are placed so that the path stays valid.
+        const QString path = dir + QStringLiteral("/sub/") + c.fileName;
+        {
+            ZipFixture zip(path);
+            c.build(zip);
+        }
+        const auto result = BookPackage::importInto(*leo, path);
+        EXPECT_FALSE(result);
+        EXPECT_TRUE(result.error.contains(QString::fromLatin1(c.reason), Qt::CaseInsensitive)) << qPrintable(result.error);
+        EXPECT_TRUE(leo->books().isEmpty());
+        EXPECT_TRUE(folderEntries(*leo).isEmpty()) << qPrintable(folderEntries(*leo).join(u','));
+        EXPECT_FALSE(QFileInfo::exists(temporary() + QStringLiteral("/escaped.txt")));
+    }
+}
+
+TEST_F(BookPackageTest, DamagedArchivesAreRefused)
+{
+    auto book = richBook();
+    const QString path = *book->exportBookAsFablewick();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    // Flip bytes inside the stored picture: its checksum no longer matches.
+    const qsizetype at = bytes.indexOf(QByteArray(64, 'p'));
+    ASSERT_GT(at, 0);
+    bytes[at + 10] = 'q';
+    file.seek(0);
+    file.write(bytes);
+    file.close();
+    const auto result = BookPackage::importInto(*leo, path);
+    EXPECT_FALSE(result);
+    EXPECT_TRUE(folderEntries(*leo).isEmpty());
+
+    QFile truncated(path);
+    ASSERT_TRUE(truncated.open(QIODevice::ReadWrite));
+    truncated.resize(bytes.size() / 2);
+    truncated.close();
+    EXPECT_FALSE(BookPackage::importInto(*leo, path));
+    EXPECT_TRUE(folderEntries(*leo).isEmpty());
+}
+
+} // namespace
