@@ -2,6 +2,10 @@
 
 #include "canvas/BitmapContext.h"
 
+#include <QCache>
+#include <QGlyphRun>
+#include <QPainter>
+#include <QRawFont>
 #include <QTextLayout>
 #include <QtMath>
 
@@ -26,7 +30,6 @@ QSizeF layOut(QTextLayout &layout, int widthLimit)
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
-    layout.setCacheEnabled(true);
     qreal height = 0;
     qreal width = 0;
     layout.beginLayout();
@@ -38,6 +41,65 @@ QSizeF layOut(QTextLayout &layout, int widthLimit)
     }
     layout.endLayout();
     return {width, height};
+}
+
+// A glyph drawn once at the pictures' density, and where its top-left
+// pixel lies from the glyph's origin. Qt draws glyphs of this size as filled
+// outlines, slowly and for every occurrence; a text picture draws each from
+// here instead, placed on whole pixels.
+struct GlyphImage
+{
+    QImage image;
+    QPoint offset;
+};
+
+struct GlyphKey
+{
+    QRawFont font;
+    quint32 glyph;
+    QRgb color;
+    bool operator==(const GlyphKey &other) const = default;
+};
+
+size_t qHash(const GlyphKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.font, key.glyph, key.color);
+}
+
+GlyphImage drawGlyph(const QRawFont &font, quint32 glyph, const QColor &color)
+{
+    constexpr int margin = 2;
+    const qreal scale = TextPicture::pixelsPerPoint;
+    const QRect box = QTransform::fromScale(scale, scale)
+                          .mapRect(font.boundingRect(glyph))
+                          .toAlignedRect()
+                          .adjusted(-margin, -margin, margin, margin);
+    QImage image(box.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QGlyphRun run;
+    run.setRawFont(font);
+    run.setGlyphIndexes({glyph});
+    run.setPositions({QPointF(0, 0)});
+    QPainter painter(&image);
+    painter.translate(-box.topLeft());
+    painter.scale(scale, scale);
+    painter.setPen(color);
+    painter.drawGlyphRun(QPointF(0, 0), run);
+    painter.end();
+    image.setDevicePixelRatio(scale);
+    return {image, box.topLeft()};
+}
+
+GlyphImage glyphImage(const QRawFont &font, quint32 glyph, const QColor &color)
+{
+    constexpr qsizetype cacheBytes = 32 * 1024 * 1024;
+    thread_local QCache<GlyphKey, GlyphImage> cache(cacheBytes);
+    const GlyphKey key{font, glyph, color.rgba()};
+    if (const GlyphImage *cached = cache.object(key))
+        return *cached;
+    const GlyphImage made = drawGlyph(font, glyph, color);
+    cache.insert(key, new GlyphImage(made), std::max<qsizetype>(made.image.sizeInBytes(), 1));
+    return made;
 }
 
 QString withLineSeparators(QString text)
@@ -67,8 +129,15 @@ QImage TextPicture::render(const QString &text, const QFont &font, const QColor 
         return {};
     BitmapContext bitmap(QSizeF(size), pixelsPerPoint);
     QPainter &painter = bitmap.painter();
-    painter.setClipRect(QRectF(QPointF(0, 0), QSizeF(size)));
-    painter.setPen(color);
-    layout.draw(&painter, QPointF(0, 0));
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        const QRawFont runFont = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            const GlyphImage glyph = glyphImage(runFont, glyphs[i], color);
+            const QPoint pixel = (positions[i] * pixelsPerPoint).toPoint() + glyph.offset;
+            painter.drawImage(QPointF(pixel) / pixelsPerPoint, glyph.image);
+        }
+    }
     return bitmap.takeImage();
 }

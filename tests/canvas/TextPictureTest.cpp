@@ -3,9 +3,12 @@
 #include "platform/DeviceProfile.h"
 
 #include <QFontMetricsF>
+#include <QPainter>
 #include <QTextEdit>
+#include <QTextLayout>
 
 #include <cmath>
+#include <tuple>
 #include <gtest/gtest.h>
 
 namespace {
@@ -86,6 +89,70 @@ TEST(TextPictureTest, MeasuredSizeIsWholeLinesWithinTheLimits)
         EXPECT_LE(std::round(lines), c.maximumLines) << c.text.toStdString();
     }
     EXPECT_EQ(TextPicture::measure(sentence, font, 120, 50).height(), 50);
+}
+
+struct Ink
+{
+    QRect bounds;
+    double coverage = 0; // sum of alpha over the picture, in whole pixels
+};
+
+Ink inkOf(const QImage &image)
+{
+    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32);
+    Ink ink;
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) {
+            const int alpha = qAlpha(pixels.pixel(x, y));
+            ink.coverage += alpha / 255.0;
+            if (alpha > 128)
+                ink.bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
+// Large glyphs are drawn from a glyph cache; they must land where Qt's own
+// text drawing puts them.
+TEST(TextPictureTest, LargeTextMatchesQtTextDrawing)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(48);
+    const QString text = QStringLiteral("Bumble bees buzz happily\nover the hill");
+    const QImage picture = TextPicture::render(text, font, Qt::darkGreen, 500, 768);
+
+    QImage reference(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    reference.setDevicePixelRatio(2);
+    reference.fill(Qt::transparent);
+    {
+        QTextLayout layout(QString(text).replace(QLatin1Char('\n'), QChar::LineSeparator), font, &reference);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        qreal y = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(500);
+            line.setPosition(QPointF(0, y));
+            y += line.height();
+        }
+        layout.endLayout();
+        QPainter painter(&reference);
+        painter.setPen(Qt::darkGreen);
+        layout.draw(&painter, QPointF(0, 0));
+    }
+
+    const Ink drawn = inkOf(picture);
+    const Ink expected = inkOf(reference);
+    ASSERT_GT(expected.coverage, 1000);
+    EXPECT_NEAR(drawn.coverage, expected.coverage, expected.coverage * 0.02);
+    for (const auto &[side, want, got] :
+         {std::tuple{"left", expected.bounds.left(), drawn.bounds.left()},
+          std::tuple{"top", expected.bounds.top(), drawn.bounds.top()},
+          std::tuple{"right", expected.bounds.right(), drawn.bounds.right()},
+          std::tuple{"bottom", expected.bounds.bottom(), drawn.bounds.bottom()}})
+        EXPECT_NEAR(got, want, 1) << side;
+    EXPECT_TRUE(hasPixelOf(picture, QColor(Qt::darkGreen)));
 }
 
 TEST(TextPictureTest, NarrowerWidthGivesATallerPicture)
