@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QFile>
-#include <QSaveFile>
 
 #include <unzip.h>
 
@@ -79,8 +78,8 @@ bool ZipReader::extractCurrent(const QString &filePath, quint64 maxBytes)
     auto *zip = static_cast<unzFile>(m_unzip);
     if (unzOpenCurrentFile(zip) != UNZ_OK)
         return fail(QStringLiteral("cannot read entry %1").arg(m_current.name));
-    QSaveFile out(filePath);
-    bool ok = out.open(QIODevice::WriteOnly) || fail(out.errorString());
+    QFile out(filePath);
+    bool ok = out.open(QIODevice::WriteOnly | QIODevice::Truncate) || fail(out.errorString());
     QByteArray buffer(kChunk, Qt::Uninitialized);
     quint64 total = 0;
     while (ok) {
@@ -102,7 +101,8 @@ bool ZipReader::extractCurrent(const QString &filePath, quint64 maxBytes)
     const bool crcOk = unzCloseCurrentFile(zip) == UNZ_OK;
     if (ok && !crcOk)
         ok = fail(QStringLiteral("damaged entry %1").arg(m_current.name));
+    out.close();
     if (!ok)
-        out.cancelWriting();
-    return ok && (out.commit() || fail(out.errorString()));
+        out.remove();
+    return ok;
 }

@@ -31,7 +31,8 @@ public:
     bool next();
     const Entry &current() const { return m_current; }
     // Writes the current entry's bytes to the file; fails on a damaged
-    // entry or when it holds more than maxBytes.
+    // entry or when it holds more than maxBytes, and then removes the file.
+    // The file is not synced: callers unpack into a staging folder.
     bool extractCurrent(const QString &filePath, quint64 maxBytes);
 
     const QString &errorString() const { return m_error; }
