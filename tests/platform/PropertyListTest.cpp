@@ -9,6 +9,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 namespace {
 
 QVariantMap sampleDictionary()
@@ -112,7 +116,8 @@ TEST(PropertyList, RejectsWhatIsNotAPropertyList)
         EXPECT_FALSE(PropertyList::parse(bytes).has_value()) << bytes.left(60).constData();
 }
 
-TEST(PropertyList, ReadsBinaryPropertyLists)
+// libplist's own reader accepts our files, and its binary form reads back.
+TEST(PropertyList, AnotherReaderAcceptsOurFilesAndWeReadItsBinaryForm)
 {
     const QString plistutil = QStandardPaths::findExecutable(QStringLiteral("plistutil"));
     if (plistutil.isEmpty())
@@ -131,34 +136,30 @@ TEST(PropertyList, ReadsBinaryPropertyLists)
     EXPECT_EQ(parsed->toMap().value(QStringLiteral("count")).toLongLong(), -42);
 }
 
-TEST(PropertyList, OurFilesReadInAnotherReader)
-{
-    const QString plistutil = QStandardPaths::findExecutable(QStringLiteral("plistutil"));
-    if (plistutil.isEmpty())
-        GTEST_SKIP() << "plistutil (libplist-utils) is not installed";
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("data.plist"));
-    ASSERT_TRUE(PropertyList::writeFile(path, sampleDictionary()));
-    QProcess process;
-    process.start(plistutil, {QStringLiteral("-i"), path, QStringLiteral("-f"), QStringLiteral("bin"),
-                              QStringLiteral("-o"), dir.filePath(QStringLiteral("x.bin"))});
-    ASSERT_TRUE(process.waitForFinished());
-    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().constData();
-}
-
+// A write that fails half-way (here: the file size limit, which binds root
+// as well) leaves the previous file as it was.
 TEST(PropertyList, FailedWriteKeepsThePreviousFile)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("data.plist"));
     ASSERT_TRUE(PropertyList::writeFile(path, QVariantMap{{QStringLiteral("v"), qlonglong(1)}}));
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previousLimit{};
+    getrlimit(RLIMIT_FSIZE, &previousLimit);
+    rlimit small = previousLimit;
+    small.rlim_cur = 4096;
+    setrlimit(RLIMIT_FSIZE, &small);
     QString error;
-    const bool written = PropertyList::writeFile(path, QVariantMap{{QStringLiteral("v"), qlonglong(2)}}, &error);
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (written)
-        GTEST_SKIP() << "running with rights that ignore folder permissions";
+    const QVariantMap large{{QStringLiteral("v"), qlonglong(2)}, {QStringLiteral("blob"), QByteArray(100000, 'x')}};
+    const bool written = PropertyList::writeFile(path, large, &error);
+    setrlimit(RLIMIT_FSIZE, &previousLimit);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(written);
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(PropertyList::readDictionaryFile(path)->value(QStringLiteral("v")).toLongLong(), 1);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("data.plist")});
 }
 
 } // namespace
