@@ -1,6 +1,7 @@
 #include "platform/XmlPlistWriter.h"
 
 #include "platform/NumberText.h"
+#include "platform/TextForms.h"
 
 #include <QDateTime>
 #include <QTimeZone>
@@ -61,10 +62,12 @@ void XmlPlistWriter::writeString(QStringView text, int depth)
     m_out.append("</string>\n");
 }
 
-void XmlPlistWriter::writeAsciiString(const QByteArray &text, int depth)
+void XmlPlistWriter::writePointString(QPointF point, int depth)
 {
     indent(depth);
-    m_out.append("<string>").append(text).append("</string>\n");
+    m_out.append("<string>");
+    TextForms::appendPoint(m_out, point);
+    m_out.append("</string>\n");
 }
 
 void XmlPlistWriter::writeEmptyContainer(const char *tag, int depth)

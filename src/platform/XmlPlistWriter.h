@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QPointF>
 #include <QStringView>
 #include <QVariant>
 
@@ -19,8 +20,8 @@ public:
     void writeValue(const QVariant &value, int depth);
     void writeKey(QStringView key, int depth);
     void writeString(QStringView text, int depth);
-    // A string known to need no escaping (numbers, point texts).
-    void writeAsciiString(const QByteArray &text, int depth);
+    // A point as its text form "{x, y}", which needs no escaping.
+    void writePointString(QPointF point, int depth);
     void writeInteger(qint64 number, int depth);
     void writeReal(double number, int depth);
     void writeBool(bool value, int depth);

@@ -114,12 +114,8 @@ const QByteArray &StoryLine::xmlRecord(int depth) const
         writer.writeEmptyContainer("array", depth + 1);
     } else {
         writer.openContainer("array", depth + 1);
-        QByteArray text;
-        for (const QPointF &point : stored) {
-            text.clear();
-            TextForms::appendPoint(text, point);
-            writer.writeAsciiString(text, depth + 2);
-        }
+        for (const QPointF &point : stored)
+            writer.writePointString(point, depth + 2);
         writer.closeContainer("array", depth + 1);
     }
     writer.writeKey(kWidth, depth + 1);
