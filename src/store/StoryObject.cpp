@@ -14,7 +14,7 @@ StoryObject::StoryObject(const std::optional<QString> &objectId, const QString &
 
 StoryObject::~StoryObject() = default;
 
-std::unique_ptr<StoryObject> StoryObject::objectWithId(const QString &objectId, const QString &superPath)
+std::unique_ptr<StoryObject> StoryObject::objectWithIdWithObjectId(const QString &objectId, const QString &superPath)
 {
     return std::make_unique<StoryObject>(objectId, superPath);
 }

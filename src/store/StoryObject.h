@@ -18,7 +18,7 @@ public:
     StoryObject(const std::optional<QString> &objectId, const QString &superPath);
     ~StoryObject() override;
 
-    static std::unique_ptr<StoryObject> objectWithId(const QString &objectId, const QString &superPath);
+    static std::unique_ptr<StoryObject> objectWithIdWithObjectId(const QString &objectId, const QString &superPath);
 
     const QString &_id() const { return m_id; }
     void set_id(const QString &objectId) { m_id = objectId; }

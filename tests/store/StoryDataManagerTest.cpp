@@ -144,8 +144,10 @@ TEST_F(StoryDataManagerTest, UnreadableRootFilesGiveNoAuthors)
 
 TEST_F(StoryDataManagerTest, DeletingAMissingFolderFailsAndChangesNothing)
 {
-    StoryObject object(QStringLiteral("missing"), documents());
-    EXPECT_FALSE(object.deleteFileLocally());
+    const auto object = StoryObject::objectWithIdWithObjectId(QStringLiteral("missing"), documents());
+    EXPECT_EQ(object->metaPath(), documents() + QStringLiteral("/missing/data.plist"));
+    EXPECT_FALSE(object->deleteFileLocally());
+    EXPECT_FALSE(object->save()); // a plain object has no file content
     EXPECT_TRUE(QDir(documents()).exists());
 }
 
