@@ -4,7 +4,7 @@
 
 namespace Ffmpeg {
 
-Input openInput(const QString &path)
+Input openInput(const QString &path, Probe probe)
 {
     AVFormatContext *context = nullptr;
     const QByteArray file = path.toUtf8();
@@ -14,6 +14,8 @@ Input openInput(const QString &path)
         return nullptr;
     }
     Input input(context);
+    if (probe == Probe::HeaderOnly)
+        return input;
     result = avformat_find_stream_info(context, nullptr);
     if (result < 0) {
         qCWarning(lcExport) << "cannot read the streams of" << path << errorText(result);

@@ -56,8 +56,11 @@ using Parameters = std::unique_ptr<AVCodecParameters, ParametersDeleter>;
 inline Frame makeFrame() { return Frame(av_frame_alloc()); }
 inline Packet makePacket() { return Packet(av_packet_alloc()); }
 
+enum class Probe { Streams, HeaderOnly };
 // The file opened for reading; null (and a log line) when it cannot be read.
-Input openInput(const QString &path);
+// Files whose header describes every stream (the export's own clips) need
+// not have their packets decoded to learn them.
+Input openInput(const QString &path, Probe probe = Probe::Streams);
 // A muxer of the given short name for path, its file opened; null on failure.
 Output openOutput(const QString &path, const char *formatName);
 // FFmpeg's description of an error code.

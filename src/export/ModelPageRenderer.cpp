@@ -100,9 +100,7 @@ QImage ModelPageRenderer::render(const StoryPage &page, qreal pixelsPerPoint)
     painter.setClipRect(QRectF(QPointF(0, 0), area));
     drawBackgroundPicture(painter, page, area);
     drawItems(painter, page, area, false);
-    painter.resetTransform();
-    painter.drawImage(0, 0, strokeLayer(page, pixels, pixelsPerPoint));
-    painter.scale(pixelsPerPoint, pixelsPerPoint);
+    painter.drawImage(QRectF(QPointF(0, 0), area), strokeLayer(page, area.toSize()));
     drawItems(painter, page, area, true);
     return picture;
 }
@@ -143,13 +141,14 @@ void ModelPageRenderer::drawItem(QPainter &painter, const StoryImage &item, QSiz
     painter.restore();
 }
 
-QImage ModelPageRenderer::strokeLayer(const StoryPage &page, QSize pixels, qreal pixelsPerPoint)
+// Strokes are flattened at one pixel per point, as the page view's back
+// buffer holds them.
+QImage ModelPageRenderer::strokeLayer(const StoryPage &page, QSize points)
 {
-    QImage layer(pixels, QImage::Format_ARGB32_Premultiplied);
+    QImage layer(points, QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     QPainter painter(&layer);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(pixelsPerPoint, pixelsPerPoint);
     for (const StoryLine &line : page.lines())
         drawStroke(painter, line);
     return layer;
@@ -172,6 +171,8 @@ void ModelPageRenderer::drawStroke(QPainter &painter, const StoryLine &line)
         painter.fillPath(path, color);
         return;
     }
+    // Bevel joins: touch samples lie close together, so round joins would
+    // only add outline the rasteriser has to fill.
     painter.strokePath(path, QPen(color, shape ? kShapeLineWidth : lineWidth(line), Qt::SolidLine,
-                                  Qt::RoundCap, Qt::RoundJoin));
+                                  Qt::RoundCap, Qt::BevelJoin));
 }

@@ -23,6 +23,6 @@ private:
     static void drawBackgroundPicture(QPainter &painter, const StoryPage &page, QSizeF area);
     static void drawItems(QPainter &painter, const StoryPage &page, QSizeF area, bool aboveDrawing);
     static void drawItem(QPainter &painter, const StoryImage &item, QSizeF area);
-    static QImage strokeLayer(const StoryPage &page, QSize pixels, qreal pixelsPerPoint);
+    static QImage strokeLayer(const StoryPage &page, QSize points);
     static void drawStroke(QPainter &painter, const StoryLine &line);
 };

@@ -15,7 +15,7 @@ int firstVideoStream(AVFormatContext *input)
 Ffmpeg::Parameters videoParameters(const QList<PlacedClip> &clips)
 {
     for (const PlacedClip &clip : clips) {
-        Ffmpeg::Input input = Ffmpeg::openInput(clip.path);
+        Ffmpeg::Input input = Ffmpeg::openInput(clip.path, Ffmpeg::Probe::HeaderOnly);
         const int index = input ? firstVideoStream(input.get()) : -1;
         if (index < 0)
             continue;
@@ -80,7 +80,7 @@ bool MovieAssembler::addStreams(const AVCodecParameters *video)
 
 bool MovieAssembler::copyClip(const PlacedClip &clip)
 {
-    Ffmpeg::Input input = Ffmpeg::openInput(clip.path);
+    Ffmpeg::Input input = Ffmpeg::openInput(clip.path, Ffmpeg::Probe::HeaderOnly);
     const int index = input ? firstVideoStream(input.get()) : -1;
     if (index < 0)
         return false;

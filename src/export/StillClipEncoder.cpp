@@ -10,10 +10,10 @@ extern "C" {
 #include <QPainter>
 
 namespace {
-// The clip's own clock; each packet lasts half the page's duration.
+// The clip's clock, for the encoder and the file alike: each frame lasts
+// half the page's duration. The encoder weighs a picture's detail by how
+// long it stays on screen, so it is told the real times.
 constexpr AVRational kMilliseconds{1, 1000};
-// The encoder's nominal frame clock; it only numbers the two frames.
-constexpr AVRational kEncoderClock{1, 25};
 
 // The picture as 32-bit pixels of exactly the frame size; a missing or
 // mis-sized picture is drawn stretched over black.
@@ -65,8 +65,7 @@ Ffmpeg::CodecContext StillClipEncoder::openEncoder() const
     encoder->width = m_frameSize.width();
     encoder->height = m_frameSize.height();
     encoder->pix_fmt = AV_PIX_FMT_YUV420P;
-    encoder->time_base = kEncoderClock;
-    encoder->framerate = av_inv_q(kEncoderClock);
+    encoder->time_base = kMilliseconds;
     encoder->sample_aspect_ratio = {1, 1};
     encoder->max_b_frames = 0;
     encoder->colorspace = AVCOL_SPC_BT709;
@@ -131,11 +130,11 @@ bool StillClipEncoder::writeClip(const QImage &picture, int durationSeconds, con
 bool StillClipEncoder::encodeTwice(AVCodecContext *encoder, AVFormatContext *output,
                                    AVStream *stream, int durationSeconds)
 {
-    const int64_t halfDuration = av_rescale_q(durationSeconds * 1000 / 2, kMilliseconds,
-                                              stream->time_base);
+    const int64_t halfMilliseconds = int64_t(durationSeconds) * 1000 / 2;
+    const int64_t halfDuration = av_rescale_q(halfMilliseconds, kMilliseconds, stream->time_base);
     int packetIndex = 0;
     for (int64_t number : {0, 1}) {
-        m_frame->pts = number;
+        m_frame->pts = number * halfMilliseconds;
         if (avcodec_send_frame(encoder, m_frame.get()) < 0)
             return false;
         if (!drain(encoder, output, stream, packetIndex, halfDuration))

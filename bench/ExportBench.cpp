@@ -1,0 +1,187 @@
+// The three book exports on a book whose every page has a background picture,
+// a sticker, strokes, a subtitle and a 2.5-second narration, on the tablet
+// (1920 x 1080 frames). Counters: peak_rss_MB (whole process, so run one
+// benchmark per process to compare book sizes), output size.
+//
+// With FABLEWICK_EXPORT_BENCH_INPUTS=<folder>, the movie benchmark also writes
+// what the ffmpeg command line needs to encode the same movie (the frame
+// pictures, the narrations, a concat list and the narration start times);
+// tools/export-bench runs both side by side.
+#include "export/BookExport.h"
+#include "export/BookExportSource.h"
+#include "export/ExportRules.h"
+#include "platform/DeviceProfile.h"
+#include "platform/Paths.h"
+#include "shell/Resources.h"
+#include "store/StoryBook.h"
+#include "store/StoryDataManager.h"
+#include "store/StoryPage.h"
+#include "store/StoryUser.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+namespace {
+
+constexpr double kNarrationSeconds = 2.5;
+
+double peakRssMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
+// A narration as the recorder writes it (AAC, 24 kHz, mono), made by the
+// ffmpeg command line.
+QString makeNarration(const QString &folder)
+{
+    const QString path = folder + QStringLiteral("/narration.m4a");
+    QProcess::execute(QStringLiteral("ffmpeg"),
+                      {"-loglevel", "error", "-y", "-f", "lavfi", "-i",
+                       QStringLiteral("sine=frequency=440:sample_rate=24000:duration=%1").arg(kNarrationSeconds),
+                       "-ac", "1", "-c:a", "aac", "-b:a", "64k", path});
+    return path;
+}
+
+void dressPage(StoryPage &page, int index, const QStringList &backgrounds, const QStringList &stickers,
+               const QString &narration)
+{
+    QRandomGenerator random(quint32(index + 1));
+    const QString backgroundName = QStringLiteral("img_%1").arg(index % backgrounds.size() + 1, 4, 10, QLatin1Char('0'));
+    QFile::copy(backgrounds[index % backgrounds.size()], page.imagesFolderPath() + '/' + backgroundName + ".png");
+    page.setCurrentBgImagePath(backgroundName);
+    page.setCurrentBackgroundColor(index % 29);
+    const QString stickerName = QStringLiteral("sticker%1.png").arg(index);
+    QFile::copy(stickers[index % stickers.size()], page.imagesFolderPath() + '/' + stickerName);
+    auto item = std::make_shared<StoryImage>();
+    item->setPage(&page);
+    item->setImagePath(stickerName);
+    item->setTransform(QTransform().translate(120 - index * 9, 40).rotate(index * 11).scale(1.2, 1.2));
+    item->setAboveDrawing(index % 2 == 0);
+    page.setImages({item});
+    QList<StoryLine> lines;
+    for (int s = 0; s < 20; ++s) {
+        StoryLine line(s % 29, 1 + s % 4, s % 3);
+        // A child's stroke: touch samples a few points apart, wandering.
+        QList<QPointF> points{{random.bounded(1024.0), random.bounded(678.0)}};
+        for (int p = 1; p < 150; ++p)
+            points.append(points.back() + QPointF(random.bounded(8.0) - 3, random.bounded(8.0) - 4));
+        line.setVertexes(points);
+        lines.append(line);
+    }
+    page.setLines(lines);
+    page.setTitle(QStringLiteral("Page %1: the bear walks to the sea").arg(index + 1));
+    page.save();
+    QFile::copy(narration, page.recordingPath());
+}
+
+QStringList picturesIn(const QString &folder)
+{
+    QStringList paths;
+    for (const QFileInfo &file : QDir(folder).entryInfoList({QStringLiteral("*.png")}, QDir::Files, QDir::Name)) {
+        if (!file.baseName().endsWith(QStringLiteral("_th")))
+            paths << file.filePath();
+    }
+    return paths;
+}
+
+// A book of the given number of pages in a store of its own.
+struct BenchBook {
+    QTemporaryDir dir;
+    std::shared_ptr<StoryDataManager> root;
+    std::shared_ptr<StoryUser> author;
+    std::shared_ptr<StoryBook> book;
+
+    explicit BenchBook(int pages)
+    {
+        DeviceProfile::setCurrent(DeviceProfile::tablet());
+        Paths::setDocumentsFolder(dir.filePath(QStringLiteral("Documents")));
+        Paths::setTemporaryFolder(dir.filePath(QStringLiteral("tmp")));
+        QDir().mkpath(Paths::temporaryFolder());
+        root = std::make_shared<StoryDataManager>(QStringLiteral("Data"), Paths::documentsFolder());
+        author = root->addUserWithAName(QStringLiteral("Ann"), QImage());
+        book = author->addBookWithTitle(QStringLiteral("Sea Walk"), 4);
+        const QStringList backgrounds = picturesIn(Resources::backgroundsFolder());
+        const QStringList stickers = picturesIn(Resources::stickersFolder() + QStringLiteral("/Animals"));
+        const QString narration = makeNarration(dir.path());
+        for (int i = 0; i < pages; ++i)
+            dressPage(*book->addPageWithTitle(QString()), i, backgrounds, stickers, narration);
+    }
+};
+
+// The frame pictures, narrations, concat list (one picture per page for its
+// duration) and narration start times the command-line reference encodes.
+void writeReferenceInputs(StoryBook &book, const QString &folder)
+{
+    QDir().mkpath(folder);
+    book.loadPages();
+    BookExportSource source(book);
+    const QSize frameSize = ExportRules::exportFrameSize();
+    QFile concat(folder + QStringLiteral("/frames.txt"));
+    QFile narrations(folder + QStringLiteral("/narrations.txt"));
+    concat.open(QIODevice::WriteOnly);
+    narrations.open(QIODevice::WriteOnly);
+    QTextStream frames(&concat);
+    QTextStream sounds(&narrations);
+    frames << "ffconcat version 1.0\n";
+    int second = 0;
+    QString last;
+    for (int i = 0; i <= source.pageCount(); ++i) {
+        const int duration = i < source.pageCount() ? ExportRules::pageDuration(kNarrationSeconds) : 4;
+        last = QStringLiteral("frame_%1.png").arg(i, 3, 10, QLatin1Char('0'));
+        source.frame(i, frameSize).save(folder + '/' + last);
+        frames << "file " << last << "\nduration " << duration << "\n";
+        if (i < source.pageCount()) {
+            const QString narration = QStringLiteral("narration_%1.m4a").arg(i, 3, 10, QLatin1Char('0'));
+            QFile::remove(folder + '/' + narration);
+            QFile::copy(book.pages()[i]->recordingPath(), folder + '/' + narration);
+            sounds << narration << ' ' << second << '\n';
+        }
+        second += duration;
+    }
+    frames << "file " << last << "\n"; // the concat demuxer needs the last picture twice
+}
+
+using Export = QString (*)(StoryBook &, const ExportProgress &);
+
+void runExport(benchmark::State &state, Export exportBook)
+{
+    BenchBook bench(int(state.range(0)));
+    QString path;
+    for (auto _ : state)
+        path = exportBook(*bench.book, {});
+    state.counters["peak_rss_MB"] = peakRssMegabytes();
+    state.counters["output_KB"] = double(QFileInfo(path).size()) / 1024.0;
+    state.counters["KB_per_page"] = double(QFileInfo(path).size()) / 1024.0 / double(state.range(0) + 1);
+    const QString inputs = qEnvironmentVariable("FABLEWICK_EXPORT_BENCH_INPUTS");
+    if (exportBook == &BookExport::exportBookAsVideo && !inputs.isEmpty())
+        writeReferenceInputs(*bench.book, inputs);
+}
+
+void BM_MovieExport(benchmark::State &state)
+{
+    runExport(state, &BookExport::exportBookAsVideo);
+}
+void BM_PdfExport(benchmark::State &state)
+{
+    runExport(state, &BookExport::exportBookAsPDF);
+}
+void BM_ImageSequenceExport(benchmark::State &state)
+{
+    runExport(state, &BookExport::createZip);
+}
+
+BENCHMARK(BM_MovieExport)->Arg(12)->Arg(60)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_PdfExport)->Arg(12)->Arg(60)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_ImageSequenceExport)->Arg(12)->Arg(60)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+} // namespace
