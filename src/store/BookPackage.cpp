@@ -1,6 +1,7 @@
 #include "store/BookPackage.h"
 
 #include "platform/Logging.h"
+#include "platform/NotificationCenter.h"
 #include "platform/Paths.h"
 #include "platform/PropertyList.h"
 #include "platform/Uuid.h"
@@ -16,6 +17,7 @@
 
 namespace {
 const QString kExtension = QStringLiteral("fablewick");
+const QString kRefreshBooks = QStringLiteral("refreshBooks");
 
 // Puts the staged folder where the book belongs; a folder of an earlier
 // import of the same book is replaced whole.
@@ -96,6 +98,7 @@ ImportResult importInto(StoryUser &author, const QString &packagePath)
 
     auto book = std::make_shared<StoryBook>(bookId, author.basePath());
     author.insertBookAtFront(book);
+    NotificationCenter::defaultCenter().post(kRefreshBooks);
     return {book, QString()};
 }
 

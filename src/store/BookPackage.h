@@ -26,9 +26,10 @@ struct ImportResult {
     explicit operator bool() const { return book != nullptr; }
 };
 
-// Unpacks the package into the author's folder and lists the book first in
-// the author's file. The author's books must be loaded. On any problem
-// nothing is added and no folder is left behind.
+// Unpacks the package into the author's folder, lists the book first in the
+// author's file and posts "refreshBooks". The author's books must be loaded.
+// On any problem nothing is added, no folder is left behind and nothing is
+// posted.
 ImportResult importInto(StoryUser &author, const QString &packagePath);
 
 // A book identifier that a package may carry: letters, digits and hyphens,

@@ -1,3 +1,4 @@
+#include "platform/NotificationCenter.h"
 #include "platform/PropertyList.h"
 #include "platform/ZipReader.h"
 #include "store/BookPackage.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSignalSpy>
 
 namespace {
 
@@ -79,8 +81,11 @@ TEST_F(BookPackageTest, RoundTripIntoAnotherAuthor)
 {
     auto book = richBook();
     const QString path = *book->exportBookAsFablewick();
+    QSignalSpy notifications(&NotificationCenter::defaultCenter(), &NotificationCenter::posted);
     const auto result = BookPackage::importInto(*leo, path);
     ASSERT_TRUE(result) << qPrintable(result.error);
+    ASSERT_EQ(notifications.size(), 1);
+    EXPECT_EQ(notifications[0][0].toString(), QStringLiteral("refreshBooks"));
     EXPECT_EQ(result.book->_id(), book->_id());
     EXPECT_EQ(result.book->title(), QStringLiteral("Sea"));
     EXPECT_EQ(result.book->coverColor(), 6);
@@ -175,8 +180,10 @@ TEST_F(BookPackageTest, HostilePackagesAreRefused)
             ZipFixture zip(path);
             c.build(zip);
         }
+        QSignalSpy notifications(&NotificationCenter::defaultCenter(), &NotificationCenter::posted);
         const auto result = BookPackage::importInto(*leo, path);
         EXPECT_FALSE(result);
+        EXPECT_TRUE(notifications.isEmpty());
         EXPECT_TRUE(result.error.contains(QString::fromLatin1(c.reason), Qt::CaseInsensitive)) << qPrintable(result.error);
         EXPECT_TRUE(leo->books().isEmpty());
         EXPECT_TRUE(folderEntries(*leo).isEmpty()) << qPrintable(folderEntries(*leo).join(u','));
