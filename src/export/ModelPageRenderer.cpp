@@ -2,18 +2,15 @@
 
 #include "canvas/BitmapContext.h"
 #include "canvas/BrushPalette.h"
-#include "canvas/StrokeStyle.h"
+#include "canvas/StrokePainter.h"
 #include "export/PagePicture.h"
 #include "store/StoryImage.h"
 #include "store/StoryPage.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QUrl>
 
 namespace {
-constexpr qreal kShapeLineWidth = 4;
-
 QImage backgroundPicture(const StoryPage &page)
 {
     const QString reference = page.getCurrentBgImagePath();
@@ -22,63 +19,6 @@ QImage backgroundPicture(const StoryPage &page)
     if (reference.size() > 3)
         return QImage(QUrl(reference).toLocalFile());
     return QImage(BrushPalette::imageNameForIndex(reference.toInt()));
-}
-
-qreal lineWidth(const StoryLine &line)
-{
-    const qreal ratio = StoryPage::contentScaleRatio();
-    switch (line.style()) {
-    case StrokeStyle::Pencil:
-        return BrushPalette::pencilStampSide(line.width()) * ratio;
-    case StrokeStyle::Eraser:
-        return BrushPalette::eraserLineWidth(line.width()) * ratio;
-    default:
-        return BrushPalette::brushLineWidth(line.width()) * ratio;
-    }
-}
-
-QPainterPath freehandPath(const QList<QPointF> &points)
-{
-    QPainterPath path(points.first());
-    for (qsizetype i = 1; i < points.size(); ++i)
-        path.lineTo(points[i]);
-    return path;
-}
-
-QPainterPath shapePath(int style, QPointF from, QPointF to)
-{
-    QPainterPath path;
-    const QRectF box = QRectF(from, to).normalized();
-    switch (style) {
-    case StrokeStyle::Line:
-        path.moveTo(from);
-        path.lineTo(to);
-        break;
-    case StrokeStyle::Rectangle:
-    case StrokeStyle::FilledRectangle:
-        path.addRect(box);
-        break;
-    case StrokeStyle::Ellipse:
-    case StrokeStyle::FilledEllipse:
-        path.addEllipse(box);
-        break;
-    case StrokeStyle::Triangle:
-    case StrokeStyle::FilledTriangle:
-        path.moveTo(box.center().x(), box.top());
-        path.lineTo(box.bottomRight());
-        path.lineTo(box.bottomLeft());
-        path.closeSubpath();
-        break;
-    default:
-        break;
-    }
-    return path;
-}
-
-bool isFilledShape(int style)
-{
-    return style == StrokeStyle::FilledRectangle || style == StrokeStyle::FilledEllipse
-        || style == StrokeStyle::FilledTriangle;
 }
 } // namespace
 
@@ -100,7 +40,7 @@ QImage ModelPageRenderer::render(const StoryPage &page, qreal pixelsPerPoint)
     painter.setClipRect(QRectF(QPointF(0, 0), area));
     drawBackgroundPicture(painter, page, area);
     drawItems(painter, page, area, false);
-    painter.drawImage(QRectF(QPointF(0, 0), area), strokeLayer(page, area.toSize()));
+    painter.drawImage(QRectF(QPointF(0, 0), area), strokeLayer(page, area));
     drawItems(painter, page, area, true);
     return picture;
 }
@@ -142,37 +82,11 @@ void ModelPageRenderer::drawItem(QPainter &painter, const StoryImage &item, QSiz
 }
 
 // Strokes are flattened at one pixel per point, as the page view's back
-// buffer holds them.
-QImage ModelPageRenderer::strokeLayer(const StoryPage &page, QSize points)
+// buffer holds them, with the canvas's own stroke drawing.
+QImage ModelPageRenderer::strokeLayer(const StoryPage &page, QSizeF area)
 {
-    QImage layer(points, QImage::Format_ARGB32_Premultiplied);
-    layer.fill(Qt::transparent);
-    QPainter painter(&layer);
-    painter.setRenderHint(QPainter::Antialiasing);
+    BitmapContext layer(area, 1.0);
     for (const StoryLine &line : page.lines())
-        drawStroke(painter, line);
-    return layer;
-}
-
-void ModelPageRenderer::drawStroke(QPainter &painter, const StoryLine &line)
-{
-    const QList<QPointF> &points = line.vertexes();
-    if (points.isEmpty())
-        return;
-    const int style = line.style();
-    QColor color = BrushPalette::colorForIndex(line.color());
-    const bool shape = StrokeStyle::isShape(style);
-    const QPainterPath path = shape ? shapePath(style, points.first(), points.last()) : freehandPath(points);
-    painter.setCompositionMode(style == StrokeStyle::Eraser ? QPainter::CompositionMode_Clear
-                                                            : QPainter::CompositionMode_SourceOver);
-    if (style == StrokeStyle::Marker)
-        color.setAlphaF(0.5);
-    if (isFilledShape(style)) {
-        painter.fillPath(path, color);
-        return;
-    }
-    // Bevel joins: touch samples lie close together, so round joins would
-    // only add outline the rasteriser has to fill.
-    painter.strokePath(path, QPen(color, shape ? kShapeLineWidth : lineWidth(line), Qt::SolidLine,
-                                  Qt::RoundCap, Qt::BevelJoin));
+        StrokePainter::generatePathFromAllVertices(line);
+    return layer.takeImage();
 }
