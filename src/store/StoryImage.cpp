@@ -84,21 +84,29 @@ QString StoryImage::resolvedImagePath() const
     return m_page->imagesFolderPath() + QLatin1Char('/') + name;
 }
 
-std::unique_ptr<StoryImage> StoryImage::makeDuplicate() const
+ItemState StoryImage::recordedState() const
 {
-    // The copy is what reading this item's record back would give.
     ItemState state = m_state;
     state.imagePath = orEmpty(state.imagePath);
     state.transform = state.transform.value_or(QTransform());
     state.text = orEmpty(state.text);
     state.fontName = orEmpty(state.fontName);
-    auto copy = std::make_unique<StoryImage>(state);
+    return state;
+}
+
+QString StoryImage::freshFileNameLike(const QString &fileName)
+{
+    const QString suffix = QFileInfo(fileName).suffix();
+    return Uuid::upper() + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
+}
+
+std::unique_ptr<StoryImage> StoryImage::makeDuplicate() const
+{
+    auto copy = std::make_unique<StoryImage>(recordedState());
     const QString source = resolvedImagePath();
     if (source.isEmpty())
         return copy;
-    const QString suffix = QFileInfo(source).suffix();
-    const QString target = QFileInfo(source).path() + QLatin1Char('/') + Uuid::upper()
-        + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
+    const QString target = QFileInfo(source).path() + QLatin1Char('/') + freshFileNameLike(source);
     if (!QFile::copy(source, target)) {
         qCWarning(lcStore) << "cannot copy item picture" << source << "to" << target;
         return nullptr;

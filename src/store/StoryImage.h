@@ -44,9 +44,15 @@ public:
 
     // The item record, transform divided by the content scale ratio.
     QVariantMap dictionaryRepresentation() const;
+    // The state reading this item's record back gives: absent texts empty,
+    // an absent transform the identity.
+    ItemState recordedState() const;
     // The item's picture: the last component of imagePath in its page's
     // "images" folder; empty when there is no usable name or no page.
     QString resolvedImagePath() const;
+    // A fresh identifier with the extension of the given file name, to copy
+    // a picture under.
+    static QString freshFileNameLike(const QString &fileName);
     // A copy with its own copy of the picture file; null when copying fails.
     std::unique_ptr<StoryImage> makeDuplicate() const;
 

@@ -4,6 +4,7 @@
 #include "platform/Logging.h"
 #include "platform/Paths.h"
 #include "platform/PropertyList.h"
+#include "platform/Uuid.h"
 #include "platform/XmlPlistWriter.h"
 #include "store/PageObserver.h"
 #include "store/RecordValues.h"
@@ -11,9 +12,12 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 const QString kTitle = QStringLiteral("title");
@@ -56,6 +60,21 @@ StoryPage::ImageList itemsFrom(const QVariant &value, StoryPage *page)
         items.append(std::move(item));
     }
     return items;
+}
+
+// Writes a picture as a PNG file in one piece; a failure is reported and the
+// caller goes on.
+void writePng(const QImage &image, const QString &path)
+{
+    QSaveFile file(path);
+    if (image.isNull() || !file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit())
+        qCWarning(lcStore) << "cannot write picture" << path << file.errorString();
+}
+
+void copyFile(const QString &source, const QString &target)
+{
+    if (!QFile::copy(source, target))
+        qCWarning(lcStore) << "cannot copy" << source << "to" << target;
 }
 
 QList<StoryLine> linesFrom(const QVariant &value)
@@ -213,11 +232,8 @@ void StoryPage::setPageTitle(const QString &title)
 
 void StoryPage::setCoverImageWithImage(const QImage &image)
 {
-    if (image.isNull())
-        return;
-    QSaveFile file(coverImagePath());
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit())
-        qCWarning(lcStore) << "cannot write thumbnail" << coverImagePath() << file.errorString();
+    if (!image.isNull())
+        writePng(image, coverImagePath());
 }
 
 QString StoryPage::coverImagePath() const
@@ -280,7 +296,7 @@ PageSnapshot StoryPage::snapshot() const
     step.lines = m_lines;
     step.images.reserve(m_images.size());
     for (const auto &item : m_images)
-        step.images.append(item->state());
+        step.images.append(item->recordedState());
     step.penStyle = m_currentStyle;
     step.penWidth = m_currentWidth;
     step.bgColor = m_currentBackgroundColor;
@@ -305,4 +321,294 @@ void StoryPage::setCurrentImageWithACurrentImage(int index)
         m_images[i]->setSelected(i == selection);
     if (m_observer)
         m_observer->selectionChanged(selection);
+}
+
+bool StoryPage::undo()
+{
+    if (m_currentAction < 1)
+        return false;
+    --m_currentAction;
+    restore(m_history[m_currentAction]);
+    return true;
+}
+
+bool StoryPage::redo()
+{
+    if (m_currentAction + 1 >= m_history.size())
+        return false;
+    ++m_currentAction;
+    restore(m_history[m_currentAction]);
+    return true;
+}
+
+// Strokes, items and the background colour come back; the title, the tool
+// and the background picture stay as they are.
+void StoryPage::restore(const PageSnapshot &step)
+{
+    m_lines = step.lines;
+    m_images.clear();
+    for (const ItemState &state : step.images) {
+        auto item = std::make_shared<StoryImage>(state);
+        item->setPage(this);
+        m_images.append(std::move(item));
+    }
+    setCurrentImageWithACurrentImage(-1);
+    if (m_observer)
+        m_observer->reloadPage();
+    m_currentBackgroundColor = step.bgColor;
+    if (m_observer)
+        m_observer->backgroundColorChanged(m_currentBackgroundColor);
+    m_pageDidChange = true;
+    save();
+}
+
+void StoryPage::recordChange()
+{
+    m_pageDidChange = true;
+    save();
+    pushToHistory();
+}
+
+void StoryPage::addLineWithALine(const StoryLine &line)
+{
+    m_lines.append(line);
+    recordChange();
+}
+
+void StoryPage::clearInk()
+{
+    m_lines.clear();
+    recordChange();
+    if (m_observer)
+        m_observer->reloadPage();
+}
+
+void StoryPage::clearPage()
+{
+    setCurrentImageWithACurrentImage(-1);
+    m_lines.clear();
+    m_images.clear();
+    recordChange();
+    if (m_observer)
+        m_observer->reloadPage();
+}
+
+QString StoryPage::imageFilePath(const QString &name) const
+{
+    return imagesFolderPath() + QLatin1Char('/') + name;
+}
+
+std::shared_ptr<StoryImage> StoryPage::storeItemPicture(const QImage &image, const QString &fileName)
+{
+    const QString path = imageFilePath(fileName);
+    writePng(image, path);
+    auto item = std::make_shared<StoryImage>();
+    item->setPage(this);
+    item->setImagePath(QUrl::fromLocalFile(path).toString());
+    item->setAboveDrawing(true);
+    item->setText(QStringLiteral(""));
+    item->setFontName(QStringLiteral(""));
+    return item;
+}
+
+void StoryPage::placeItem(const std::shared_ptr<StoryImage> &item, std::optional<QPointF> center)
+{
+    m_images.append(item);
+    setCurrentImageWithACurrentImage(int(m_images.size() - 1));
+    if (m_observer)
+        m_observer->itemAdded(*item, center);
+    recordChange();
+}
+
+std::shared_ptr<StoryImage> StoryPage::addImageWithAImage(const QImage &image)
+{
+    if (image.isNull()) {
+        qCWarning(lcStore) << "no picture to place on page" << _id();
+        return nullptr;
+    }
+    const QSizeF size = image.deviceIndependentSize();
+    const QSizeF page = pageRect().size();
+    const qreal fit = size.width() > size.height() ? page.width() / size.width() : page.height() / size.height();
+    auto item = storeItemPicture(image, Uuid::upper() + QStringLiteral(".png"));
+    item->setTransform(QTransform::fromScale(0.5 * fit, 0.5 * fit));
+    placeItem(item, std::nullopt);
+    return item;
+}
+
+std::shared_ptr<StoryImage> StoryPage::addTextImage(const QImage &image, const QTransform &textImageTransform,
+                                                    QPointF imageViewCenter, const QString &text,
+                                                    const QString &font, int color, const QString &imageId)
+{
+    QString fileName = imageId;
+    if (!fileName.isEmpty() && !Paths::isSafeComponent(fileName)) {
+        qCWarning(lcStore) << "ignoring text picture name that leaves its folder:" << fileName;
+        fileName.clear();
+    }
+    if (fileName.isEmpty())
+        fileName = Uuid::upper() + QStringLiteral(".png");
+    auto item = storeItemPicture(image, fileName);
+    item->setTransform(textImageTransform);
+    item->setText(text);
+    item->setFontName(font);
+    item->setTextColor(color);
+    placeItem(item, imageViewCenter.isNull() ? std::nullopt : std::optional<QPointF>(imageViewCenter));
+    return item;
+}
+
+void StoryPage::removeImageWithAImage(const StoryImage *image)
+{
+    const auto isThatItem = [image](const std::shared_ptr<StoryImage> &item) { return item.get() == image; };
+    if (!image || std::none_of(m_images.cbegin(), m_images.cend(), isThatItem))
+        return;
+    setCurrentImageWithACurrentImage(-1);
+    m_images.removeIf(isThatItem);
+    recordChange();
+    if (m_observer)
+        m_observer->reloadPage();
+}
+
+std::shared_ptr<StoryImage> StoryPage::duplicateWithAImage(const StoryImage &image)
+{
+    std::shared_ptr<StoryImage> copy = image.makeDuplicate();
+    if (!copy)
+        return nullptr;
+    copy->setPage(this);
+    QTransform shifted = image.transform().value_or(QTransform());
+    shifted.translate(50, 50);
+    copy->setTransform(shifted);
+    placeItem(copy, m_observer ? m_observer->itemCenter(image) : std::nullopt);
+    return copy;
+}
+
+void StoryPage::imageDidTransform()
+{
+    recordChange();
+}
+
+void StoryPage::setCurrentBackgroundColorWithColor(int color)
+{
+    m_currentBackgroundColor = color;
+    if (m_observer)
+        m_observer->backgroundColorChanged(color);
+    recordChange();
+}
+
+void StoryPage::showBackgroundImage(const QString &reference)
+{
+    if (m_observer)
+        m_observer->showBackgroundImage(reference);
+}
+
+void StoryPage::setCurrentBgImagePathWithPath(const std::optional<QString> &path)
+{
+    if (!path)
+        return;
+    if (path->size() > 4) {
+        if (!Paths::isSafeComponent(*path)) {
+            qCWarning(lcStore) << "ignoring background name that leaves its folder:" << *path;
+            return;
+        }
+        m_currentBgImagePath = *path;
+        if (!path->contains(QLatin1String("img_")))
+            showBackgroundImage(getCurrentBgImagePath());
+        recordChange();
+        return;
+    }
+    m_currentSelectedIndex = path->toInt();
+    showBackgroundImage(*path);
+    const QImage shown = m_observer ? m_observer->shownBackgroundImage() : QImage();
+    setCurrentBgImage(shown, QString::asprintf("img_%04d", m_currentSelectedIndex));
+}
+
+void StoryPage::setCurrentBgImageWithImage(const QImage &image)
+{
+    setCurrentBgImage(image, QString());
+}
+
+void StoryPage::setCurrentBgImage(const QImage &image, const QString &withIndex)
+{
+    QString name = withIndex;
+    if (!name.isEmpty() && !Paths::isSafeComponent(name)) {
+        qCWarning(lcStore) << "ignoring background name that leaves its folder:" << name;
+        name.clear();
+    }
+    if (name.isEmpty())
+        name = Uuid::upper();
+    writePng(image, imageFilePath(name + QStringLiteral(".png")));
+    setCurrentBgImagePathWithPath(name);
+}
+
+void StoryPage::addRecording()
+{
+    m_pageDidChange = true;
+}
+
+void StoryPage::removeRecording()
+{
+    if (QFileInfo::exists(recordingPath()) && !QFile::remove(recordingPath()))
+        qCWarning(lcStore) << "cannot remove recording" << recordingPath();
+    m_pageDidChange = true;
+}
+
+std::shared_ptr<StoryPage> StoryPage::duplicate()
+{
+    auto copy = std::make_shared<StoryPage>(std::nullopt, superPath());
+    copy->m_history.clear();
+    copy->m_currentAction = -1;
+    const bool hasHistory = !m_history.isEmpty();
+    if (hasHistory) {
+        const bool shownIsInside = m_currentAction > 0 && m_currentAction < m_history.size();
+        const PageSnapshot &shown = shownIsInside ? m_history[m_currentAction] : m_history.last();
+        copy->m_lines = shown.lines;
+        copyItemsInto(*copy, shown.images);
+        copy->m_currentBgImagePath = shown.bgImage;
+        copyBackgroundInto(*copy);
+    }
+    copy->m_currentBackgroundColor = m_currentBackgroundColor;
+    copy->setCoverImageWithImage(coverImage());
+    copy->m_currentColor = m_currentColor;
+    copy->m_currentWidth = m_currentWidth;
+    copy->m_currentStyle = m_currentStyle;
+    copy->m_currentSelectedIndex = m_currentSelectedIndex;
+    copy->setCurrentImageWithACurrentImage(m_currentImage);
+    copyRecordingInto(*copy);
+    if (!m_title.isEmpty()) {
+        copy->m_title = m_title;
+        copy->m_pageDidChange = true;
+    }
+    copy->save();
+    // The copy's one undo step shows the copy itself, whose items name their
+    // own picture files, so that undoing a later change finds them.
+    if (hasHistory)
+        copy->pushToHistory();
+    return copy;
+}
+
+void StoryPage::copyItemsInto(StoryPage &target, const QList<ItemState> &items)
+{
+    for (const ItemState &state : items) {
+        auto item = std::make_shared<StoryImage>(state);
+        item->setPage(this);
+        const QString source = item->resolvedImagePath();
+        const QString copyPath = target.imageFilePath(StoryImage::freshFileNameLike(source));
+        if (!source.isEmpty())
+            copyFile(source, copyPath);
+        item->setPage(&target);
+        item->setImagePath(copyPath);
+        target.m_images.append(std::move(item));
+    }
+}
+
+void StoryPage::copyBackgroundInto(const StoryPage &target) const
+{
+    if (m_currentBgImagePath.isEmpty() || target.m_currentBgImagePath.isEmpty())
+        return;
+    copyFile(imageFilePath(m_currentBgImagePath + QStringLiteral(".png")),
+             target.imageFilePath(target.m_currentBgImagePath + QStringLiteral(".png")));
+}
+
+void StoryPage::copyRecordingInto(const StoryPage &target) const
+{
+    if (hasRecording())
+        copyFile(recordingPath(), target.recordingPath());
 }

@@ -84,8 +84,51 @@ public:
 
     // Appends the page as it is now to the undo history, dropping redo steps.
     void pushToHistory();
+    // Move through the history, rebuilding strokes, items and the background
+    // colour from the snapshot there; false (nothing done) at either end.
+    bool undo();
+    bool redo();
     // Selects the item at index (-1 or out of range: none).
     void setCurrentImageWithACurrentImage(int index);
+
+    // The editing operations. Each saves the page at once and, except where
+    // said, records an undo step after saving.
+    void addLineWithALine(const StoryLine &line);
+    void clearInk();
+    void clearPage();
+    // A sticker or photo, stored as a PNG of its own and placed on top, half
+    // the screen's width (wide pictures) or half the page's height; selected.
+    // Nothing for a null picture.
+    std::shared_ptr<StoryImage> addImageWithAImage(const QImage &image);
+    // A text item: the picture is stored under imageId as it is (a fresh
+    // name when there is none or it is not a plain file name). A zero centre
+    // places the item's view on the page's centre.
+    std::shared_ptr<StoryImage> addTextImage(const QImage &image, const QTransform &textImageTransform,
+                                             QPointF imageViewCenter, const QString &text, const QString &font,
+                                             int color, const QString &imageId);
+    // Items not on the page are ignored; the picture file stays for undo.
+    void removeImageWithAImage(const StoryImage *image);
+    // A selected copy with its own picture file, shifted by (50, 50) in the
+    // item's own coordinates; nothing when the picture cannot be copied.
+    std::shared_ptr<StoryImage> duplicateWithAImage(const StoryImage &image);
+    // An item was moved, scaled or rotated: save and record it.
+    void imageDidTransform();
+    void setCurrentBackgroundColorWithColor(int color);
+    // A name of more than four characters chooses a stored picture; a
+    // shorter text is the index of a built-in background, which is copied
+    // into the page as "img_%04d". Not undone. No path: nothing happens.
+    void setCurrentBgImagePathWithPath(const std::optional<QString> &path);
+    // Stores the picture as the background under a fresh name, or under
+    // withIndex.
+    void setCurrentBgImageWithImage(const QImage &image);
+    void setCurrentBgImage(const QImage &image, const QString &withIndex);
+    // The recorder wrote or is about to drop the narration; no undo step.
+    void addRecording();
+    void removeRecording();
+    // A new page in the same book folder with a copy of this page as it is
+    // shown: strokes, items (with their own picture files), background,
+    // narration, title and tool; one undo step. Saved.
+    std::shared_ptr<StoryPage> duplicate();
 
 protected:
     std::optional<QByteArray> fileContent() const override;
@@ -94,6 +137,16 @@ private:
     void applyNewPageDefaults();
     void ensureImagesFolder();
     PageSnapshot snapshot() const;
+    void restore(const PageSnapshot &step);
+    // The common tail of a change: mark it, save, take a snapshot.
+    void recordChange();
+    void showBackgroundImage(const QString &reference);
+    QString imageFilePath(const QString &name) const;
+    void placeItem(const std::shared_ptr<StoryImage> &item, std::optional<QPointF> center);
+    std::shared_ptr<StoryImage> storeItemPicture(const QImage &image, const QString &fileName);
+    void copyItemsInto(StoryPage &target, const QList<ItemState> &items);
+    void copyBackgroundInto(const StoryPage &target) const;
+    void copyRecordingInto(const StoryPage &target) const;
 
     QPointer<QObject> m_book;
     PageObserver *m_observer = nullptr;
