@@ -1,0 +1,204 @@
+#include "canvas/StrokePainter.h"
+
+#include "canvas/BitmapContext.h"
+#include "canvas/BrushPalette.h"
+#include "canvas/StrokeGeometry.h"
+#include "canvas/StrokeStyle.h"
+#include "store/StoryLine.h"
+
+#include <QHash>
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+QPen roundPen(const QColor &color, qreal width)
+{
+    return QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+QPen outlinePen(const QColor &color)
+{
+    QPen pen(color, StrokePainter::shapeLineWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    pen.setMiterLimit(5);
+    return pen;
+}
+
+qreal squaredDistance(QPointF a, QPointF b)
+{
+    const QPointF d = a - b;
+    return QPointF::dotProduct(d, d);
+}
+
+QPointF curvePoint(const StrokeGeometry::Segment &segment, qreal t)
+{
+    // Run from the segment's end back towards its start.
+    const qreal u = 1 - t;
+    return u * u * segment.end + 2 * t * u * segment.control + t * t * segment.start;
+}
+
+// Whether two boxes touch, boxes without width or height included.
+bool overlaps(const QRectF &a, const QRectF &b)
+{
+    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
+bool isFilledShape(int style)
+{
+    return style == StrokeStyle::FilledRectangle || style == StrokeStyle::FilledEllipse
+        || style == StrokeStyle::FilledTriangle;
+}
+
+QPainterPath shapePath(int style, QPointF first, QPointF last)
+{
+    QPainterPath path;
+    const QRectF box = QRectF(first, QSizeF(last.x() - first.x(), last.y() - first.y())).normalized();
+    switch (style) {
+    case StrokeStyle::Rectangle:
+    case StrokeStyle::FilledRectangle:
+        path.addRect(box);
+        break;
+    case StrokeStyle::Ellipse:
+    case StrokeStyle::FilledEllipse:
+        path.addEllipse(box);
+        break;
+    case StrokeStyle::Triangle:
+    case StrokeStyle::FilledTriangle: {
+        const QPointF d = last - first;
+        const qreal r = std::hypot(d.x(), d.y());
+        path.moveTo(first.x(), first.y() - r);
+        path.lineTo(first.x() + r, first.y() + r);
+        path.lineTo(first.x() - r, first.y() + r);
+        path.closeSubpath();
+        break;
+    }
+    default:
+        break;
+    }
+    return path;
+}
+
+} // namespace
+
+void StrokePainter::drawInContext(QPainter &painter, const StoryLine &line, const QPainterPath &path,
+                                  const QRectF &visibleArea)
+{
+    painter.save();
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.setBrush(Qt::NoBrush);
+    const QColor color = BrushPalette::colorForIndex(line.color());
+    switch (line.style()) {
+    case StrokeStyle::Pencil:
+        drawPencil(painter, line, visibleArea);
+        break;
+    case StrokeStyle::Brush:
+        painter.strokePath(path, roundPen(color, StrokeGeometry::brushLineWidth(line)));
+        break;
+    case StrokeStyle::Marker:
+        drawMarker(painter, line, path);
+        break;
+    case StrokeStyle::Eraser:
+        painter.setCompositionMode(QPainter::CompositionMode_Clear);
+        painter.strokePath(path, roundPen(Qt::black, StrokeGeometry::eraserLineWidth(line)));
+        break;
+    default:
+        drawShape(painter, line);
+        break;
+    }
+    painter.restore();
+}
+
+void StrokePainter::generatePathFromAllVertices(const StoryLine &line)
+{
+    BitmapContext *bitmap = BitmapContext::current();
+    if (!bitmap)
+        return;
+    const bool needsPath = line.style() != StrokeStyle::Pencil && line.vertexes().size() >= 3;
+    drawInContext(bitmap->painter(), line,
+                  needsPath ? StrokeGeometry::pathFromVertexes(line.vertexes()) : QPainterPath());
+}
+
+// Each segment is stamped on its own: once at its start, then along the
+// curve from its end back towards its start wherever the curve has moved a
+// quarter stamp from the last stamp and from the segment's end.
+void StrokePainter::drawPencil(QPainter &painter, const StoryLine &line, const QRectF &visibleArea)
+{
+    const QList<QPointF> &vertexes = line.vertexes();
+    if (vertexes.size() <= 2)
+        return;
+    const QImage stamp = BrushPalette::getPencilImageForWidth(line.width(), line.color());
+    const qreal side = stamp.deviceIndependentSize().width();
+    if (side <= 0)
+        return;
+    const QImage &drawn = stampForPainter(stamp, painter);
+    const qreal half = std::floor(side * 0.5);
+    const qreal step = half / 300;
+    const qreal offset = half * 0.5;
+    const qreal minimumSquared = offset * offset;
+    const QPointF corner(offset, offset);
+    const bool culling = !visibleArea.isEmpty();
+    // A stamp's top left corner sits a quarter stamp up and left of its point.
+    const QRectF reach = culling ? visibleArea.adjusted(-(side - offset), -(side - offset), offset, offset) : QRectF();
+    for (qsizetype last = 2; last < vertexes.size(); ++last) {
+        const StrokeGeometry::Segment segment = StrokeGeometry::segmentEndingAt(vertexes, last);
+        if (culling && !overlaps(StrokeGeometry::bounds(segment), reach))
+            continue;
+        painter.drawImage(segment.start - corner, drawn);
+        QPointF stamped = segment.start;
+        for (int i = 1; step > 0 && i * step < 1; ++i) {
+            const QPointF point = curvePoint(segment, i * step);
+            if (squaredDistance(point, stamped) < minimumSquared || squaredDistance(point, segment.end) < minimumSquared)
+                continue;
+            if (!culling || reach.contains(point))
+                painter.drawImage(point - corner, drawn);
+            stamped = point;
+        }
+    }
+}
+
+void StrokePainter::drawMarker(QPainter &painter, const StoryLine &line, const QPainterPath &path)
+{
+    QColor color = BrushPalette::colorForIndex(line.color());
+    color.setAlphaF(0.5f);
+    const qreal width = StrokeGeometry::brushLineWidth(line);
+    painter.strokePath(path, roundPen(color, width));
+    painter.strokePath(path, roundPen(color, width / 1.5));
+}
+
+void StrokePainter::drawShape(QPainter &painter, const StoryLine &line)
+{
+    const QList<QPointF> &vertexes = line.vertexes();
+    const int style = line.style();
+    if (vertexes.isEmpty() || !StrokeStyle::isShape(style) || style > StrokeStyle::FilledTriangle)
+        return;
+    const QColor color = BrushPalette::colorForIndex(line.color());
+    if (style == StrokeStyle::Line) {
+        painter.setPen(roundPen(color, shapeLineWidth));
+        painter.drawLine(vertexes.first(), vertexes.last());
+        return;
+    }
+    const QPainterPath path = shapePath(style, vertexes.first(), vertexes.last());
+    if (isFilledShape(style))
+        painter.fillPath(path, color);
+    else
+        painter.strokePath(path, outlinePen(color));
+}
+
+const QImage &StrokePainter::stampForPainter(const QImage &stamp, const QPainter &painter)
+{
+    const qreal scale = painter.deviceTransform().m11();
+    if (qFuzzyCompare(scale, stamp.devicePixelRatio()) || painter.deviceTransform().isRotating())
+        return stamp;
+    static QHash<QPair<qint64, qreal>, QImage> rescaled;
+    const QPair<qint64, qreal> key(stamp.cacheKey(), scale);
+    auto found = rescaled.constFind(key);
+    if (found == rescaled.constEnd()) {
+        const QSizeF side = stamp.deviceIndependentSize() * scale;
+        QImage copy = stamp.scaled(qMax(1, qRound(side.width())), qMax(1, qRound(side.height())),
+                                   Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        copy.setDevicePixelRatio(scale);
+        found = rescaled.insert(key, copy);
+    }
+    return *found;
+}
