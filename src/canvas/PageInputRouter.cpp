@@ -1,0 +1,187 @@
+#include "canvas/PageInputRouter.h"
+
+#include "canvas/StoryImageView.h"
+#include "canvas/StoryPageView.h"
+#include "store/StoryImage.h"
+#include "store/StoryPage.h"
+
+#include <QLineF>
+
+#include <cmath>
+
+PageInputRouter::PageInputRouter(StoryPageView &view) : m_view(view)
+{
+    connect(&m_taps, &TapRecognizer::tapped, this, [this](QPointF position) { m_view.handleTap(position); });
+    connect(&m_taps, &TapRecognizer::doubleTapped, this,
+            [this](QPointF position) { m_view.handleDoubleTap(position); });
+    m_wheelPause.setSingleShot(true);
+    m_wheelPause.setInterval(wheelGesturePauseMilliseconds);
+    connect(&m_wheelPause, &QTimer::timeout, this, &PageInputRouter::finishWheelGesture);
+}
+
+qsizetype PageInputRouter::indexOf(int id) const
+{
+    for (qsizetype i = 0; i < m_contacts.size(); ++i) {
+        if (m_contacts[i].id == id)
+            return i;
+    }
+    return -1;
+}
+
+void PageInputRouter::contactsBegan(const QList<Contact> &contacts)
+{
+    const bool starting = m_contacts.isEmpty();
+    for (const Contact &contact : contacts) {
+        if (indexOf(contact.id) < 0)
+            m_contacts.append(contact);
+    }
+    if (m_contacts.isEmpty())
+        return;
+    if (starting)
+        startSequence(m_contacts.first());
+    if (m_contacts.size() > 1) {
+        m_taps.cancel();
+        rebaseItemGesture();
+    }
+}
+
+void PageInputRouter::startSequence(const Contact &first)
+{
+    finishWheelGesture();
+    m_taps.press(first.position);
+    m_item = m_view.selectedItemViewAt(first.position);
+    if (m_item) {
+        m_mode = Mode::MovingItem;
+        m_panStarted = false;
+        m_pinching = false;
+        m_itemMoved = false;
+        m_panAnchor = first.position;
+        m_item->beginGesture();
+        return;
+    }
+    m_mode = Mode::Painting;
+    m_paintingContact = first.id;
+    m_view.touchesBegan(first.position);
+}
+
+// The item's gesture starts afresh from where it is whenever the number of
+// contacts changes, so that it never jumps.
+void PageInputRouter::rebaseItemGesture()
+{
+    if (m_mode != Mode::MovingItem || !m_item || m_contacts.isEmpty())
+        return;
+    m_pinching = m_contacts.size() > 1;
+    if (m_pinching) {
+        m_item->beginPinch(m_contacts[0].position, m_contacts[1].position);
+        return;
+    }
+    m_item->beginGesture();
+    m_panAnchor = m_contacts.first().position;
+    m_panStarted = true;
+}
+
+void PageInputRouter::contactsMoved(const QList<Contact> &contacts)
+{
+    bool paintingContactMoved = false;
+    for (const Contact &contact : contacts) {
+        const qsizetype index = indexOf(contact.id);
+        if (index < 0 || m_contacts[index].position == contact.position)
+            continue;
+        m_contacts[index].position = contact.position;
+        paintingContactMoved |= contact.id == m_paintingContact;
+    }
+    if (m_contacts.isEmpty())
+        return;
+    m_taps.move(m_contacts.first().position);
+    if (m_mode == Mode::Painting && paintingContactMoved)
+        m_view.touchesMoved(m_contacts[indexOf(m_paintingContact)].position);
+    else if (m_mode == Mode::MovingItem)
+        followContacts();
+}
+
+void PageInputRouter::followContacts()
+{
+    if (!m_item)
+        return;
+    if (m_pinching) {
+        m_item->pinchTo(m_contacts[0].position, m_contacts[1].position);
+        m_itemMoved = true;
+        return;
+    }
+    const QPointF translation = m_contacts.first().position - m_panAnchor;
+    if (!m_panStarted && std::hypot(translation.x(), translation.y()) < panThreshold)
+        return;
+    m_panStarted = true;
+    m_item->panBy(translation);
+    m_itemMoved = true;
+}
+
+void PageInputRouter::contactsEnded(const QList<Contact> &contacts)
+{
+    QPointF lastPosition;
+    bool paintingContactEnded = false;
+    for (const Contact &contact : contacts) {
+        const qsizetype index = indexOf(contact.id);
+        if (index < 0)
+            continue;
+        lastPosition = contact.position;
+        paintingContactEnded |= m_mode == Mode::Painting && contact.id == m_paintingContact;
+        m_contacts.removeAt(index);
+    }
+    if (paintingContactEnded) {
+        m_mode = Mode::Ignoring;
+        m_view.touchesEnded();
+    }
+    if (m_contacts.isEmpty())
+        endSequence(lastPosition);
+    else
+        rebaseItemGesture();
+}
+
+void PageInputRouter::endSequence(QPointF lastPosition)
+{
+    if (m_mode == Mode::MovingItem && m_item && m_itemMoved)
+        m_item->commitGesture();
+    m_mode = Mode::Idle;
+    m_item = nullptr;
+    m_taps.release(lastPosition);
+}
+
+void PageInputRouter::contactsCancelled()
+{
+    if (m_mode == Mode::Painting)
+        m_view.touchesCancelled();
+    if (m_mode == Mode::MovingItem && m_item && m_itemMoved)
+        m_item->commitGesture();
+    m_contacts.clear();
+    m_mode = Mode::Idle;
+    m_item = nullptr;
+    m_taps.cancel();
+}
+
+bool PageInputRouter::wheelTurned(int angleDelta, Qt::KeyboardModifiers modifiers)
+{
+    const bool scaling = modifiers.testFlag(Qt::ControlModifier);
+    const bool turning = modifiers.testFlag(Qt::ShiftModifier);
+    StoryImageView *item = m_view.selectedItemView();
+    if (!item || angleDelta == 0 || (!scaling && !turning) || isTracking())
+        return false;
+    if (m_wheelItem != item)
+        finishWheelGesture();
+    m_wheelItem = item;
+    const qreal notches = angleDelta / 120.0;
+    if (scaling)
+        item->scaleAndRotateBy(std::pow(wheelScalePerNotch, notches), 0);
+    else
+        item->scaleAndRotateBy(1, notches * wheelDegreesPerNotch);
+    m_wheelPause.start();
+    return true;
+}
+
+void PageInputRouter::finishWheelGesture()
+{
+    m_wheelPause.stop();
+    if (m_wheelItem)
+        m_wheelItem->commitGesture();
+    m_wheelItem = nullptr;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QImage>
+
+class StoryPage;
+
+// Pictures of a page as the child sees it on the canvas: background colour
+// and picture, items below the drawing, the strokes, items above the
+// drawing, no selection frame or button. Works without a window.
+class PageRenderer
+{
+public:
+    // The page area at pixelsPerPoint. Through the page's own view when it
+    // has one; otherwise through a view made for the picture, whose strokes
+    // are drawn at that scale.
+    static QImage render(StoryPage &page, qreal pixelsPerPoint);
+};

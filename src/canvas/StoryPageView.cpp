@@ -1,0 +1,480 @@
+#include "canvas/StoryPageView.h"
+
+#include "canvas/BackBufferView.h"
+#include "canvas/BitmapContext.h"
+#include "canvas/BrushPalette.h"
+#include "canvas/LiveStroke.h"
+#include "canvas/PageInputRouter.h"
+#include "canvas/StoryImageView.h"
+#include "canvas/StoryPageViewDelegate.h"
+#include "canvas/StrokePainter.h"
+#include "platform/DeviceProfile.h"
+#include "platform/Logging.h"
+#include "store/StoryImage.h"
+#include "store/StoryPage.h"
+
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsSceneWheelEvent>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+#include <QTabletEvent>
+#include <QTouchEvent>
+#include <QUrl>
+
+namespace {
+constexpr int mouseContact = -1;
+constexpr int penContact = -2;
+constexpr qreal topOfEverything = 1e6;
+
+// The picture of a background reference: a file address, or the decimal
+// index of a built-in background; none for an empty reference.
+QImage backgroundPictureFor(const QString &reference)
+{
+    if (reference.isEmpty())
+        return {};
+    if (reference.size() > 3) {
+        const QUrl address(reference);
+        return address.isLocalFile() ? QImage(address.toLocalFile()) : QImage();
+    }
+    return QImage(BrushPalette::imageNameForIndex(reference.toInt()));
+}
+
+qreal pixelScaleOf(const QPainter &painter)
+{
+    const qreal scale = painter.deviceTransform().m11();
+    return scale > 0 ? scale : 1;
+}
+} // namespace
+
+StoryPageView::StoryPageView(StoryPage &page, qreal rebuildScale, QGraphicsItem *parent)
+    : QGraphicsObject(parent), m_page(&page), m_rebuildScale(rebuildScale), m_size(StoryPage::pageRect().size()),
+      m_backBuffer(new BackBufferView(m_size, this)), m_hairlineFrame(new QGraphicsRectItem(this)),
+      m_input(std::make_unique<PageInputRouter>(*this))
+{
+    setFlags(ItemClipsChildrenToShape | ItemUsesExtendedStyleOption);
+    setAcceptedMouseButtons(Qt::LeftButton);
+    setAcceptTouchEvents(true);
+    m_subviews = {m_backBuffer};
+    m_hairlineFrame->setRect(boundingRect().adjusted(0.25, 0.25, -0.25, -0.25));
+    m_hairlineFrame->setPen(QPen(QColor::fromRgbF(0.898f, 0.898f, 0.898f), 0.5));
+    m_hairlineFrame->setAcceptedMouseButtons(Qt::NoButton);
+    m_hairlineFrame->setZValue(topOfEverything);
+    m_backgroundColor = BrushPalette::colorForIndex(page.currentBackgroundColor());
+    if (!page.getCurrentBgImagePath().isEmpty())
+        showBackgroundImage(page.getCurrentBgImagePath());
+    page.setObserver(this);
+    reloadPage();
+}
+
+StoryPageView::~StoryPageView()
+{
+    if (m_page && m_page->observer() == this)
+        m_page->setObserver(nullptr);
+}
+
+QRectF StoryPageView::boundingRect() const
+{
+    return QRectF(QPointF(0, 0), m_size);
+}
+
+void StoryPageView::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)
+{
+    const QRectF area = option->exposedRect & boundingRect();
+    if (area.isEmpty())
+        return;
+    const QImage &background = backgroundAtScale(pixelScaleOf(*painter));
+    const qreal scale = background.devicePixelRatio();
+    painter->drawImage(area, background,
+                       QRectF(area.x() * scale, area.y() * scale, area.width() * scale, area.height() * scale));
+}
+
+// The colour with the picture over it, filling the view with its proportions
+// kept and its overflow cut off, kept ready at the scale it is shown at.
+const QImage &StoryPageView::backgroundAtScale(qreal scale)
+{
+    if (!m_backgroundCache.isNull() && m_backgroundCache.devicePixelRatio() == scale)
+        return m_backgroundCache;
+    BitmapContext bitmap(m_size, scale);
+    bitmap.painter().fillRect(boundingRect(), m_backgroundColor);
+    if (!m_backgroundPicture.isNull()) {
+        const QSizeF filled = m_backgroundPicture.deviceIndependentSize().scaled(m_size, Qt::KeepAspectRatioByExpanding);
+        const QPointF origin((m_size.width() - filled.width()) / 2, (m_size.height() - filled.height()) / 2);
+        bitmap.painter().drawImage(QRectF(origin, filled), m_backgroundPicture);
+    }
+    m_backgroundCache = bitmap.takeImage();
+    return m_backgroundCache;
+}
+
+void StoryPageView::backgroundColorChanged(int colorIndex)
+{
+    m_backgroundColor = BrushPalette::colorForIndex(colorIndex);
+    m_backgroundCache = QImage();
+    update();
+}
+
+void StoryPageView::showBackgroundImage(const QString &reference)
+{
+    m_backgroundPicture = backgroundPictureFor(reference);
+    m_backgroundCache = QImage();
+    update();
+}
+
+void StoryPageView::reloadPage()
+{
+    m_backBuffer->setImageBack(QImage());
+    m_backBuffer->setCurrentLine(nullptr);
+    if (!m_page)
+        return;
+    BitmapContext bitmap(m_size, m_rebuildScale);
+    for (const StoryLine &line : m_page->lines())
+        StrokePainter::generatePathFromAllVertices(line);
+    m_backBuffer->setImageBack(bitmap.takeImage());
+
+    dropViewsOfRemovedItems();
+    m_subviews = {m_backBuffer};
+    const auto &items = m_page->images();
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        StoryImage &item = *items[i];
+        StoryImageView *view = viewForItem(item);
+        if (!view)
+            view = makeItemView(item);
+        view->setPos(center());
+        stackByLayer(view, item.aboveDrawing());
+        // The views show the page's selection, so that a selected item stays
+        // selectable after its page is redrawn.
+        const bool selected = i == m_page->currentImage();
+        item.setSelected(selected);
+        view->setSelected(selected);
+    }
+    restack();
+}
+
+void StoryPageView::dropViewsOfRemovedItems()
+{
+    QList<StoryImageView *> kept;
+    for (StoryImageView *view : std::as_const(m_itemViews)) {
+        if (view->storyImage() && indexOfItem(view->storyImage()) >= 0) {
+            kept.append(view);
+            continue;
+        }
+        // The view may be in the middle of handling one of its own buttons.
+        view->hide();
+        view->deleteLater();
+    }
+    m_itemViews = kept;
+}
+
+int StoryPageView::indexOfItem(const StoryImage *item) const
+{
+    const auto &items = m_page->images();
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (items[i].get() == item)
+            return int(i);
+    }
+    return -1;
+}
+
+StoryImageView *StoryPageView::makeItemView(StoryImage &item)
+{
+    auto *view = new StoryImageView(item, this);
+    connect(view, &StoryImageView::editRequested, this, [this](StoryImage *edited) {
+        if (m_delegate && edited)
+            m_delegate->willEditTextWithImage(*edited);
+    });
+    view->applyTransform(item.transform().value_or(QTransform()));
+    view->setPos(center());
+    m_itemViews.append(view);
+    return view;
+}
+
+StoryImageView *StoryPageView::itemView(StoryImage &item)
+{
+    if (StoryImageView *view = viewForItem(item))
+        return view;
+    StoryImageView *view = makeItemView(item);
+    stackByLayer(view, item.aboveDrawing());
+    restack();
+    return view;
+}
+
+StoryImageView *StoryPageView::viewForItem(const StoryImage &item) const
+{
+    for (StoryImageView *view : m_itemViews) {
+        if (view->storyImage() == &item)
+            return view;
+    }
+    return nullptr;
+}
+
+void StoryPageView::stackByLayer(StoryImageView *view, bool aboveDrawing)
+{
+    m_subviews.removeOne(view);
+    if (aboveDrawing)
+        m_subviews.append(view);
+    else
+        m_subviews.insert(m_subviews.indexOf(m_backBuffer), view);
+}
+
+void StoryPageView::restack()
+{
+    for (qsizetype i = 0; i < m_subviews.size(); ++i)
+        m_subviews[i]->setZValue(qreal(i));
+}
+
+void StoryPageView::selectionChanged(int itemIndex)
+{
+    if (!m_page)
+        return;
+    const auto &items = m_page->images();
+    for (qsizetype i = 0; i < items.size(); ++i)
+        itemView(*items[i])->setSelected(i == itemIndex);
+}
+
+void StoryPageView::itemAdded(StoryImage &item, std::optional<QPointF> center)
+{
+    StoryImageView *view = itemView(item);
+    view->applyTransform(item.transform().value_or(QTransform()));
+    view->setPos(center.value_or(this->center()));
+    m_subviews.removeOne(view);
+    m_subviews.append(view);
+    restack();
+}
+
+std::optional<QPointF> StoryPageView::itemCenter(const StoryImage &item) const
+{
+    if (const StoryImageView *view = viewForItem(item))
+        return view->pos();
+    return std::nullopt;
+}
+
+StoryImageView *StoryPageView::selectedItemView() const
+{
+    if (!m_page || m_page->currentImage() < 0 || m_page->currentImage() >= m_page->images().size())
+        return nullptr;
+    return viewForItem(*m_page->images()[m_page->currentImage()]);
+}
+
+StoryImageView *StoryPageView::selectedItemViewAt(QPointF location) const
+{
+    StoryImageView *view = selectedItemView();
+    if (view && view->touchEnabled() && view->contains(view->mapFromParent(location)))
+        return view;
+    return nullptr;
+}
+
+// Every item view counts, selected or not, the top-most first.
+StoryImageView *StoryPageView::itemViewAt(QPointF location) const
+{
+    for (auto it = m_subviews.crbegin(); it != m_subviews.crend(); ++it) {
+        auto *view = dynamic_cast<StoryImageView *>(*it);
+        if (view && view->isVisible() && view->contains(view->mapFromParent(location)))
+            return view;
+    }
+    return nullptr;
+}
+
+void StoryPageView::touchesBegan(QPointF location)
+{
+    m_startPt = location;
+    if (!m_page || m_page->currentImage() != -1)
+        return;
+    qCDebug(lcCanvas) << "Current line width:" << m_page->currentWidth();
+    qCDebug(lcCanvas) << "Current line currentStyle:" << m_page->currentStyle();
+    qCDebug(lcCanvas) << "Current line currentColor:" << m_page->currentColor();
+    m_currentLine = std::make_shared<LiveStroke>(m_page->currentColor(), m_page->currentWidth(),
+                                                 m_page->currentStyle());
+    m_currentLine->addVertex(location);
+}
+
+void StoryPageView::touchesMoved(QPointF location)
+{
+    if (!m_currentLine || !m_currentLine->addVertex(location))
+        return;
+    m_backBuffer->setCurrentLine(m_currentLine);
+    const QRectF dirty = m_currentLine->extendPath();
+    if (!dirty.isEmpty())
+        m_backBuffer->update(dirty);
+}
+
+void StoryPageView::touchesEnded()
+{
+    finishCurrentLine();
+}
+
+void StoryPageView::touchesCancelled()
+{
+    finishCurrentLine();
+}
+
+// The flattened picture already holds the stroke, so the back buffer stops
+// drawing it live: drawn twice, a marker or pencil stroke would darken
+// wherever the page is repainted.
+void StoryPageView::finishCurrentLine()
+{
+    if (!m_page || !m_currentLine)
+        return;
+    const std::shared_ptr<LiveStroke> line = std::move(m_currentLine);
+    m_page->addLineWithALine(line->line());
+    m_backBuffer->flattenLine(*line);
+    if (m_backBuffer->currentLine() == line.get())
+        m_backBuffer->setCurrentLine(nullptr);
+}
+
+void StoryPageView::handleTap(QPointF location)
+{
+    if (!m_page)
+        return;
+    const StoryImageView *view = itemViewAt(location);
+    m_page->setCurrentImageWithACurrentImage(view ? indexOfItem(view->storyImage()) : -1);
+}
+
+// Not an undo step and not saved by itself: the new order and layer are
+// written with the page's next save.
+void StoryPageView::handleDoubleTap(QPointF location)
+{
+    if (!m_page)
+        return;
+    StoryImageView *view = itemViewAt(location);
+    const int index = view ? indexOfItem(view->storyImage()) : -1;
+    if (index < 0) {
+        m_page->setCurrentImageWithACurrentImage(-1);
+        return;
+    }
+    StoryPage::ImageList items = m_page->images();
+    const std::shared_ptr<StoryImage> item = items.takeAt(index);
+    const bool sendBack = index == items.size() && item->aboveDrawing();
+    item->setAboveDrawing(!sendBack);
+    m_subviews.removeOne(view);
+    if (sendBack) {
+        items.prepend(item);
+        m_subviews.prepend(view);
+    } else {
+        items.append(item);
+        m_subviews.append(view);
+    }
+    restack();
+    m_page->setImages(items);
+    m_page->setCurrentImageWithACurrentImage(sendBack ? 0 : int(items.size() - 1));
+}
+
+void StoryPageView::render(QPainter &painter, const QRectF &target)
+{
+    QList<StoryImageView *> selected;
+    for (StoryImageView *view : std::as_const(m_itemViews)) {
+        if (view->touchEnabled()) {
+            view->setSelected(false);
+            selected.append(view);
+        }
+    }
+    if (scene()) {
+        scene()->render(&painter, target, sceneBoundingRect());
+    } else {
+        QGraphicsScene stage;
+        stage.addItem(this);
+        stage.render(&painter, target, sceneBoundingRect());
+        stage.removeItem(this);
+    }
+    for (StoryImageView *view : std::as_const(selected))
+        view->setSelected(true);
+}
+
+QImage StoryPageView::renderImage(qreal pixelsPerPoint)
+{
+    BitmapContext bitmap(m_size, pixelsPerPoint);
+    render(bitmap.painter(), boundingRect());
+    return bitmap.takeImage();
+}
+
+bool StoryPageView::sceneEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+        routeTouch(*static_cast<QTouchEvent *>(event));
+        event->accept();
+        return true;
+    case QEvent::TouchCancel:
+        m_input->contactsCancelled();
+        event->accept();
+        return true;
+    default:
+        return QGraphicsObject::sceneEvent(event);
+    }
+}
+
+void StoryPageView::routeTouch(const QTouchEvent &event)
+{
+    QList<PageInputRouter::Contact> pressed;
+    QList<PageInputRouter::Contact> moved;
+    QList<PageInputRouter::Contact> released;
+    for (const QEventPoint &point : event.points()) {
+        const PageInputRouter::Contact contact{point.id(), mapFromScene(point.scenePosition())};
+        if (point.state() == QEventPoint::Pressed)
+            pressed.append(contact);
+        else if (point.state() == QEventPoint::Released)
+            released.append(contact);
+        else
+            moved.append(contact);
+    }
+    if (!pressed.isEmpty())
+        m_input->contactsBegan(pressed);
+    if (!moved.isEmpty())
+        m_input->contactsMoved(moved);
+    if (!released.isEmpty())
+        m_input->contactsEnded(released);
+}
+
+void StoryPageView::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    m_input->contactsBegan({{mouseContact, event->pos()}});
+}
+
+void StoryPageView::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
+{
+    m_input->contactsMoved({{mouseContact, event->pos()}});
+}
+
+void StoryPageView::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_input->contactsEnded({{mouseContact, event->pos()}});
+}
+
+// The second press of a double click is a press like any other; the tap
+// recognizer tells the double tap.
+void StoryPageView::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
+{
+    mousePressEvent(event);
+}
+
+void StoryPageView::wheelEvent(QGraphicsSceneWheelEvent *event)
+{
+    if (!m_input->wheelTurned(event->delta(), event->modifiers()))
+        event->ignore();
+}
+
+bool StoryPageView::tabletEvent(QTabletEvent *event, QPointF location)
+{
+    const QList<PageInputRouter::Contact> contact{{penContact, location}};
+    switch (event->type()) {
+    case QEvent::TabletPress:
+        m_input->contactsBegan(contact);
+        return true;
+    case QEvent::TabletMove:
+        if (m_input->isTracking())
+            m_input->contactsMoved(contact);
+        return true;
+    case QEvent::TabletRelease:
+        m_input->contactsEnded(contact);
+        return true;
+    default:
+        return false;
+    }
+}

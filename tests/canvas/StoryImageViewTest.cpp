@@ -1,0 +1,289 @@
+#include "canvas/ItemActionButton.h"
+#include "canvas/PageCanvasWidget.h"
+#include "canvas/PageInputRouter.h"
+#include "canvas/PinchGeometry.h"
+#include "canvas/StoryImageView.h"
+#include "canvas/StoryPageView.h"
+#include "canvas/StoryPageViewDelegate.h"
+#include "canvas/StrokeStyle.h"
+#include "store/StoryImage.h"
+#include "store/StoryPage.h"
+#include "support/CanvasStore.h"
+
+#include <QGraphicsRectItem>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <cmath>
+
+namespace {
+
+using fwtest::CanvasStore;
+
+const QPointF pageCenter(512, 339);
+
+// The transform's scale and its rotation in degrees.
+qreal scaleOf(const QTransform &t)
+{
+    return std::hypot(t.m11(), t.m12());
+}
+
+qreal degreesOf(const QTransform &t)
+{
+    return std::atan2(t.m12(), t.m11()) * 180 / M_PI;
+}
+
+// The length on screen of a segment of the item's own coordinates.
+qreal onScreen(const QGraphicsItem &item, qreal length)
+{
+    return item.sceneTransform().map(QLineF(0, 0, length, 0)).length();
+}
+
+class StoryImageViewTest : public CanvasStore
+{
+protected:
+    void SetUp() override
+    {
+        CanvasStore::SetUp();
+        chooseTool(StrokeStyle::Brush, 2, 1);
+    }
+};
+
+TEST(PinchGeometryTest, AnglesOfAlmostVerticalVectorsAreQuarterTurns)
+{
+    const struct {
+        QPointF vector;
+        float angle;
+    } cases[] = {
+        {{10, 0}, 0.0f},           {{10, 10}, 0.7853982f},   {{0, 5}, 1.570796f},
+        {{0.99, 5}, 1.570796f},    {{-0.5, -3}, -1.570796f}, {{-10, 0}, 3.141592f},
+        {{-10, -10}, 3.926991f},
+    };
+    for (const auto &c : cases)
+        EXPECT_FLOAT_EQ(PinchGeometry::angleOf(c.vector), c.angle) << c.vector.x() << ", " << c.vector.y();
+}
+
+TEST(PinchGeometryTest, FingersScaleTurnAndMoveTheItem)
+{
+    const QTransform initial = QTransform::fromScale(0.5, 0.5) * QTransform::fromTranslate(10, 20);
+    const QPointF q1(100, 100), q2(200, 100);
+    const auto apart = PinchGeometry::transform(initial, q1, q2, {50, 100}, {250, 100});
+    EXPECT_DOUBLE_EQ(scaleOf(*apart), 1.0);
+    EXPECT_NEAR(apart->dx(), 10, 1e-9);
+    const auto turned = PinchGeometry::transform(initial, q1, q2, {150, 50}, {150, 150});
+    EXPECT_NEAR(degreesOf(*turned), 90, 1e-4);
+    EXPECT_NEAR(scaleOf(*turned), 0.5, 1e-6);
+    const auto moved = PinchGeometry::transform(initial, q1, q2, {130, 140}, {230, 140});
+    EXPECT_NEAR(moved->dx(), 40, 1e-9);
+    EXPECT_NEAR(moved->dy(), 60, 1e-9);
+    EXPECT_FALSE(PinchGeometry::transform(initial, q1, q1, q1, q2).has_value());
+}
+
+TEST_F(StoryImageViewTest, ButtonsAndFrameKeepTheirSizeOnScreen)
+{
+    for (const QTransform &placed : {QTransform::fromScale(0.5, 0.5), QTransform().rotate(30).scale(2, 2),
+                                     QTransform()}) {
+        const auto item = addItem({200, 100}, Qt::blue, placed);
+        const StoryImageView &view = viewOf(*item);
+        ASSERT_EQ(view.actionButtons().size(), 3);
+        QList<QPointF> centers;
+        for (const ItemActionButton *button : view.actionButtons()) {
+            EXPECT_NEAR(onScreen(*button, ItemActionButton::side), 40, 1e-4);
+            centers.append(button->scenePos());
+        }
+        EXPECT_NEAR(QLineF(centers[0], centers[1]).length(), 50, 1e-4); // 10 points apart
+        EXPECT_NEAR(QLineF(centers[1], centers[2]).length(), 50, 1e-4);
+        EXPECT_NEAR(onScreen(view, view.borderView()->pen().widthF()), 2, 1e-4);
+        // The first button sits in the top right corner of the frame.
+        const QPointF corner = view.mapToScene(QPointF(view.frameSize().width() / 2 - 20,
+                                                       -view.frameSize().height() / 2 + 20));
+        EXPECT_NEAR(QLineF(centers[0], corner).length(), 0, 1e-4);
+    }
+}
+
+TEST_F(StoryImageViewTest, TextItemsHaveAnEditButtonAndPicturesAMirrorButton)
+{
+    QImage picture(40, 20, QImage::Format_ARGB32);
+    picture.fill(Qt::black);
+    const auto text = page().addTextImage(picture, QTransform(), QPointF(), QStringLiteral("Hello"),
+                                          QStringLiteral("Montserrat"), 1, QString());
+    const auto sticker = addItem({40, 40}, Qt::blue);
+    const StoryImageView &textView = viewOf(*text);
+    const StoryImageView &stickerView = viewOf(*sticker);
+    EXPECT_NE(textView.editButton(), nullptr);
+    EXPECT_EQ(textView.mirrorButton(), nullptr);
+    EXPECT_EQ(stickerView.editButton(), nullptr);
+    ASSERT_NE(stickerView.mirrorButton(), nullptr);
+    QStringList labels;
+    for (const ItemActionButton *button : stickerView.actionButtons())
+        labels.append(button->accessibilityLabel());
+    EXPECT_EQ(labels, (QStringList{QStringLiteral("Delete Media"), QStringLiteral("Mirror Media"),
+                                   QStringLiteral("Duplicate Media")}));
+    EXPECT_EQ(textView.actionButtons()[1]->pictureName(), QStringLiteral("btn_edit"));
+    EXPECT_EQ(textView.frameSize(), QSizeF(80, 60));
+}
+
+TEST_F(StoryImageViewTest, OneFingerMovesOnlyTheSelectedItemAsOneUndoStep)
+{
+    const auto other = addItem({100, 100}, Qt::green, QTransform::fromTranslate(-300, 0));
+    const auto item = addItem({100, 100}, Qt::blue);
+    const qsizetype steps = page().history().size();
+    touchDrag(line(pageCenter, pageCenter + QPointF(60, 30)));
+    EXPECT_EQ(*item->transform(), QTransform::fromTranslate(60, 30));
+    EXPECT_EQ(viewOf(*item).transform(), QTransform::fromTranslate(60, 30));
+    EXPECT_EQ(*other->transform(), QTransform::fromTranslate(-300, 0));
+    EXPECT_TRUE(page().lines().isEmpty());
+    EXPECT_EQ(page().history().size(), steps + 1);
+    page().undo();
+    EXPECT_EQ(*page().images().last()->transform(), QTransform());
+}
+
+TEST_F(StoryImageViewTest, TheMouseMovesTheSelectedItemToo)
+{
+    const auto item = addItem({100, 100}, Qt::blue, QTransform().rotate(90).scale(2, 2));
+    mouseDrag(line(pageCenter, pageCenter + QPointF(-40, 20)));
+    EXPECT_NEAR(item->transform()->dx(), -40, 1e-9);
+    EXPECT_NEAR(item->transform()->dy(), 20, 1e-9);
+    EXPECT_NEAR(degreesOf(*item->transform()), 90, 1e-9);
+}
+
+TEST_F(StoryImageViewTest, DraggingAcrossAnUnselectedItemPaints)
+{
+    const auto item = addItem({100, 100}, Qt::blue);
+    page().setCurrentImageWithACurrentImage(-1);
+    touchDrag(line(pageCenter, pageCenter + QPointF(60, 30)));
+    EXPECT_EQ(*item->transform(), QTransform());
+    EXPECT_EQ(page().lines().size(), 1);
+}
+
+TEST_F(StoryImageViewTest, PinchScalesTurnsAndMovesTheSelectedItem)
+{
+    const struct {
+        const char *name;
+        QPointF to1;
+        QPointF to2;
+        qreal scale;
+        qreal degrees;
+        QPointF moved;
+    } cases[] = {
+        {"twice as far apart", pageCenter - QPointF(100, 0), pageCenter + QPointF(100, 0), 2, 0, {0, 0}},
+        {"a quarter turn", pageCenter - QPointF(0, 50), pageCenter + QPointF(0, 50), 1, 90, {0, 0}},
+        {"moved together", pageCenter + QPointF(-20, 40), pageCenter + QPointF(80, 40), 1, 0, {30, 40}},
+    };
+    for (const auto &c : cases) {
+        page().clearPage();
+        const auto item = addItem({200, 200}, Qt::blue);
+        const qsizetype steps = page().history().size();
+        touchPinch(pageCenter - QPointF(50, 0), pageCenter + QPointF(50, 0), c.to1, c.to2);
+        const QTransform placed = *item->transform();
+        EXPECT_NEAR(scaleOf(placed), c.scale, 1e-4) << c.name;
+        EXPECT_NEAR(degreesOf(placed), c.degrees, 1e-3) << c.name;
+        EXPECT_NEAR(placed.dx(), c.moved.x(), 1e-4) << c.name;
+        EXPECT_NEAR(placed.dy(), c.moved.y(), 1e-4) << c.name;
+        EXPECT_EQ(page().history().size(), steps + 1) << c.name;
+        EXPECT_TRUE(page().lines().isEmpty()) << c.name;
+        EXPECT_NEAR(onScreen(*viewOf(*item).removeButton(), ItemActionButton::side), 40, 1e-3) << c.name;
+    }
+}
+
+TEST_F(StoryImageViewTest, TwoFingersOnAVerticalLineTurnByAQuarter)
+{
+    const auto item = addItem({200, 200}, Qt::blue);
+    touchPinch(pageCenter, pageCenter + QPointF(0, 60), pageCenter, pageCenter + QPointF(60, 0));
+    EXPECT_NEAR(degreesOf(*item->transform()), -90, 1e-3);
+    EXPECT_TRUE(std::isfinite(item->transform()->m11()));
+}
+
+TEST_F(StoryImageViewTest, ButtonsRemoveMirrorAndDuplicate)
+{
+    const auto item = addItem({100, 100}, Qt::blue, QTransform::fromScale(0.5, 0.5));
+    const qsizetype steps = page().history().size();
+    mouseClick(viewOf(*item).mirrorButton()->scenePos());
+    EXPECT_TRUE(item->isFlipped());
+    EXPECT_EQ(page().history().size(), steps);
+
+    mouseClick(viewOf(*item).duplicateButton()->scenePos());
+    ASSERT_EQ(page().images().size(), 2);
+    const auto copy = page().images().last();
+    EXPECT_EQ(*copy->transform(), QTransform(0.5, 0, 0, 0.5, 25, 25));
+    EXPECT_EQ(viewOf(*copy).transform(), *copy->transform());
+    EXPECT_EQ(page().currentImage(), 1);
+
+    QTest::touchEvent(viewport(), touchScreen).press(0, at(viewOf(*copy).removeButton()->scenePos()));
+    QTest::touchEvent(viewport(), touchScreen).release(0, at(viewOf(*copy).removeButton()->scenePos()));
+    EXPECT_EQ(page().images().size(), 1);
+    EXPECT_EQ(page().currentImage(), -1);
+    EXPECT_EQ(page().history().size(), steps + 2);
+    page().undo();
+    EXPECT_EQ(page().images().size(), 2);
+}
+
+TEST_F(StoryImageViewTest, MirroredItemsDrawTheirPictureTheOtherWayRound)
+{
+    QImage picture(100, 50, QImage::Format_ARGB32);
+    picture.fill(Qt::blue);
+    for (int y = 0; y < 50; ++y) {
+        for (int x = 0; x < 50; ++x)
+            picture.setPixelColor(x, y, Qt::red);
+    }
+    const auto item = page().addImageWithAImage(picture);
+    item->setTransform(QTransform());
+    viewOf(*item).applyTransform(QTransform());
+    EXPECT_EQ(renderedAt(pageCenter - QPointF(25, 0)), QColor(Qt::red));
+    viewOf(*item).actionFlipWithCenter();
+    EXPECT_EQ(renderedAt(pageCenter - QPointF(25, 0)), QColor(Qt::blue));
+    EXPECT_EQ(renderedAt(pageCenter + QPointF(25, 0)), QColor(Qt::red));
+}
+
+class EditRecorder : public StoryPageViewDelegate
+{
+public:
+    void willEditTextWithImage(StoryImage &image) override { edited = &image; }
+    StoryImage *edited = nullptr;
+};
+
+TEST_F(StoryImageViewTest, EditButtonAsksTheEditorToEditTheText)
+{
+    QImage picture(40, 20, QImage::Format_ARGB32);
+    picture.fill(Qt::black);
+    const auto text = page().addTextImage(picture, QTransform(), QPointF(), QStringLiteral("Hello"),
+                                          QStringLiteral("Montserrat"), 1, QString());
+    EditRecorder editor;
+    pageView().setDelegate(&editor);
+    mouseClick(viewOf(*text).editButton()->scenePos());
+    EXPECT_EQ(editor.edited, text.get());
+    pageView().setDelegate(nullptr);
+}
+
+TEST_F(StoryImageViewTest, WheelWithModifiersScalesAndTurnsTheSelectedItem)
+{
+    const auto item = addItem({100, 100}, Qt::blue);
+    const qsizetype steps = page().history().size();
+    const auto turnWheel = [&](Qt::KeyboardModifiers modifiers) {
+        QWheelEvent event(pageCenter, viewport()->mapToGlobal(pageCenter), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          modifiers, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(viewport(), &event);
+    };
+    turnWheel(Qt::ControlModifier);
+    turnWheel(Qt::ControlModifier);
+    EXPECT_NEAR(scaleOf(viewOf(*item).transform()), 1.21, 1e-9);
+    EXPECT_EQ(*item->transform(), QTransform());
+    turnWheel(Qt::ShiftModifier);
+    EXPECT_NEAR(degreesOf(viewOf(*item).transform()), 15, 1e-9);
+    pageView().input().finishWheelGesture();
+    EXPECT_NEAR(scaleOf(*item->transform()), 1.21, 1e-9);
+    EXPECT_EQ(page().history().size(), steps + 1);
+    turnWheel(Qt::NoModifier);
+    EXPECT_NEAR(scaleOf(viewOf(*item).transform()), 1.21, 1e-9);
+}
+
+TEST_F(StoryImageViewTest, AWheelGestureEndsAfterAPause)
+{
+    const auto item = addItem({100, 100}, Qt::blue);
+    QWheelEvent event(pageCenter, viewport()->mapToGlobal(pageCenter), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(viewport(), &event);
+    QTRY_COMPARE_WITH_TIMEOUT(scaleOf(item->transform().value_or(QTransform())) < 1, true, 2000);
+}
+
+} // namespace

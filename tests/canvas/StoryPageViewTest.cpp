@@ -1,0 +1,359 @@
+#include "canvas/BackBufferView.h"
+#include "canvas/BrushPalette.h"
+#include "canvas/ItemActionButton.h"
+#include "canvas/PageCanvasWidget.h"
+#include "canvas/PageRenderer.h"
+#include "canvas/StoryImageView.h"
+#include "canvas/StoryPageView.h"
+#include "canvas/StrokeStyle.h"
+#include "store/StoryImage.h"
+#include "store/StoryPage.h"
+#include "support/CanvasStore.h"
+#include "support/ChildProcess.h"
+
+#include <QFileInfo>
+#include <QGraphicsScene>
+#include <QPaintEvent>
+#include <QProcess>
+#include <QTabletEvent>
+#include <QTest>
+
+#include <csignal>
+#include <unistd.h>
+
+namespace {
+
+using fwtest::CanvasStore;
+
+constexpr int black = 1;
+constexpr int red = 7;
+
+const QPointF pageCenter(512, 339);
+
+bool near(const QColor &a, const QColor &b, int tolerance = 3)
+{
+    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance
+        && qAbs(a.blue() - b.blue()) <= tolerance && qAbs(a.alpha() - b.alpha()) <= tolerance;
+}
+
+class StoryPageViewTest : public CanvasStore
+{
+protected:
+    void SetUp() override
+    {
+        CanvasStore::SetUp();
+        chooseTool(StrokeStyle::Brush, 2, red);
+    }
+    std::unique_ptr<StoryPage> reread() { return std::make_unique<StoryPage>(page()._id(), page().superPath()); }
+};
+
+TEST_F(StoryPageViewTest, OneFingerPaintsAStrokeThatIsSavedAtOnce)
+{
+    const QList<QPointF> path = line({200, 200}, {400, 200});
+    touchDrag(path);
+    ASSERT_EQ(page().lines().size(), 1);
+    const StoryLine &stroke = page().lines().first();
+    EXPECT_EQ(stroke.style(), StrokeStyle::Brush);
+    EXPECT_EQ(stroke.color(), red);
+    EXPECT_EQ(stroke.vertexes(), path);
+    EXPECT_EQ(page().history().size(), 2);
+    EXPECT_EQ(reread()->lines().size(), 1);
+    EXPECT_EQ(renderedAt({300, 200}), BrushPalette::colorForIndex(red));
+    EXPECT_EQ(renderedAt({300, 240}), BrushPalette::colorForIndex(0));
+    EXPECT_EQ(pageView().currentLine(), nullptr);
+    EXPECT_EQ(pageView().backBuffer().currentLine(), nullptr);
+}
+
+TEST_F(StoryPageViewTest, TheMouseAndThePenPaintLikeAFinger)
+{
+    mouseDrag(line({200, 100}, {400, 100}));
+    QPointingDevice pen(QStringLiteral("pen"), 7, QInputDevice::DeviceType::Stylus, QPointingDevice::PointerType::Pen,
+                        QInputDevice::Capability::Position | QInputDevice::Capability::Pressure, 1, 3);
+    const auto sendPen = [&](QEvent::Type type, QPointF point, Qt::MouseButtons buttons) {
+        QTabletEvent event(type, &pen, point, viewport()->mapToGlobal(point), 0.5, 0, 0, 0, 0, 0, Qt::NoModifier,
+                           Qt::LeftButton, buttons);
+        QCoreApplication::sendEvent(viewport(), &event);
+        EXPECT_TRUE(event.isAccepted());
+    };
+    const QList<QPointF> path = line({200, 300}, {400, 300});
+    sendPen(QEvent::TabletPress, path.first(), Qt::LeftButton);
+    for (const QPointF point : path)
+        sendPen(QEvent::TabletMove, point, Qt::LeftButton);
+    sendPen(QEvent::TabletRelease, path.last(), Qt::NoButton);
+    ASSERT_EQ(page().lines().size(), 2);
+    EXPECT_EQ(renderedAt({300, 100}), BrushPalette::colorForIndex(red));
+    EXPECT_EQ(renderedAt({300, 300}), BrushPalette::colorForIndex(red));
+}
+
+TEST_F(StoryPageViewTest, TapsAndTwoSampleStrokesAreStoredButInvisible)
+{
+    const QImage before = rendered();
+    touchTap({300, 300});
+    QTest::touchEvent(viewport(), touchScreen).press(0, {500, 300});
+    QTest::touchEvent(viewport(), touchScreen).move(0, {540, 300});
+    QTest::touchEvent(viewport(), touchScreen).release(0, {560, 300});
+    ASSERT_EQ(page().lines().size(), 2);
+    EXPECT_EQ(page().lines()[0].vertexes().size(), 1);
+    EXPECT_EQ(page().lines()[1].vertexes(), (QList<QPointF>{{500, 300}, {540, 300}}));
+    EXPECT_EQ(page().history().size(), 3);
+    EXPECT_EQ(rendered(), before);
+}
+
+TEST_F(StoryPageViewTest, NothingIsPaintedWhileAnItemIsSelected)
+{
+    addItem({100, 100}, Qt::blue);
+    ASSERT_NE(page().currentImage(), -1);
+    const qsizetype steps = page().history().size();
+    touchDrag(line({100, 100}, {300, 120}));
+    mouseDrag(line({100, 500}, {300, 520}));
+    EXPECT_TRUE(page().lines().isEmpty());
+    EXPECT_EQ(page().history().size(), steps);
+}
+
+TEST_F(StoryPageViewTest, TapSelectsAnItemAndATapBesideItDeselects)
+{
+    const auto item = addItem({100, 100}, Qt::blue);
+    page().setCurrentImageWithACurrentImage(-1);
+    EXPECT_FALSE(viewOf(*item).borderView()->isVisible());
+    touchTap(pageCenter);
+    waitForSingleTap();
+    EXPECT_EQ(page().currentImage(), 0);
+    EXPECT_TRUE(viewOf(*item).borderView()->isVisible());
+    EXPECT_TRUE(viewOf(*item).touchEnabled());
+    touchTap({100, 100});
+    waitForSingleTap();
+    EXPECT_EQ(page().currentImage(), -1);
+    EXPECT_FALSE(viewOf(*item).removeButton()->isVisible());
+}
+
+TEST_F(StoryPageViewTest, DoubleTapSendsTheTopItemBelowTheDrawingAndBringsItBack)
+{
+    const auto below = addItem({60, 60}, Qt::green, QTransform::fromTranslate(-300, 0));
+    const auto item = addItem({100, 100}, Qt::blue);
+    page().setCurrentImageWithACurrentImage(-1);
+    chooseTool(StrokeStyle::Brush, 4, black);
+    touchDrag(line(pageCenter - QPointF(100, 0), pageCenter + QPointF(100, 0)));
+    EXPECT_EQ(renderedAt(pageCenter), QColor(Qt::blue));
+
+    touchTap(pageCenter);
+    touchTap(pageCenter);
+    EXPECT_FALSE(item->aboveDrawing());
+    EXPECT_EQ(page().images().first(), item);
+    EXPECT_EQ(page().currentImage(), 0);
+    EXPECT_LT(viewOf(*item).zValue(), pageView().backBuffer().zValue());
+    EXPECT_LT(viewOf(*item).zValue(), viewOf(*below).zValue());
+    EXPECT_EQ(renderedAt(pageCenter), BrushPalette::colorForIndex(black));
+
+    touchTap(pageCenter);
+    touchTap(pageCenter);
+    EXPECT_TRUE(item->aboveDrawing());
+    EXPECT_EQ(page().images().last(), item);
+    EXPECT_EQ(page().currentImage(), 1);
+    EXPECT_EQ(pageView().subviews().last(), &viewOf(*item));
+    EXPECT_EQ(renderedAt(pageCenter), QColor(Qt::blue));
+}
+
+TEST_F(StoryPageViewTest, DoubleClickingWithTheMouseChangesTheLayerToo)
+{
+    const auto item = addItem({100, 100}, Qt::blue);
+    mouseClick(pageCenter);
+    mouseClick(pageCenter);
+    EXPECT_FALSE(item->aboveDrawing());
+    waitForSingleTap();
+    EXPECT_FALSE(item->aboveDrawing());
+}
+
+TEST_F(StoryPageViewTest, EraserRevealsTheBackgroundAndTheItemsBelowButNeverTouchesItemsAbove)
+{
+    page().setCurrentBackgroundColorWithColor(19);
+    const auto below = addItem({100, 100}, Qt::blue, QTransform::fromTranslate(-200, 0));
+    below->setAboveDrawing(false);
+    const auto above = addItem({100, 100}, Qt::green, QTransform::fromTranslate(200, 0));
+    page().setCurrentImageWithACurrentImage(-1);
+    pageView().reloadPage();
+    const QPointF left = pageCenter - QPointF(200, 0);
+    const QPointF right = pageCenter + QPointF(200, 0);
+    chooseTool(StrokeStyle::Brush, 4, black);
+    touchDrag(line(left - QPointF(100, 0), right + QPointF(100, 0), 30));
+    EXPECT_EQ(renderedAt(left), BrushPalette::colorForIndex(black));
+    EXPECT_EQ(renderedAt(right), QColor(Qt::green));
+
+    chooseTool(StrokeStyle::Eraser, 2, black);
+    touchDrag(line(left - QPointF(100, 0), right + QPointF(100, 0), 30));
+    for (int rebuilt = 0; rebuilt < 2; ++rebuilt) {
+        EXPECT_EQ(renderedAt(pageCenter), BrushPalette::colorForIndex(19)) << rebuilt;
+        EXPECT_EQ(renderedAt(left), QColor(Qt::blue)) << rebuilt;
+        EXPECT_EQ(renderedAt(right), QColor(Qt::green)) << rebuilt;
+        pageView().reloadPage();
+    }
+
+    QImage picture(64, 32, QImage::Format_RGB32);
+    picture.fill(Qt::yellow);
+    page().setCurrentBgImageWithImage(picture);
+    EXPECT_EQ(renderedAt(pageCenter), QColor(Qt::yellow));
+}
+
+TEST_F(StoryPageViewTest, TheLiveEraserClearsOnlyTheDrawing)
+{
+    page().setCurrentBackgroundColorWithColor(19);
+    touchDrag(line({100, 300}, {600, 300}));
+    chooseTool(StrokeStyle::Eraser, 1, black);
+    QTest::touchEvent(viewport(), touchScreen).press(0, {350, 250});
+    for (int y = 260; y <= 350; y += 10)
+        QTest::touchEvent(viewport(), touchScreen).move(0, {350, y});
+    const QImage shown = canvas().grab().toImage();
+    EXPECT_TRUE(near(shown.pixelColor(350, 300), BrushPalette::colorForIndex(19))) << shown.pixelColor(350, 300).name().toStdString();
+    EXPECT_TRUE(near(shown.pixelColor(200, 300), BrushPalette::colorForIndex(red)));
+    QTest::touchEvent(viewport(), touchScreen).release(0, {350, 350});
+}
+
+TEST_F(StoryPageViewTest, UndoAndRedoRebuildTheDrawingAndItems)
+{
+    touchDrag(line({100, 100}, {300, 100}));
+    chooseTool(StrokeStyle::Brush, 2, black);
+    touchDrag(line({100, 200}, {300, 200}));
+    addItem({50, 50}, Qt::blue);
+    ASSERT_EQ(page().history().size(), 5);
+    page().undo();
+    page().undo();
+    page().undo();
+    EXPECT_TRUE(page().images().isEmpty());
+    EXPECT_EQ(renderedAt({200, 100}), BrushPalette::colorForIndex(red));
+    EXPECT_EQ(renderedAt({200, 200}), BrushPalette::colorForIndex(0));
+    EXPECT_TRUE(pageView().backBuffer().imageBack().devicePixelRatio() == 1);
+    page().redo();
+    page().redo();
+    page().redo();
+    EXPECT_EQ(renderedAt({200, 200}), BrushPalette::colorForIndex(black));
+    ASSERT_EQ(page().images().size(), 1);
+    EXPECT_EQ(renderedAt(pageCenter), QColor(Qt::blue));
+    EXPECT_FALSE(viewOf(*page().images().first()).borderView()->isVisible());
+}
+
+TEST_F(StoryPageViewTest, KeyboardShortcutsUndoAndRedo)
+{
+    touchDrag(line({100, 100}, {300, 100}));
+    canvas().setFocus();
+    QTest::keyClick(&canvas(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(page().lines().isEmpty());
+    QTest::keyClick(&canvas(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(page().lines().size(), 1);
+}
+
+TEST_F(StoryPageViewTest, ChoosingBuiltInBackgroundFiveStoresACopyAsImg0005)
+{
+    page().setCurrentBgImagePathWithPath(QStringLiteral("5"));
+    EXPECT_EQ(page().currentBgImagePath(), QStringLiteral("img_0005"));
+    const QImage stored(page().imagesFolderPath() + QStringLiteral("/img_0005.png"));
+    const QImage builtIn(BrushPalette::imageNameForIndex(5));
+    ASSERT_FALSE(builtIn.isNull());
+    EXPECT_EQ(stored.size(), builtIn.size());
+    EXPECT_EQ(pageView().backgroundPicture().size(), builtIn.size());
+    showCanvasAgain();
+    EXPECT_EQ(pageView().backgroundPicture().size(), builtIn.size());
+}
+
+TEST_F(StoryPageViewTest, BackgroundPictureFillsThePageKeepingItsProportions)
+{
+    QImage picture(100, 100, QImage::Format_RGB32);
+    picture.fill(Qt::yellow);
+    for (int y = 0; y < 100; ++y)
+        picture.setPixelColor(0, y, Qt::blue); // the left edge
+    for (int x = 0; x < 100; ++x)
+        picture.setPixelColor(x, 0, Qt::blue); // the top edge, cut off
+    page().setCurrentBgImageWithImage(picture);
+    const QImage page = rendered();
+    EXPECT_TRUE(near(page.pixelColor(5, 339), QColor(Qt::blue), 12));
+    EXPECT_EQ(page.pixelColor(15, 339), QColor(Qt::yellow));
+    EXPECT_EQ(page.pixelColor(512, 2), QColor(Qt::yellow));
+}
+
+TEST_F(StoryPageViewTest, RenderingShowsNoSelectionAndLeavesTheSelectionAlone)
+{
+    const auto item = addItem({100, 100}, Qt::blue);
+    const QImage selected = rendered();
+    page().setCurrentImageWithACurrentImage(-1);
+    EXPECT_EQ(selected, rendered());
+    page().setCurrentImageWithACurrentImage(0);
+    rendered();
+    EXPECT_TRUE(viewOf(*item).borderView()->isVisible());
+}
+
+TEST_F(StoryPageViewTest, PagesWithoutAViewRenderAsTheyAreShown)
+{
+    touchDrag(line({100, 100}, {300, 150}));
+    addItem({80, 40}, Qt::blue, QTransform().rotate(30));
+    page().setCurrentImageWithACurrentImage(-1);
+    // Shown afresh, the strokes are rebuilt at one pixel per point.
+    showCanvasAgain();
+    const QImage shown = rendered();
+    auto alone = reread();
+    EXPECT_EQ(alone->observer(), nullptr);
+    EXPECT_EQ(PageRenderer::render(*alone, 1), shown);
+    EXPECT_EQ(alone->observer(), nullptr);
+    EXPECT_EQ(PageRenderer::render(*alone, 2).size(), QSize(2048, 1356));
+}
+
+// Collects the regions a widget repaints.
+class PaintWatcher : public QObject
+{
+public:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+    QRegion painted;
+};
+
+TEST_F(StoryPageViewTest, LiveStrokesRepaintOnlyTheRectangleTheyAnswer)
+{
+    PaintWatcher watcher;
+    viewport()->installEventFilter(&watcher);
+    QTest::touchEvent(viewport(), touchScreen).press(0, {200, 200});
+    QTest::touchEvent(viewport(), touchScreen).move(0, {210, 200});
+    QTest::touchEvent(viewport(), touchScreen).move(0, {220, 210});
+    QTest::qWait(50);
+    watcher.painted = QRegion();
+    QTest::touchEvent(viewport(), touchScreen).move(0, {230, 210});
+    QTRY_VERIFY(!watcher.painted.isEmpty());
+    // The segment from (215, 205) to (225, 210), grown by twice the 16-point
+    // line, and a pixel or two of antialiasing margin.
+    EXPECT_TRUE(QRect(181, 171, 78, 73).contains(watcher.painted.boundingRect()))
+        << watcher.painted.boundingRect().x() << " " << watcher.painted.boundingRect().y() << " "
+        << watcher.painted.boundingRect().width() << " " << watcher.painted.boundingRect().height();
+    QTest::touchEvent(viewport(), touchScreen).release(0, {230, 210});
+    viewport()->removeEventFilter(&watcher);
+}
+
+// The child: paints one stroke with the mouse on a page and is killed at once.
+const fwtest::ChildRegistration paintAndDie(QStringLiteral("paint-and-die"), [](const QStringList &args) {
+    StoryPage page(args.value(0), args.value(1));
+    page.setCurrentStyle(StrokeStyle::Marker);
+    PageCanvasWidget canvas(page);
+    canvas.show();
+    if (!QTest::qWaitForWindowExposed(&canvas))
+        return 2;
+    QTest::mousePress(canvas.viewport(), Qt::LeftButton, Qt::NoModifier, {100, 100});
+    for (int x = 110; x <= 300; x += 10)
+        QTest::mouseMove(canvas.viewport(), {x, 120});
+    QTest::mouseRelease(canvas.viewport(), Qt::LeftButton, Qt::NoModifier, {300, 120});
+    ::kill(::getpid(), SIGKILL);
+    return 1;
+});
+
+TEST_F(StoryPageViewTest, AStrokeIsInTheFileWhenTheProcessIsKilledRightAfterIt)
+{
+    QProcess child;
+    child.start(fwtest::selfExecutable(),
+                {QStringLiteral("--child"), QStringLiteral("paint-and-die"), page()._id(), page().superPath()});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+    const auto stored = reread();
+    ASSERT_EQ(stored->lines().size(), 1);
+    EXPECT_EQ(stored->lines().first().style(), StrokeStyle::Marker);
+    EXPECT_EQ(stored->lines().first().vertexes().size(), 21);
+}
+
+} // namespace
