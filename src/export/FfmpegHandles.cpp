@@ -42,6 +42,11 @@ Output openOutput(const QString &path, const char *formatName)
     return output;
 }
 
+void limitLogging()
+{
+    av_log_set_level(lcExport().isDebugEnabled() ? AV_LOG_INFO : AV_LOG_ERROR);
+}
+
 QString errorText(int code)
 {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};

@@ -63,6 +63,8 @@ enum class Probe { Streams, HeaderOnly };
 Input openInput(const QString &path, Probe probe = Probe::Streams);
 // A muxer of the given short name for path, its file opened; null on failure.
 Output openOutput(const QString &path, const char *formatName);
+// FFmpeg prints only errors, unless the export's debug messages are on.
+void limitLogging();
 // FFmpeg's description of an error code.
 QString errorText(int code);
 

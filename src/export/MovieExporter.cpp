@@ -107,6 +107,7 @@ QString MovieExporter::clipPath(const QString &folder, int index)
 bool MovieExporter::exportMovie(ExportSource &source, QSize frameSize, const QString &folder,
                                 const QString &moviePath, const ExportProgress &progress)
 {
+    Ffmpeg::limitLogging();
     const Timeline timeline = planTimeline(source, folder);
     std::future<NarrationTrack> sound = std::async(std::launch::async, encodeNarrations,
                                                    timeline.narrations);

@@ -12,6 +12,7 @@ extern "C" {
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QtEndian>
 #include <gtest/gtest.h>
 
@@ -132,6 +133,16 @@ QStringList topLevelBoxes(const QString &path)
     return boxes;
 }
 
+// What the ffmpeg command line reports while decoding the whole file; empty
+// for a file any player takes.
+QString decodingErrors(const QString &path)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"), {"-v", "error", "-i", path, "-f", "null", "-"});
+    ffmpeg.waitForFinished(60000);
+    return QString::fromUtf8(ffmpeg.readAllStandardError()) + (ffmpeg.exitCode() ? "exit code" : "");
+}
+
 class MovieExport : public fwtest::ExportStore
 {
 protected:
@@ -174,6 +185,7 @@ TEST_F(MovieExport, PagesLastAsTheirNarrationsSayAndNarrationsStartWithTheirPage
 
     EXPECT_EQ(topLevelBoxes(path).mid(0, 3), QStringList({"ftyp", "moov", "free"}))
         << "the index comes before the media data";
+    EXPECT_EQ(decodingErrors(path), QString());
     EXPECT_EQ(progress.size(), 6);
     EXPECT_EQ(progress.back(), std::make_pair(6, 6));
     for (qsizetype i = 0; i < progress.size(); ++i)
