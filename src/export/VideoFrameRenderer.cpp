@@ -1,7 +1,7 @@
 #include "export/VideoFrameRenderer.h"
 
+#include "canvas/PageRenderer.h"
 #include "canvas/StretchableImage.h"
-#include "export/PagePicture.h"
 #include "shell/Resources.h"
 #include "store/StoryBook.h"
 #include "store/StoryPage.h"
@@ -129,7 +129,7 @@ QImage VideoFrameRenderer::generatePageVideoFrameImageWithAFrameSize(StoryPage &
 {
     page.setCurrentImageWithACurrentImage(-1);
     const qreal reduction = pageReduction(m_device, frameSize);
-    const QImage picture = renderPagePicture(page, reduction * m_device.scale());
+    const QImage picture = PageRenderer::render(page, reduction * m_device.scale());
     page.setImages({});
 
     QImage frame = transparentFrame(frameSize);

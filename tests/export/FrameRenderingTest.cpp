@@ -59,9 +59,10 @@ TEST_F(FrameRendering, TabletPageIsReducedToTheFrameHeightAndShownAtOneOverOnePo
     VideoFrameRenderer renderer(tablet);
     const QImage frame = renderer.generatePageVideoFrameImageWithAFrameSize(*book->pages()[1], hd, 1);
     ASSERT_EQ(frame.size(), hd);
+    // The page view's hairline frame takes a pixel or two off each side.
     const QRect page = blackArea(frame);
-    EXPECT_NEAR(page.width(), 1631 / 1.1, 2);
-    EXPECT_NEAR(page.height(), 1080 / 1.1, 2);
+    EXPECT_NEAR(page.width(), 1631 / 1.1, 4);
+    EXPECT_NEAR(page.height(), 1080 / 1.1, 4);
     EXPECT_NEAR(page.center().x(), 960, 2);
     EXPECT_NEAR(page.center().y(), 540, 2);
     EXPECT_FALSE(isBlack(frame.pixel(5, 5))) << "the backdrop shows around the page";
