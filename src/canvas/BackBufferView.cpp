@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 
+#include <utility>
+
 BackBufferView::BackBufferView(QSizeF size, QGraphicsItem *parent) : QGraphicsObject(parent), m_size(size)
 {
     setFlag(ItemUsesExtendedStyleOption);
@@ -36,43 +38,66 @@ void BackBufferView::paint(QPainter *painter, const QStyleOptionGraphicsItem *op
         drawContents(*painter, area);
 }
 
-void BackBufferView::drawContents(QPainter &painter, const QRectF &area) const
+void BackBufferView::drawContents(QPainter &painter, const QRectF &area)
 {
-    if (!m_imageBack.isNull()) {
-        const qreal sx = m_imageBack.width() / m_size.width();
-        const qreal sy = m_imageBack.height() / m_size.height();
+    const QImage &shown = imageBackAtScale(painter.deviceTransform().m11());
+    if (!shown.isNull()) {
+        const qreal sx = shown.width() / m_size.width();
+        const qreal sy = shown.height() / m_size.height();
         const QRectF source(area.x() * sx, area.y() * sy, area.width() * sx, area.height() * sy);
-        painter.drawImage(area, m_imageBack, source);
+        painter.drawImage(area, shown, source);
     }
     if (m_currentLine)
         m_currentLine->drawInContext(painter, area);
 }
 
-void BackBufferView::paintThroughLayer(QPainter &painter, const QRectF &area) const
+void BackBufferView::paintThroughLayer(QPainter &painter, const QRectF &area)
 {
-    const qreal scale = painter.deviceTransform().m11();
-    BitmapContext layer(area.size(), scale > 0 ? scale : 1);
-    layer.painter().translate(-area.topLeft());
-    drawContents(layer.painter(), area);
-    painter.drawImage(area, layer.takeImage());
+    const qreal scale = painter.deviceTransform().m11() > 0 ? painter.deviceTransform().m11() : 1;
+    const QSize pixels(pixelsCovering(area.width(), scale), pixelsCovering(area.height(), scale));
+    if (m_layerMemory.width() < pixels.width() || m_layerMemory.height() < pixels.height())
+        m_layerMemory = QImage(pixels.expandedTo(m_layerMemory.size()), QImage::Format_ARGB32_Premultiplied);
+    QImage layer(m_layerMemory.bits(), pixels.width(), pixels.height(), m_layerMemory.bytesPerLine(),
+                 QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(scale);
+    layer.fill(Qt::transparent);
+    {
+        QPainter layerPainter(&layer);
+        layerPainter.setRenderHints(painter.renderHints());
+        layerPainter.translate(-area.topLeft());
+        drawContents(layerPainter, area);
+    }
+    painter.drawImage(area, layer);
 }
 
+const QImage &BackBufferView::imageBackAtScale(qreal scale)
+{
+    if (m_imageBack.isNull() || scale <= 0 || m_imageBack.devicePixelRatio() == scale)
+        return m_imageBack;
+    if (m_shownCopy.isNull() || m_shownCopy.devicePixelRatio() != scale || m_shownCopyOf != m_imageBack.cacheKey()) {
+        m_shownCopy = m_imageBack.scaled(pixelsCovering(m_size.width(), scale), pixelsCovering(m_size.height(), scale),
+                                         Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_shownCopy.setDevicePixelRatio(scale);
+        m_shownCopyOf = m_imageBack.cacheKey();
+    }
+    return m_shownCopy;
+}
+
+// The same as drawing the picture into a fresh bitmap at the screen's scale
+// and the stroke over it, without drawing the picture again for every stroke.
 void BackBufferView::flattenLine(const LiveStroke &line)
 {
     const qreal screenScale = DeviceProfile::current().scale();
-    const bool inPlace = m_imageBack.devicePixelRatio() == screenScale
-        && m_imageBack.deviceIndependentSize() == m_size;
-    if (inPlace) {
-        // The same as drawing the picture into a fresh bitmap of its own
-        // size and scale first, without the copy.
-        QPainter painter(&m_imageBack);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        line.drawInContext(painter);
-    } else {
-        BitmapContext bitmap(m_size, screenScale);
-        bitmap.painter().drawImage(QPointF(0, 0), m_imageBack);
-        line.drawInContext(bitmap.painter());
-        m_imageBack = bitmap.takeImage();
+    if (m_imageBack.isNull() || m_imageBack.deviceIndependentSize() != m_size) {
+        BitmapContext blank(m_size, screenScale);
+        m_imageBack = blank.takeImage();
+    } else if (m_imageBack.devicePixelRatio() != screenScale) {
+        imageBackAtScale(screenScale);
+        m_imageBack = std::exchange(m_shownCopy, QImage());
     }
+    QPainter painter(&m_imageBack);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    line.drawInContext(painter);
+    painter.end();
     update(line.bounds());
 }

@@ -31,12 +31,20 @@ public:
     void flattenLine(const LiveStroke &line);
 
 private:
-    void drawContents(QPainter &painter, const QRectF &area) const;
+    void drawContents(QPainter &painter, const QRectF &area);
     // The eraser clears pixels: it must reach only this view's own pixels,
     // not what lies below, so it is drawn in a layer of its own.
-    void paintThroughLayer(QPainter &painter, const QRectF &area) const;
+    void paintThroughLayer(QPainter &painter, const QRectF &area);
+    // The flattened picture at the scale it is shown at: a picture rebuilt
+    // at one pixel per point is enlarged once, not on every repaint.
+    const QImage &imageBackAtScale(qreal scale);
 
     QSizeF m_size;
     QImage m_imageBack;
+    QImage m_shownCopy;
+    qint64 m_shownCopyOf = 0;
+    // Kept between repaints: a new layer for every sample would cost more
+    // than drawing into it.
+    QImage m_layerMemory;
     std::shared_ptr<const LiveStroke> m_currentLine;
 };

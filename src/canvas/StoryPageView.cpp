@@ -7,7 +7,6 @@
 #include "canvas/PageInputRouter.h"
 #include "canvas/StoryImageView.h"
 #include "canvas/StoryPageViewDelegate.h"
-#include "canvas/StrokePainter.h"
 #include "platform/DeviceProfile.h"
 #include "platform/Logging.h"
 #include "store/StoryImage.h"
@@ -127,10 +126,7 @@ void StoryPageView::reloadPage()
     m_backBuffer->setCurrentLine(nullptr);
     if (!m_page)
         return;
-    BitmapContext bitmap(m_size, m_rebuildScale);
-    for (const StoryLine &line : m_page->lines())
-        StrokePainter::generatePathFromAllVertices(line);
-    m_backBuffer->setImageBack(bitmap.takeImage());
+    m_backBuffer->setImageBack(m_strokeLayers.render(m_page->lines(), m_size, m_rebuildScale));
 
     dropViewsOfRemovedItems();
     m_subviews = {m_backBuffer};

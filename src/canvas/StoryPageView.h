@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvas/StrokeLayerCache.h"
 #include "store/PageObserver.h"
 #include "store/StoryPage.h"
 
@@ -19,7 +20,6 @@ class QGraphicsRectItem;
 class QTabletEvent;
 class QTouchEvent;
 class StoryImageView;
-
 class StoryPageViewDelegate;
 
 // The view of one page, the size of the page area: its background colour
@@ -36,8 +36,8 @@ class StoryPageView : public QGraphicsObject, public PageObserver
 public:
     // rebuildScale: pixels per point of the picture the strokes are drawn
     // into on every rebuild. The canvas rebuilds at one pixel per point, which
-    // keeps undo quick; strokes painted afterwards are flattened at the
-    // screen's scale.
+    // keeps opening a page quick; strokes painted afterwards are flattened at
+    // the screen's scale.
     explicit StoryPageView(StoryPage &page, qreal rebuildScale = 1, QGraphicsItem *parent = nullptr);
     ~StoryPageView() override;
 
@@ -125,4 +125,5 @@ private:
     QColor m_backgroundColor;
     QImage m_backgroundPicture;
     QImage m_backgroundCache;
+    StrokeLayerCache m_strokeLayers;
 };

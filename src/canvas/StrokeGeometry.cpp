@@ -41,6 +41,23 @@ QPainterPath StrokeGeometry::pathFromVertexes(const QList<QPointF> &vertexes)
     return path;
 }
 
+QPainterPath StrokeGeometry::pathNear(const QList<QPointF> &vertexes, const QRectF &area, qreal reach)
+{
+    const QRectF reached = area.adjusted(-reach, -reach, reach, reach);
+    QPainterPath path;
+    for (qsizetype last = 2; last < vertexes.size(); ++last) {
+        const Segment near = segmentEndingAt(vertexes, last);
+        if (overlaps(bounds(near), reached))
+            appendSegment(path, near);
+    }
+    return path;
+}
+
+bool StrokeGeometry::overlaps(const QRectF &a, const QRectF &b)
+{
+    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
 qreal StrokeGeometry::pencilStampSide(const StoryLine &line)
 {
     return BrushPalette::getPencilImageForWidth(line.width(), line.color()).deviceIndependentSize().width();

@@ -32,6 +32,11 @@ public:
     // Continues the path when it ends where the segment starts.
     static void appendSegment(QPainterPath &path, const Segment &segment);
     static QPainterPath pathFromVertexes(const QList<QPointF> &vertexes);
+    // The segments that come within reach of area. Stroked with round caps
+    // and joins, they cover area exactly as the whole path does.
+    static QPainterPath pathNear(const QList<QPointF> &vertexes, const QRectF &area, qreal reach);
+    // Whether two boxes touch, boxes without width or height included.
+    static bool overlaps(const QRectF &a, const QRectF &b);
 
     // The side in points of the stroke's pencil stamp; 0 for a width that
     // has no stamp.

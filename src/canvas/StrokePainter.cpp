@@ -38,12 +38,6 @@ QPointF curvePoint(const StrokeGeometry::Segment &segment, qreal t)
     return u * u * segment.end + 2 * t * u * segment.control + t * t * segment.start;
 }
 
-// Whether two boxes touch, boxes without width or height included.
-bool overlaps(const QRectF &a, const QRectF &b)
-{
-    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
-}
-
 bool isFilledShape(int style)
 {
     return style == StrokeStyle::FilledRectangle || style == StrokeStyle::FilledEllipse
@@ -92,21 +86,40 @@ void StrokePainter::drawInContext(QPainter &painter, const StoryLine &line, cons
     case StrokeStyle::Pencil:
         drawPencil(painter, line, visibleArea);
         break;
-    case StrokeStyle::Brush:
-        painter.strokePath(path, roundPen(color, StrokeGeometry::brushLineWidth(line)));
+    case StrokeStyle::Brush: {
+        const qreal width = StrokeGeometry::brushLineWidth(line);
+        painter.strokePath(visiblePart(line, path, visibleArea, width), roundPen(color, width));
         break;
-    case StrokeStyle::Marker:
-        drawMarker(painter, line, path);
+    }
+    case StrokeStyle::Marker: {
+        const qreal width = StrokeGeometry::brushLineWidth(line);
+        drawMarker(painter, line, visiblePart(line, path, visibleArea, width), visibleArea);
         break;
-    case StrokeStyle::Eraser:
-        painter.setCompositionMode(QPainter::CompositionMode_Clear);
-        painter.strokePath(path, roundPen(Qt::black, StrokeGeometry::eraserLineWidth(line)));
+    }
+    case StrokeStyle::Eraser: {
+        const qreal width = StrokeGeometry::eraserLineWidth(line);
+        // Copying transparency over the line clears what it covers, as the
+        // clear mode does, and takes the painter's quickest way.
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.strokePath(visiblePart(line, path, visibleArea, width), roundPen(Qt::transparent, width));
         break;
+    }
     default:
         drawShape(painter, line);
         break;
     }
     painter.restore();
+}
+
+// A stroke redrawn for a small area, as while the finger moves, is stroked
+// only along the segments near it.
+QPainterPath StrokePainter::visiblePart(const StoryLine &line, const QPainterPath &path, const QRectF &visibleArea,
+                                        qreal width)
+{
+    const qreal reach = width / 2 + 1;
+    if (visibleArea.isEmpty() || visibleArea.contains(path.controlPointRect().adjusted(-reach, -reach, reach, reach)))
+        return path;
+    return StrokeGeometry::pathNear(line.vertexes(), visibleArea, reach);
 }
 
 void StrokePainter::generatePathFromAllVertices(const StoryLine &line)
@@ -116,7 +129,8 @@ void StrokePainter::generatePathFromAllVertices(const StoryLine &line)
         return;
     const bool needsPath = line.style() != StrokeStyle::Pencil && line.vertexes().size() >= 3;
     drawInContext(bitmap->painter(), line,
-                  needsPath ? StrokeGeometry::pathFromVertexes(line.vertexes()) : QPainterPath());
+                  needsPath ? StrokeGeometry::pathFromVertexes(line.vertexes()) : QPainterPath(),
+                  QRectF(QPointF(0, 0), bitmap->size()));
 }
 
 // Each segment is stamped on its own: once at its start, then along the
@@ -142,7 +156,7 @@ void StrokePainter::drawPencil(QPainter &painter, const StoryLine &line, const Q
     const QRectF reach = culling ? visibleArea.adjusted(-(side - offset), -(side - offset), offset, offset) : QRectF();
     for (qsizetype last = 2; last < vertexes.size(); ++last) {
         const StrokeGeometry::Segment segment = StrokeGeometry::segmentEndingAt(vertexes, last);
-        if (culling && !overlaps(StrokeGeometry::bounds(segment), reach))
+        if (culling && !StrokeGeometry::overlaps(StrokeGeometry::bounds(segment), reach))
             continue;
         painter.drawImage(segment.start - corner, drawn);
         QPointF stamped = segment.start;
@@ -157,13 +171,38 @@ void StrokePainter::drawPencil(QPainter &painter, const StoryLine &line, const Q
     }
 }
 
-void StrokePainter::drawMarker(QPainter &painter, const StoryLine &line, const QPainterPath &path)
+// Both lines are laid down without blending in a layer of their own, then
+// the layer is blended once: the same as stroking twice at half opacity
+// (a 50 % rim around a 75 % core), at a fraction of the cost.
+void StrokePainter::drawMarker(QPainter &painter, const StoryLine &line, const QPainterPath &path,
+                               const QRectF &visibleArea)
 {
-    QColor color = BrushPalette::colorForIndex(line.color());
-    color.setAlphaF(0.5f);
     const qreal width = StrokeGeometry::brushLineWidth(line);
-    painter.strokePath(path, roundPen(color, width));
-    painter.strokePath(path, roundPen(color, width / 1.5));
+    const qreal reach = width / 2 + 1;
+    QRectF area = path.controlPointRect().adjusted(-reach, -reach, reach, reach);
+    if (!visibleArea.isEmpty())
+        area &= visibleArea;
+    const QTransform toDevice = painter.deviceTransform();
+    const QRect pixels = toDevice.mapRect(area).toAlignedRect();
+    if (pixels.isEmpty() || toDevice.isRotating())
+        return;
+    QImage layer(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    {
+        QPainter layerPainter(&layer);
+        layerPainter.setRenderHints(painter.renderHints());
+        layerPainter.setTransform(toDevice * QTransform::fromTranslate(-pixels.x(), -pixels.y()));
+        layerPainter.setCompositionMode(QPainter::CompositionMode_Source);
+        QColor color = BrushPalette::colorForIndex(line.color());
+        color.setAlphaF(0.5f);
+        layerPainter.strokePath(path, roundPen(color, width));
+        color.setAlphaF(0.75f);
+        layerPainter.strokePath(path, roundPen(color, width / 1.5));
+    }
+    const qreal pixelRatio = painter.device()->devicePixelRatio();
+    layer.setDevicePixelRatio(pixelRatio);
+    painter.setWorldTransform(QTransform());
+    painter.drawImage(QPointF(pixels.topLeft()) / pixelRatio, layer);
 }
 
 void StrokePainter::drawShape(QPainter &painter, const StoryLine &line)

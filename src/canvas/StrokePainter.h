@@ -27,8 +27,11 @@ public:
     static void generatePathFromAllVertices(const StoryLine &line);
 
 private:
+    static QPainterPath visiblePart(const StoryLine &line, const QPainterPath &path, const QRectF &visibleArea,
+                                    qreal width);
     static void drawPencil(QPainter &painter, const StoryLine &line, const QRectF &visibleArea);
-    static void drawMarker(QPainter &painter, const StoryLine &line, const QPainterPath &path);
+    static void drawMarker(QPainter &painter, const StoryLine &line, const QPainterPath &path,
+                           const QRectF &visibleArea);
     static void drawShape(QPainter &painter, const StoryLine &line);
     // The stamp redrawn at the painter's pixel scale, so that stamping is a
     // plain copy rather than a scaled drawing; kept for later strokes.
