@@ -19,13 +19,15 @@ QString BookExportSource::recordingPath(int pageIndex) const
     return m_book.pages().at(pageIndex)->recordingPath();
 }
 
-QImage BookExportSource::pageFrame(int pageIndex, QSize frameSize)
+ExportSource::PendingFrame BookExportSource::pendingFrame(int index, QSize frameSize)
 {
-    return m_renderer.generatePageVideoFrameImageWithAFrameSize(*m_book.pages().at(pageIndex), frameSize,
-                                                                pageIndex);
-}
-
-QImage BookExportSource::backPageFrame(QSize frameSize)
-{
-    return m_renderer.generateBackPageVideoFrameImage(frameSize, m_book);
+    if (index >= pageCount()) {
+        return [this, cover = m_book.coverColor(), frameSize] {
+            return m_renderer.composeBackPage(cover, frameSize);
+        };
+    }
+    auto capture = m_renderer.capturePage(*m_book.pages().at(index), frameSize, index);
+    return [this, capture = std::move(capture), frameSize] {
+        return m_renderer.composePage(capture, frameSize);
+    };
 }

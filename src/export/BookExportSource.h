@@ -14,8 +14,7 @@ public:
 
     int pageCount() const override;
     QString recordingPath(int pageIndex) const override;
-    QImage pageFrame(int pageIndex, QSize frameSize) override;
-    QImage backPageFrame(QSize frameSize) override;
+    PendingFrame pendingFrame(int index, QSize frameSize) override;
 
 private:
     StoryBook &m_book;

@@ -4,23 +4,26 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
 // What the exports read from a book: its pages' frame pictures, the back page
 // and the narrations. The exports ask for each picture once, in page order.
 class ExportSource
 {
 public:
+    // Finishes a frame picture of exactly the frame size. It no longer needs
+    // the book, so it may be called on another thread.
+    using PendingFrame = std::function<QImage()>;
+
     virtual ~ExportSource() = default;
 
     virtual int pageCount() const = 0;
     // The page's recording file; it may be missing.
     virtual QString recordingPath(int pageIndex) const = 0;
-    // Pictures of exactly frameSize pixels.
-    virtual QImage pageFrame(int pageIndex, QSize frameSize) = 0;
-    virtual QImage backPageFrame(QSize frameSize) = 0;
+    // Frame index 0..pageCount(), the last one being the back page: the part
+    // of the work that needs the book is done now, the rest when the result
+    // is called.
+    virtual PendingFrame pendingFrame(int index, QSize frameSize) = 0;
 
-    // The picture for index 0..pageCount(), the last one being the back page.
-    QImage frame(int index, QSize frameSize)
-    {
-        return index < pageCount() ? pageFrame(index, frameSize) : backPageFrame(frameSize);
-    }
+    QImage frame(int index, QSize frameSize) { return pendingFrame(index, frameSize)(); }
 };

@@ -23,7 +23,7 @@ struct Timeline {
 };
 
 struct ClipJob {
-    QImage picture;
+    ExportSource::PendingFrame picture;
     int durationSeconds = 0;
     QString path;
 };
@@ -64,7 +64,8 @@ NarrationTrack encodeNarrations(const QList<Narration> &narrations)
     return track;
 }
 
-// Encodes the clips handed over, one at a time, on its own thread.
+// Finishes the pictures handed over and encodes their clips, one at a time,
+// on its own thread.
 class ClipWorker
 {
 public:
@@ -89,7 +90,7 @@ private:
         StillClipEncoder encoder(frameSize);
         while (std::optional<ClipJob> job = m_queue.pop()) {
             removeExisting(job->path);
-            if (!encoder.writeClip(job->picture, job->durationSeconds, job->path))
+            if (!encoder.writeClip(job->picture(), job->durationSeconds, job->path))
                 qCWarning(lcExport) << "cannot write the clip" << job->path;
         }
     }
@@ -115,7 +116,7 @@ bool MovieExporter::exportMovie(ExportSource &source, QSize frameSize, const QSt
     {
         ClipWorker clips(frameSize);
         for (int index = 0; index < total; ++index) {
-            clips.add({source.frame(index, frameSize), timeline.durations[index],
+            clips.add({source.pendingFrame(index, frameSize), timeline.durations[index],
                        timeline.clips[index].path});
             if (progress && index + 1 < total)
                 progress(index + 1, total);

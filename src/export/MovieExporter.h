@@ -10,9 +10,9 @@ class ExportSource;
 // Turns a book into a movie: one H.264 clip per page and one for the back
 // page ("image_<i>.mov" in the working folder), each showing its picture for
 // the page's duration, then the movie built from the clips and the
-// narrations. Pictures are drawn on the calling thread while the previous
-// one is encoded and the sound is encoded on threads of their own; the
-// call returns when everything is written or has failed.
+// narrations. Pages are drawn on the calling thread while the previous
+// frame is composed and encoded on another, and the sound is encoded on a
+// third; the call returns when everything is written or has failed.
 class MovieExporter
 {
 public:

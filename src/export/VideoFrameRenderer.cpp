@@ -30,9 +30,9 @@ StretchableImage resourceImage(const QString &name)
     return StretchableImage(image, kSubtitleCaps);
 }
 
-QString coverName(const StoryBook &book, const char *suffix)
+QString coverName(int coverColor, const char *suffix)
 {
-    return QStringLiteral("bg_") + QString::number(*book.coverColor()) + QLatin1String(suffix);
+    return QStringLiteral("bg_") + QString::number(coverColor) + QLatin1String(suffix);
 }
 
 QFont frameFont(const QString &name, qreal points)
@@ -64,9 +64,8 @@ void drawPortrait(QPainter &painter, const QRectF &badge, const QImage &photo)
     const QSizeF filled = QSizeF(photo.size()).scaled(disc.size(), Qt::KeepAspectRatioByExpanding);
     painter.drawImage(QRectF(disc.center() - QPointF(filled.width(), filled.height()) / 2, filled), photo);
     painter.restore();
-    const QPixmap frame = Resources::picture(QStringLiteral("author_overlay"));
-    if (!frame.isNull())
-        painter.drawPixmap(badge, frame, frame.rect());
+    const QImage frame(Resources::picturePath(QStringLiteral("author_overlay")));
+    painter.drawImage(badge, frame);
 }
 
 QImage authorPhoto(const StoryUser *author)
@@ -82,6 +81,9 @@ VideoFrameRenderer::VideoFrameRenderer(const DeviceProfile &device)
     : m_device(device)
     , m_factor(decorationFactor(device))
 {
+    // Fonts are registered on this thread, before frames may be composed
+    // on another.
+    Resources::loadFonts();
 }
 
 qreal VideoFrameRenderer::decorationFactor(const DeviceProfile &device)
@@ -124,40 +126,67 @@ const QImage &VideoFrameRenderer::backdrop(const QString &name, QSize frameSize)
     return *it;
 }
 
-QImage VideoFrameRenderer::generatePageVideoFrameImageWithAFrameSize(StoryPage &page, QSize frameSize,
-                                                                    int pageIndex)
+VideoFrameRenderer::PageCapture VideoFrameRenderer::capturePage(StoryPage &page, QSize frameSize,
+                                                               int pageIndex) const
 {
+    PageCapture capture;
+    capture.pageIndex = pageIndex;
+    capture.reduction = pageReduction(m_device, frameSize);
     page.setCurrentImageWithACurrentImage(-1);
-    const qreal reduction = pageReduction(m_device, frameSize);
-    const QImage picture = PageRenderer::render(page, reduction * m_device.scale());
+    // Drawn straight at the size it is shown (1 / 1.1 of the page at the
+    // frame's scale), so the frame needs no second resampling.
+    capture.page = PageRenderer::render(page, capture.reduction * m_device.scale() / kPageViewShrink);
+    capture.page.setDevicePixelRatio(1); // composed pixel for pixel
     page.setImages({});
+    capture.title = page.title();
+    const StoryBook *book = page.book();
+    capture.coverColor = book ? book->coverColor() : std::nullopt;
+    if (pageIndex == 0) {
+        const StoryUser *author = book ? book->user() : nullptr;
+        capture.authorName = author ? author->name() : QString();
+        capture.authorPhoto = authorPhoto(author);
+    }
+    return capture;
+}
 
+QImage VideoFrameRenderer::composePage(const PageCapture &capture, QSize frameSize)
+{
     QImage frame = transparentFrame(frameSize);
     QPainter painter(&frame);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
                            | QPainter::SmoothPixmapTransform);
-    const StoryBook *book = page.book();
-    if (book && book->coverColor())
-        painter.drawImage(0, 0, backdrop(coverName(*book, pageIndex == 0 ? "_front" : ""), frameSize));
-    const QSizeF viewSize = QSizeF(picture.size()) / kPageViewShrink;
-    const QRectF pageView(QPointF(frameSize.width() - viewSize.width(), frameSize.height() - viewSize.height()) / 2,
-                          viewSize);
-    painter.drawImage(pageView, picture);
-    if (pageIndex != 0 && !page.title().isEmpty())
-        drawSubtitle(painter, pageView, page.title());
-    if (pageIndex == 0)
-        drawAuthorBadge(painter, frameSize, reduction, book ? book->user() : nullptr);
+    if (capture.coverColor)
+        painter.drawImage(0, 0, backdrop(coverName(*capture.coverColor, capture.pageIndex == 0 ? "_front" : ""),
+                                         frameSize));
+    const QSize pageSize = capture.page.size();
+    const QPoint origin((frameSize.width() - pageSize.width()) / 2, (frameSize.height() - pageSize.height()) / 2);
+    painter.drawImage(origin, capture.page);
+    if (capture.pageIndex != 0 && !capture.title.isEmpty())
+        drawSubtitle(painter, QRectF(origin, pageSize), capture.title);
+    if (capture.pageIndex == 0)
+        drawAuthorBadge(painter, frameSize, capture);
     return frame;
+}
+
+QImage VideoFrameRenderer::composeBackPage(std::optional<int> coverColor, QSize frameSize)
+{
+    QImage frame = transparentFrame(frameSize);
+    if (coverColor) {
+        QPainter painter(&frame);
+        painter.drawImage(0, 0, backdrop(coverName(*coverColor, "_back"), frameSize));
+    }
+    return frame;
+}
+
+QImage VideoFrameRenderer::generatePageVideoFrameImageWithAFrameSize(StoryPage &page, QSize frameSize,
+                                                                    int pageIndex)
+{
+    return composePage(capturePage(page, frameSize, pageIndex), frameSize);
 }
 
 QImage VideoFrameRenderer::generateBackPageVideoFrameImage(QSize frameSize, const StoryBook &book)
 {
-    QImage frame = transparentFrame(frameSize);
-    if (book.coverColor()) {
-        QPainter painter(&frame);
-        painter.drawImage(0, 0, backdrop(coverName(book, "_back"), frameSize));
-    }
-    return frame;
+    return composeBackPage(book.coverColor(), frameSize);
 }
 
 void VideoFrameRenderer::drawSubtitle(QPainter &painter, const QRectF &pageView, const QString &title) const
@@ -174,16 +203,15 @@ void VideoFrameRenderer::drawSubtitle(QPainter &painter, const QRectF &pageView,
     painter.drawText(label, Qt::AlignCenter, shown);
 }
 
-void VideoFrameRenderer::drawAuthorBadge(QPainter &painter, QSize frameSize, qreal reduction,
-                                         const StoryUser *author) const
+void VideoFrameRenderer::drawAuthorBadge(QPainter &painter, QSize frameSize, const PageCapture &capture) const
 {
-    const qreal side = reduction * m_factor * 216;
+    const qreal side = capture.reduction * m_factor * 216;
     const QRectF badge(frameSize.width() - side - 16, frameSize.height() - side - 16, side, side);
-    drawPortrait(painter, badge, authorPhoto(author));
+    drawPortrait(painter, badge, capture.authorPhoto);
 
     const qreal shadowOffset = m_device.isTablet() ? 4 : 2;
-    const qreal points = reduction * m_factor * 36;
-    const QString name = author ? author->name() : QString();
+    const qreal points = capture.reduction * m_factor * 36;
+    const QString &name = capture.authorName;
     painter.setFont(frameFont(QStringLiteral("Lato-Bold"), points));
     const QSizeF nameSize = QFontMetricsF(painter.font(), painter.device()).size(0, name);
     const QRectF nameBox(badge.left() - 8 - nameSize.width(),
