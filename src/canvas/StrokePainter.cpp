@@ -44,6 +44,20 @@ bool isFilledShape(int style)
         || style == StrokeStyle::FilledTriangle;
 }
 
+// A transparent picture of that many pixels over memory kept from one
+// stroke to the next: fresh memory for every marker stroke costs more than
+// drawing it.
+QImage scratchLayer(QSize pixels)
+{
+    thread_local QImage memory;
+    if (memory.width() < pixels.width() || memory.height() < pixels.height())
+        memory = QImage(pixels.expandedTo(memory.size()), QImage::Format_ARGB32_Premultiplied);
+    QImage layer(memory.bits(), pixels.width(), pixels.height(), memory.bytesPerLine(),
+                 QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    return layer;
+}
+
 QPainterPath shapePath(int style, QPointF first, QPointF last)
 {
     QPainterPath path;
@@ -186,8 +200,7 @@ void StrokePainter::drawMarker(QPainter &painter, const StoryLine &line, const Q
     const QRect pixels = toDevice.mapRect(area).toAlignedRect();
     if (pixels.isEmpty() || toDevice.isRotating())
         return;
-    QImage layer(pixels.size(), QImage::Format_ARGB32_Premultiplied);
-    layer.fill(Qt::transparent);
+    QImage layer = scratchLayer(pixels.size());
     {
         QPainter layerPainter(&layer);
         layerPainter.setRenderHints(painter.renderHints());
