@@ -122,11 +122,10 @@ void StoryPageView::showBackgroundImage(const QString &reference)
 
 void StoryPageView::reloadPage()
 {
-    m_backBuffer->setImageBack(QImage());
     m_backBuffer->setCurrentLine(nullptr);
+    m_backBuffer->setImageBack(m_page ? m_strokeLayers.render(m_page->lines(), m_size, m_rebuildScale) : QImage());
     if (!m_page)
         return;
-    m_backBuffer->setImageBack(m_strokeLayers.render(m_page->lines(), m_size, m_rebuildScale));
 
     dropViewsOfRemovedItems();
     m_subviews = {m_backBuffer};

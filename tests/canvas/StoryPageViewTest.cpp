@@ -230,6 +230,16 @@ TEST_F(StoryPageViewTest, UndoAndRedoRebuildTheDrawingAndItems)
     EXPECT_FALSE(viewOf(*page().images().first()).borderView()->isVisible());
 }
 
+TEST_F(StoryPageViewTest, ASelectedItemStaysSelectedWhenTheInkIsCleared)
+{
+    const auto item = addItem({100, 100}, Qt::blue);
+    touchDrag(line(pageCenter, pageCenter + QPointF(30, 0)));
+    page().clearInk();
+    EXPECT_EQ(page().currentImage(), 0);
+    EXPECT_TRUE(viewOf(*item).borderView()->isVisible());
+    EXPECT_EQ(item->transform()->dx(), 30);
+}
+
 TEST_F(StoryPageViewTest, KeyboardShortcutsUndoAndRedo)
 {
     touchDrag(line({100, 100}, {300, 100}));
