@@ -232,6 +232,7 @@ void BM_TouchSampleOnFullPage(benchmark::State &state)
     }
     durations.report(state);
     state.counters["repaints"] = double(counter.paints);
+    state.counters["pixels_per_point"] = full.canvas->devicePixelRatio();
 }
 BENCHMARK(BM_TouchSampleOnFullPage)
     ->Arg(StrokeStyle::Pencil)
