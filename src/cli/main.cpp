@@ -2,7 +2,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QLoggingCategory>
 #include <QTextStream>
 
@@ -24,17 +24,17 @@ void ensureRuntimeFolder()
 
 int main(int argc, char **argv)
 {
-    // Pictures and fonts need a GUI application, never a display.
+    // Pictures, fonts and page rendering need a widgets application, never a display.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ensureRuntimeFolder();
     // Errors reach the user as one line each; the store's own diagnostics
     // appear with QT_LOGGING_RULES="fablewick.*=true".
     QLoggingCategory::setFilterRules(QStringLiteral("fablewick.*.warning=false"));
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("Fablewick"));
-    QGuiApplication::setOrganizationDomain(QStringLiteral("fablewick.org"));
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Fablewick"));
+    QApplication::setOrganizationDomain(QStringLiteral("fablewick.org"));
     QTextStream out(stdout);
     QTextStream err(stderr);
-    return CliApplication(QGuiApplication::arguments(), out, err).run();
+    return CliApplication(QApplication::arguments(), out, err).run();
 }
