@@ -2,6 +2,7 @@
 
 #include "export/ExportRules.h"
 #include "export/ExportSource.h"
+#include "export/FrameWorker.h"
 #include "export/OpaquePicture.h"
 #include "platform/Logging.h"
 #include "platform/ZipWriter.h"
@@ -52,13 +53,19 @@ bool ImageSequenceExporter::createZip(ExportSource &source, QSize frameSize, con
     ZipWriter archive(archivePath);
     bool archived = archive.open();
     const int total = source.pageCount() + 1;
-    for (int index = 0; index < total; ++index) {
-        const QString name = pictureName(bookTitle, index, source.pageCount());
-        const QByteArray data = jpegData(source.frame(index, frameSize));
-        if (!data.isEmpty() && writeFile(folder + QLatin1Char('/') + name, data) && archived)
-            archived = archive.addData(name, data, ZipWriter::Compression::Store);
-        if (progress && index + 1 < total)
-            progress(index + 1, total);
+    const int pageCount = source.pageCount();
+    {
+        FrameWorker pictures([&](int index, const QImage &frame) {
+            const QString name = pictureName(bookTitle, index, pageCount);
+            const QByteArray data = jpegData(frame);
+            if (!data.isEmpty() && writeFile(folder + QLatin1Char('/') + name, data) && archived)
+                archived = archive.addData(name, data, ZipWriter::Compression::Store);
+        });
+        for (int index = 0; index < total; ++index) {
+            pictures.add(index, source.pendingFrame(index, frameSize));
+            if (progress && index + 1 < total)
+                progress(index + 1, total);
+        }
     }
     archived = archived && archive.close();
     if (!archived)

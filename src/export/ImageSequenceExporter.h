@@ -9,7 +9,9 @@ class ExportSource;
 
 // Writes a book as JPEG pictures at the highest quality into the working
 // folder ("<title>_1.jpg" ... for the pages, "last.jpg" for the back page)
-// and packs them into one zip archive, entries at its root.
+// and packs them into one zip archive, entries at its root. Pages are drawn
+// on the calling thread while the previous picture is composed, encoded and
+// written on another.
 class ImageSequenceExporter
 {
 public:

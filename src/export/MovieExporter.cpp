@@ -2,7 +2,7 @@
 
 #include "export/ExportRules.h"
 #include "export/ExportSource.h"
-#include "export/HandoffQueue.h"
+#include "export/FrameWorker.h"
 #include "export/MovieAssembler.h"
 #include "export/NarrationTrack.h"
 #include "export/StillClipEncoder.h"
@@ -11,7 +11,6 @@
 #include <QFile>
 
 #include <future>
-#include <thread>
 
 namespace {
 constexpr int kBackPageSeconds = 4;
@@ -20,12 +19,6 @@ struct Timeline {
     QList<PlacedClip> clips;     // one per page and the back page
     QList<int> durations;        // seconds, in the same order
     QList<Narration> narrations; // in time order
-};
-
-struct ClipJob {
-    ExportSource::PendingFrame picture;
-    int durationSeconds = 0;
-    QString path;
 };
 
 void removeExisting(const QString &path)
@@ -64,40 +57,6 @@ NarrationTrack encodeNarrations(const QList<Narration> &narrations)
     return track;
 }
 
-// Finishes the pictures handed over and encodes their clips, one at a time,
-// on its own thread.
-class ClipWorker
-{
-public:
-    explicit ClipWorker(QSize frameSize)
-        : m_queue(1)
-        , m_thread([this, frameSize] { run(frameSize); })
-    {
-    }
-    ~ClipWorker() { finish(); }
-
-    void add(ClipJob job) { m_queue.push(std::move(job)); }
-    void finish()
-    {
-        m_queue.close();
-        if (m_thread.joinable())
-            m_thread.join();
-    }
-
-private:
-    void run(QSize frameSize)
-    {
-        StillClipEncoder encoder(frameSize);
-        while (std::optional<ClipJob> job = m_queue.pop()) {
-            removeExisting(job->path);
-            if (!encoder.writeClip(job->picture(), job->durationSeconds, job->path))
-                qCWarning(lcExport) << "cannot write the clip" << job->path;
-        }
-    }
-
-    HandoffQueue<ClipJob> m_queue;
-    std::thread m_thread;
-};
 } // namespace
 
 QString MovieExporter::clipPath(const QString &folder, int index)
@@ -113,11 +72,16 @@ bool MovieExporter::exportMovie(ExportSource &source, QSize frameSize, const QSt
     std::future<NarrationTrack> sound = std::async(std::launch::async, encodeNarrations,
                                                    timeline.narrations);
     const int total = int(timeline.clips.size());
+    StillClipEncoder encoder(frameSize);
     {
-        ClipWorker clips(frameSize);
+        FrameWorker clips([&](int index, const QImage &frame) {
+            const QString &path = timeline.clips[index].path;
+            removeExisting(path);
+            if (!encoder.writeClip(frame, timeline.durations[index], path))
+                qCWarning(lcExport) << "cannot write the clip" << path;
+        });
         for (int index = 0; index < total; ++index) {
-            clips.add({source.pendingFrame(index, frameSize), timeline.durations[index],
-                       timeline.clips[index].path});
+            clips.add(index, source.pendingFrame(index, frameSize));
             if (progress && index + 1 < total)
                 progress(index + 1, total);
         }

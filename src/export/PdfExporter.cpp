@@ -1,6 +1,7 @@
 #include "export/PdfExporter.h"
 
 #include "export/ExportSource.h"
+#include "export/FrameWorker.h"
 #include "export/OpaquePicture.h"
 #include "platform/Logging.h"
 
@@ -26,16 +27,22 @@ bool PdfExporter::exportPdf(ExportSource &source, QSize frameSize, const QString
         return false;
     }
     const int total = source.pageCount() + 1;
-    for (int index = 0; index < total; ++index) {
-        if (index > 0)
-            writer.newPage();
-        // Opaque pixels are embedded as JPEG; pixels with an alpha channel
-        // would add a deflated mask to every page.
-        const QImage picture = opaquePicture(source.frame(index, frameSize));
-        if (!picture.isNull())
-            painter.drawImage(QRect(QPoint(0, 0), frameSize), picture);
-        if (progress && index + 1 < total)
-            progress(index + 1, total);
+    {
+        // Only the worker paints until it has finished.
+        FrameWorker pages([&](int index, const QImage &frame) {
+            if (index > 0)
+                writer.newPage();
+            // Opaque pixels are embedded as JPEG; pixels with an alpha
+            // channel would add a deflated mask to every page.
+            const QImage picture = opaquePicture(frame);
+            if (!picture.isNull())
+                painter.drawImage(QRect(QPoint(0, 0), frameSize), picture);
+        });
+        for (int index = 0; index < total; ++index) {
+            pages.add(index, source.pendingFrame(index, frameSize));
+            if (progress && index + 1 < total)
+                progress(index + 1, total);
+        }
     }
     const bool written = painter.end();
     if (progress)
