@@ -1,6 +1,7 @@
 #include "cli/CliApplication.h"
 
 #include "cli/StoreLookup.h"
+#include "export/BookExport.h"
 #include "platform/DeviceProfile.h"
 #include "platform/Paths.h"
 #include "store/BookPackage.h"
@@ -33,6 +34,24 @@ QCommandLineOption outputOption()
             QStringLiteral("Folder (or <book id>.fablewick file) to write the package to; default: the temporary folder."),
             QStringLiteral("PATH")};
 }
+QCommandLineOption formatOption()
+{
+    return {QStringLiteral("format"), QStringLiteral("movie, pdf or images (default movie)."), QStringLiteral("FORMAT"),
+            QStringLiteral("movie")};
+}
+
+using Exporter = QString (*)(StoryBook &, const ExportProgress &);
+
+std::optional<Exporter> exporterFor(const QString &format)
+{
+    if (format == QLatin1String("movie"))
+        return &BookExport::exportBookAsVideo;
+    if (format == QLatin1String("pdf"))
+        return &BookExport::exportBookAsPDF;
+    if (format == QLatin1String("images"))
+        return &BookExport::createZip;
+    return std::nullopt;
+}
 } // namespace
 
 CliApplication::CliApplication(const QStringList &arguments, QTextStream &out, QTextStream &err)
@@ -57,6 +76,9 @@ std::vector<CliApplication::Command> CliApplication::commands()
         {QStringLiteral("import-package"), QStringLiteral("Unpack a book package into an author."),
          {QStringLiteral("author:Author name or identifier."), QStringLiteral("file:The .fablewick file.")}, {},
          &CliApplication::importPackage},
+        {QStringLiteral("export"), QStringLiteral("Export a book as a movie, a PDF book or a zip of pictures."),
+         {QStringLiteral("author:Author name or identifier."), QStringLiteral("book:Book title or identifier.")},
+         {formatOption()}, &CliApplication::exportBook},
     };
 }
 
@@ -222,6 +244,26 @@ int CliApplication::exportPackage(const QCommandLineParser &parser)
             return fail(QStringLiteral("cannot write %1").arg(target));
     }
     m_out << (target.isEmpty() ? *package : target) << Qt::endl;
+    return 0;
+}
+
+int CliApplication::exportBook(const QCommandLineParser &parser)
+{
+    const auto exporter = exporterFor(parser.value(QStringLiteral("format")));
+    if (!exporter)
+        return fail(QStringLiteral("--format takes movie, pdf or images"));
+    QString error;
+    const StoreLookup lookup(root());
+    const auto author = lookup.author(parser.positionalArguments()[0], error);
+    const auto book = author ? lookup.book(*author, parser.positionalArguments()[1], error) : nullptr;
+    if (!book)
+        return fail(error);
+    const QString path = (*exporter)(*book, [this](int done, int total) {
+        m_err << "page " << done << " of " << total << Qt::endl;
+    });
+    if (QFileInfo(path).size() <= 0)
+        return fail(QStringLiteral("the export could not be written"));
+    m_out << path << Qt::endl;
     return 0;
 }
 

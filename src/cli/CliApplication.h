@@ -40,6 +40,7 @@ private:
     int addBook(const QCommandLineParser &parser);
     int exportPackage(const QCommandLineParser &parser);
     int importPackage(const QCommandLineParser &parser);
+    int exportBook(const QCommandLineParser &parser);
 
     QStringList m_arguments;
     QTextStream &m_out;

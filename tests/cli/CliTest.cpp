@@ -56,6 +56,27 @@ TEST_F(CliTest, TeacherWorkflow)
     EXPECT_EQ(cli({QStringLiteral("books"), QStringLiteral("leo")}).out, books.out);
 }
 
+TEST_F(CliTest, ExportsReportProgressAndPrintThePath)
+{
+    cli({QStringLiteral("add-author"), QStringLiteral("Mia")});
+    cli({QStringLiteral("add-book"), QStringLiteral("Mia"), QStringLiteral("Sea")});
+    const struct {
+        const char *format;
+        const char *suffix;
+    } cases[] = {{"movie", ".mp4"}, {"pdf", ".pdf"}, {"images", ".zip"}};
+    for (const auto &c : cases) {
+        const CliRun run = cli({QStringLiteral("export"), QStringLiteral("Mia"), QStringLiteral("Sea"),
+                                QStringLiteral("--format"), QString::fromLatin1(c.format)});
+        ASSERT_EQ(run.exitCode, 0) << c.format << qPrintable(run.err);
+        const QString path = run.out.trimmed();
+        EXPECT_TRUE(path.startsWith(temporary())) << qPrintable(path);
+        EXPECT_TRUE(path.endsWith(QStringLiteral("Mia_Sea") + QLatin1String(c.suffix))) << qPrintable(path);
+        EXPECT_GT(QFileInfo(path).size(), 0) << c.format;
+        // One front page and the back page.
+        EXPECT_EQ(run.err, QStringLiteral("page 1 of 2\npage 2 of 2\n")) << c.format;
+    }
+}
+
 TEST_F(CliTest, MistakesGiveOneLineAndAFailingStatus)
 {
     cli({QStringLiteral("add-author"), QStringLiteral("Sam")});
@@ -74,6 +95,7 @@ TEST_F(CliTest, MistakesGiveOneLineAndAFailingStatus)
         {QStringLiteral("add-author"), QStringLiteral("X"), QStringLiteral("--photo"), QStringLiteral("/no/such.png")},
         {QStringLiteral("import-package"), QStringLiteral("nobody"), badPackage},
         {QStringLiteral("--device"), QStringLiteral("toaster"), QStringLiteral("authors")},
+        {QStringLiteral("export"), QStringLiteral("Sam"), QStringLiteral("x"), QStringLiteral("--format"), QStringLiteral("gif")},
     };
     for (const QStringList &arguments : mistakes) {
         const CliRun run = cli(arguments);
@@ -91,7 +113,7 @@ TEST_F(CliTest, EveryCommandHasHelp)
 {
     const CliRun help = cli({QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);
-    for (const char *command : {"authors", "books", "add-author", "add-book", "export-package", "import-package"}) {
+    for (const char *command : {"authors", "books", "add-author", "add-book", "export-package", "import-package", "export"}) {
         EXPECT_TRUE(help.out.contains(QString::fromLatin1(command))) << command;
         const CliRun commandHelp = cli({QString::fromLatin1(command), QStringLiteral("--help")});
         EXPECT_EQ(commandHelp.exitCode, 0) << command;
