@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSizeF>
 
 class StoryPage;
 
@@ -14,4 +15,10 @@ public:
     // has one; otherwise through a view made for the picture, whose strokes
     // are drawn at that scale.
     static QImage render(StoryPage &page, qreal pixelsPerPoint);
+
+    // Writes the page's thumbnail "cover.png": the page squeezed into
+    // 136 x 87 points at the screen's scale, without selection, which is
+    // restored afterwards.
+    static void saveThumbnail(StoryPage &page);
+    static constexpr QSizeF thumbnailSize{136, 87};
 };
