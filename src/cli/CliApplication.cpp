@@ -160,6 +160,20 @@ int CliApplication::runCommand(const Command &command, const QStringList &argume
     return command.handler(*this, parser);
 }
 
+std::shared_ptr<StoryUser> CliApplication::namedAuthor(const QCommandLineParser &parser, QString &error)
+{
+    const auto author = StoreLookup(root()).author(parser.positionalArguments()[0], error);
+    if (author)
+        author->loadBooks();
+    return author;
+}
+
+std::shared_ptr<StoryBook> CliApplication::namedBook(const QCommandLineParser &parser, QString &error)
+{
+    const auto author = namedAuthor(parser, error);
+    return author ? StoreLookup(root()).book(*author, parser.positionalArguments()[1], error) : nullptr;
+}
+
 int CliApplication::listAuthors(const QCommandLineParser &)
 {
     root().loadUsers();
@@ -172,10 +186,9 @@ int CliApplication::listAuthors(const QCommandLineParser &)
 int CliApplication::listBooks(const QCommandLineParser &parser)
 {
     QString error;
-    const auto author = StoreLookup(root()).author(parser.positionalArguments()[0], error);
+    const auto author = namedAuthor(parser, error);
     if (!author)
         return fail(error);
-    author->loadBooks();
     for (const auto &book : author->books()) {
         m_out << book->_id() << '\t' << book->title() << '\t' << book->listedPageIdentifiers().size()
               << " page(s)\tcover " << book->coverColor().value_or(0) << '\n';
@@ -209,10 +222,9 @@ int CliApplication::addBook(const QCommandLineParser &parser)
     if (!numeric || cover < 1 || cover > 10)
         return fail(QStringLiteral("--cover takes a number from 1 to 10"));
     QString error;
-    const auto author = StoreLookup(root()).author(parser.positionalArguments()[0], error);
+    const auto author = namedAuthor(parser, error);
     if (!author)
         return fail(error);
-    author->loadBooks();
     const auto book = author->addBookWithTitle(parser.positionalArguments()[1], cover);
     book->addPageWithTitle(QStringLiteral(""));
     m_out << book->_id() << Qt::endl;
@@ -222,9 +234,7 @@ int CliApplication::addBook(const QCommandLineParser &parser)
 int CliApplication::exportPackage(const QCommandLineParser &parser)
 {
     QString error;
-    const StoreLookup lookup(root());
-    const auto author = lookup.author(parser.positionalArguments()[0], error);
-    const auto book = author ? lookup.book(*author, parser.positionalArguments()[1], error) : nullptr;
+    const auto book = namedBook(parser, error);
     if (!book)
         return fail(error);
     const QString packageName = book->_id() + QStringLiteral(".fablewick");
@@ -253,9 +263,7 @@ int CliApplication::exportBook(const QCommandLineParser &parser)
     if (!exporter)
         return fail(QStringLiteral("--format takes movie, pdf or images"));
     QString error;
-    const StoreLookup lookup(root());
-    const auto author = lookup.author(parser.positionalArguments()[0], error);
-    const auto book = author ? lookup.book(*author, parser.positionalArguments()[1], error) : nullptr;
+    const auto book = namedBook(parser, error);
     if (!book)
         return fail(error);
     const QString path = (*exporter)(*book, [this](int done, int total) {
@@ -270,10 +278,9 @@ int CliApplication::exportBook(const QCommandLineParser &parser)
 int CliApplication::importPackage(const QCommandLineParser &parser)
 {
     QString error;
-    const auto author = StoreLookup(root()).author(parser.positionalArguments()[0], error);
+    const auto author = namedAuthor(parser, error);
     if (!author)
         return fail(error);
-    author->loadBooks();
     const auto result = BookPackage::importInto(*author, parser.positionalArguments()[1]);
     if (!result)
         return fail(result.error);

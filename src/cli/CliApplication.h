@@ -6,9 +6,12 @@
 #include <QTextStream>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
+class StoryBook;
 class StoryDataManager;
+class StoryUser;
 
 // fablewick-cli: the story store from a terminal, for teachers, scripts and
 // tests. Every failure is one line on stderr and a non-zero exit status.
@@ -33,6 +36,10 @@ private:
     int usage();
     int fail(const QString &message);
     StoryDataManager &root();
+    // The author named by the first argument, its books loaded; the book
+    // named by the second argument among them.
+    std::shared_ptr<StoryUser> namedAuthor(const QCommandLineParser &parser, QString &error);
+    std::shared_ptr<StoryBook> namedBook(const QCommandLineParser &parser, QString &error);
 
     int listAuthors(const QCommandLineParser &parser);
     int listBooks(const QCommandLineParser &parser);

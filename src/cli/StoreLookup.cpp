@@ -42,9 +42,8 @@ std::shared_ptr<StoryUser> StoreLookup::author(const QString &nameOrId, QString 
                    QStringLiteral("author"), error);
 }
 
-std::shared_ptr<StoryBook> StoreLookup::book(StoryUser &author, const QString &titleOrId, QString &error) const
+std::shared_ptr<StoryBook> StoreLookup::book(const StoryUser &author, const QString &titleOrId, QString &error) const
 {
-    author.loadBooks();
     return findOne(author.books(), titleOrId, [](const StoryBook &book) { return book.title(); },
                    QStringLiteral("book"), error);
 }

@@ -17,8 +17,8 @@ public:
     explicit StoreLookup(StoryDataManager &root);
 
     std::shared_ptr<StoryUser> author(const QString &nameOrId, QString &error) const;
-    // The author's books are loaded first.
-    std::shared_ptr<StoryBook> book(StoryUser &author, const QString &titleOrId, QString &error) const;
+    // Among the author's books as loaded.
+    std::shared_ptr<StoryBook> book(const StoryUser &author, const QString &titleOrId, QString &error) const;
 
 private:
     StoryDataManager &m_root;
