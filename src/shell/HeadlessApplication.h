@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <optional>
+
+// The widgets application of the programs that need no screen: the
+// command-line tool, the tests and the benchmarks. Page rendering, pictures
+// and fonts need a QApplication; unless the environment says otherwise it
+// runs on the offscreen platform, with a private runtime folder (removed on
+// exit) so that Qt neither looks for a display nor warns about the folder.
+class HeadlessApplication
+{
+public:
+    HeadlessApplication(int &argc, char **argv);
+    HeadlessApplication(const HeadlessApplication &) = delete;
+    HeadlessApplication &operator=(const HeadlessApplication &) = delete;
+
+private:
+    // Runs before the QApplication is made, which reads the environment once.
+    int &prepareEnvironment(int &argc);
+
+    std::optional<QTemporaryDir> m_runtimeFolder;
+    QApplication m_application;
+};
