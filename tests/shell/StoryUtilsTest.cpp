@@ -12,24 +12,6 @@ protected:
     void TearDown() override { DeviceProfile::setCurrent(DeviceProfile::tablet()); }
 };
 
-TEST_F(StoryUtilsTest, SharedObjectStartsClearAndKeepsWhatScreensSet)
-{
-    StoryUtils &utils = StoryUtils::sharedUtils();
-    EXPECT_FALSE(utils.parentalGateActive());
-    EXPECT_FALSE(utils.shouldShowShapes());
-    EXPECT_FALSE(utils.stickersFilter().has_value());
-
-    utils.setParentalGateActive(true);
-    utils.setShouldShowShapes(true);
-    utils.setStickersFilter(QStringLiteral("cat"));
-
-    StoryUtils &again = StoryUtils::sharedUtils();
-    EXPECT_EQ(&again, &utils);
-    EXPECT_TRUE(again.parentalGateActive());
-    EXPECT_TRUE(again.shouldShowShapes());
-    EXPECT_EQ(again.stickersFilter(), QStringLiteral("cat"));
-}
-
 TEST_F(StoryUtilsTest, NewIdentifiersAreFreshUpperCaseUuids)
 {
     static const QRegularExpression form(

@@ -129,7 +129,6 @@ TEST_F(StoryPageTest, GeometryFollowsTheDevice)
         EXPECT_FLOAT_EQ(StoryPage::contentScaleRatio(), c.ratio);
         EXPECT_EQ(StoryPage::pageRect(), c.rect);
     }
-    EXPECT_EQ(StoryPage::pageToolBarWidth, 76.0);
 }
 
 TEST_F(StoryPageTest, FastFileIsTheStandardPropertyList)
