@@ -17,6 +17,14 @@ namespace {
 // Short, so that tests do not wait long for single taps; long enough for two
 // taps sent back to back.
 constexpr int doubleTapInterval = 150;
+
+// Qt keeps every registered input device for the life of the program, so the
+// tests share one touch screen instead of registering one per test.
+QPointingDevice *sharedTouchScreen()
+{
+    static QPointingDevice *const device = QTest::createTouchDevice();
+    return device;
+}
 } // namespace
 
 void CanvasStore::SetUp()
@@ -24,8 +32,7 @@ void CanvasStore::SetUp()
     TempStore::SetUp();
     m_savedDoubleClickInterval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
     QGuiApplication::styleHints()->setMouseDoubleClickInterval(doubleTapInterval);
-    if (!touchScreen)
-        touchScreen = QTest::createTouchDevice();
+    touchScreen = sharedTouchScreen();
     m_page = std::make_unique<StoryPage>(std::nullopt, dataFolder() + QStringLiteral("/U/B"));
     showCanvasAgain();
 }
