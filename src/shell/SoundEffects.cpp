@@ -6,6 +6,7 @@
 
 #include <QAudioOutput>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QMediaPlayer>
 #include <QRandomGenerator>
 #include <QThread>
@@ -39,15 +40,19 @@ EffectPlayback &playback()
     return shared;
 }
 
+// At exit: ends the sound and the thread, without waiting for long on a media
+// pipeline that does not stop; the thread is then left to the process's end.
 void stopPlaybackThread()
 {
     EffectPlayback &shared = playback();
     if (!shared.thread)
         return;
-    QMetaObject::invokeMethod(
-        shared.context, [&shared] { delete std::exchange(shared.player, nullptr); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(shared.context, [&shared] { delete std::exchange(shared.player, nullptr); });
     shared.thread->quit();
-    shared.thread->wait();
+    if (!shared.thread->wait(QDeadlineTimer(2000))) {
+        qCWarning(lcShell) << "The effect sound player did not stop";
+        return;
+    }
     delete std::exchange(shared.context, nullptr);
     delete std::exchange(shared.thread, nullptr);
 }

@@ -11,10 +11,28 @@
 
 namespace {
 
-// Installs the reporter, then dies on the signal named by number (0: ends normally).
+constexpr int stackOverflow = -1;
+
+// Recurses until the stack runs out; the volatile frame and limit keep it a
+// real call the compiler cannot fold away.
+volatile int recursionLimit = -1;
+
+int recurseForever(int depth)
+{
+    if (depth == recursionLimit)
+        return 0;
+    volatile char frame[256];
+    frame[0] = static_cast<char>(depth);
+    return recurseForever(depth + 1) + frame[0];
+}
+
+// Installs the reporter, then dies on the signal named by number (0: ends
+// normally; stackOverflow: overflows the stack).
 const fwtest::ChildRegistration crashChild(QStringLiteral("install-and-die"), [](const QStringList &args) {
     CrashReporter::install(args.value(0), args.value(1));
     const int signalNumber = args.value(2).toInt();
+    if (signalNumber == stackOverflow)
+        return recurseForever(0);
     if (signalNumber != 0)
         std::raise(signalNumber);
     return 0;
@@ -65,6 +83,7 @@ TEST_P(CrashReporterTest, AFatalSignalLeavesAReportAndStillEndsTheProcess)
 
 INSTANTIATE_TEST_SUITE_P(Signals, CrashReporterTest,
                          ::testing::Values(CrashCase{SIGSEGV, "SIGSEGV"}, CrashCase{SIGABRT, "SIGABRT"},
-                                           CrashCase{SIGFPE, "SIGFPE"}, CrashCase{0, nullptr}));
+                                           CrashCase{SIGFPE, "SIGFPE"},
+                                           CrashCase{stackOverflow, "SIGSEGV"}, CrashCase{0, nullptr}));
 
 } // namespace
