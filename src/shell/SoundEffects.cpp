@@ -4,9 +4,11 @@
 #include "shell/Resources.h"
 #include "shell/UserDefaults.h"
 
+#include <QAudioDevice>
 #include <QAudioOutput>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QRandomGenerator>
 #include <QThread>
@@ -71,11 +73,17 @@ QObject *playbackContext()
     return shared.context;
 }
 
-// Runs in the playback thread.
+// Runs in the playback thread. Null while there is no sound device: the media
+// framework would then fall back on other sound systems, which can crash the
+// process as it ends.
 QMediaPlayer *effectPlayer()
 {
     EffectPlayback &shared = playback();
     if (!shared.player) {
+        if (QMediaDevices::audioOutputs().isEmpty()) {
+            qCDebug(lcShell) << "No sound device: effect sounds stay silent";
+            return nullptr;
+        }
         shared.player = new QMediaPlayer;
         shared.player->setAudioOutput(new QAudioOutput(shared.player));
         QObject::connect(shared.player, &QMediaPlayer::errorOccurred, shared.player,
@@ -109,6 +117,8 @@ void SoundEffects::playSound(const QString &name)
         if (request != shared.latestRequest)
             return;
         QMediaPlayer *player = effectPlayer();
+        if (!player)
+            return;
         player->stop();
         player->setSource(source);
         player->play();

@@ -35,6 +35,24 @@ void prepareSoundSetting(const QString &onOrOff)
         defaults.setBool(false, soundEffectSetting);
 }
 
+// Children that play sound may run with leak detection: the media framework's
+// own lasting allocations are not theirs.
+QProcessEnvironment withMediaLeaksSuppressed(QProcessEnvironment environment)
+{
+    const QString options = environment.value(QStringLiteral("LSAN_OPTIONS"));
+    if (!options.contains(QStringLiteral("suppressions=")))
+        environment.insert(QStringLiteral("LSAN_OPTIONS"),
+                           options + QStringLiteral(":fast_unwind_on_malloc=0:suppressions=" FABLEWICK_TEST_FIXTURES_DIR
+                                                    "/multimedia-leaks.supp"));
+    return environment;
+}
+
+bool stdinHasLine()
+{
+    pollfd input{0, POLLIN, 0};
+    return ::poll(&input, 1, 0) > 0;
+}
+
 // Times one call, so a child can report the longest one.
 template<typename Call>
 qint64 millisecondsOf(Call call)
@@ -45,8 +63,18 @@ qint64 millisecondsOf(Call call)
     return clock.elapsed();
 }
 
+// Waits for a line on stdin, for at most ten seconds.
+void waitUntilTold()
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!stdinHasLine() && clock.elapsed() < 10000)
+        QTest::qWait(5);
+}
+
 // Presses a button's sound `count` times, 40 ms apart, printing the sound each
 // press started ("-" for none) and finally the longest call in milliseconds.
+// With "until-told" it lets the sound play until a line arrives on stdin.
 const fwtest::ChildRegistration pressPopsChild(QStringLiteral("press-pops"), [](const QStringList &args) {
     prepareSoundSetting(args.value(1));
     qint64 longestCall = 0;
@@ -56,7 +84,10 @@ const fwtest::ChildRegistration pressPopsChild(QStringLiteral("press-pops"), [](
         printLine(started.isEmpty() ? QStringLiteral("-") : started);
         QTest::qWait(40);
     }
-    QTest::qWait(400);
+    if (args.value(2) == QLatin1String("until-told"))
+        waitUntilTold();
+    else
+        QTest::qWait(400);
     printLine(QString::number(longestCall));
     return 0;
 });
@@ -69,18 +100,11 @@ const fwtest::ChildRegistration playChild(QStringLiteral("play"), [](const QStri
     return 0;
 });
 
-bool stdinHasLine()
-{
-    pollfd input{0, POLLIN, 0};
-    return ::poll(&input, 1, 0) > 0;
-}
-
 // Plays the first sound, waits for a line on stdin, plays the second and lets it play out.
 const fwtest::ChildRegistration playThenCutChild(QStringLiteral("play-then-cut"), [](const QStringList &args) {
     prepareSoundSetting(QStringLiteral("on"));
     SoundEffects::playSound(args.value(0));
-    while (!stdinHasLine())
-        QTest::qWait(5);
+    waitUntilTold();
     SoundEffects::playSound(args.value(1));
     QTest::qWait(1000);
     return 0;
@@ -115,7 +139,7 @@ protected:
 
     QProcessEnvironment childEnvironment() const
     {
-        QProcessEnvironment environment = server->environment();
+        QProcessEnvironment environment = withMediaLeaksSuppressed(server->environment());
         environment.insert(QStringLiteral("FABLEWICK_HOME"), home.path());
         return environment;
     }
@@ -132,7 +156,7 @@ protected:
                     alsoWhileRunning(child);
             });
         recorder.stopAfter(100);
-        EXPECT_TRUE(run.finished && run.exitCode == 0) << run.err.constData();
+        EXPECT_TRUE(run.succeeded()) << run.err.constData();
         return run;
     }
 
@@ -158,9 +182,13 @@ TEST_F(SoundEffectsTest, WithSoundsSwitchedOffNothingPlays)
 
 TEST_F(SoundEffectsTest, ManyPressesPlayAllThreePopsAudibly)
 {
-    const QStringList lines =
-        outputLines(runRecorded(QStringLiteral("press-pops"), {QStringLiteral("40"), QStringLiteral("on")},
-                                childEnvironment()));
+    // The child goes on until the last press has been heard, however slow the machine.
+    const QStringList lines = outputLines(runRecorded(
+        QStringLiteral("press-pops"), {QStringLiteral("40"), QStringLiteral("on"), QStringLiteral("until-told")},
+        childEnvironment(), [&](QProcess &child) {
+            if (recorder.soundingSeconds() > 0.1)
+                child.write("heard\n");
+        }));
     const QSet<QString> played(lines.begin(), lines.begin() + qMin<qsizetype>(40, lines.size()));
     EXPECT_EQ(played, (QSet<QString>{QStringLiteral("Pop Pitch 1"), QStringLiteral("Pop Pitch 2"),
                                      QStringLiteral("Pop Pitch 3")}));
@@ -219,12 +247,12 @@ TEST_F(SoundEffectsTest, ASecondSoundCutsTheFirstShort)
 TEST(SoundEffectsWithoutSoundServerTest, PressesNeitherPlayNorBlock)
 {
     QTemporaryDir home;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = withMediaLeaksSuppressed(QProcessEnvironment::systemEnvironment());
     environment.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + home.path() + QStringLiteral("/none"));
     environment.insert(QStringLiteral("FABLEWICK_HOME"), home.path());
     const fwtest::ChildResult run = fwtest::runSelfAsChild(
         QStringLiteral("press-pops"), {QStringLiteral("3"), QStringLiteral("on")}, environment, 30000);
-    ASSERT_TRUE(run.finished && run.exitCode == 0) << run.err.constData();
+    ASSERT_TRUE(run.succeeded()) << run.err.constData();
     const QStringList lines = QString::fromUtf8(run.out).trimmed().split(QLatin1Char('\n'));
     EXPECT_LT(lines.value(3).toInt(), 1000) << "a press waited for the missing sound device";
 }

@@ -18,6 +18,9 @@ struct ChildResult
     int exitCode = -1;
     QByteArray out;
     QByteArray err;
+
+    // Ended on its own, normally, with exit code 0.
+    bool succeeded() const { return finished && exitStatus == QProcess::NormalExit && exitCode == 0; }
 };
 
 // Runs this test program's child entry `name` (see ChildProcess.h) in its own
