@@ -288,9 +288,8 @@ void StoryPageView::touchesMoved(QPointF location)
     if (!m_currentLine || !m_currentLine->addVertex(location))
         return;
     m_backBuffer->setCurrentLine(m_currentLine);
-    const QRectF dirty = m_currentLine->extendPath();
-    if (!dirty.isEmpty())
-        m_backBuffer->update(dirty);
+    if (!m_currentLine->extendPath().isEmpty())
+        m_backBuffer->update(m_currentLine->newestSegmentArea());
 }
 
 void StoryPageView::touchesEnded()
