@@ -6,6 +6,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 QImage PageRenderer::render(StoryPage &page, qreal pixelsPerPoint)
 {
     if (auto *shown = dynamic_cast<StoryPageView *>(page.observer()))
@@ -26,9 +28,10 @@ void PageRenderer::saveThumbnail(StoryPage &page)
     page.setCurrentImageWithACurrentImage(-1);
     const qreal scale = DeviceProfile::current().scale();
     const QSize pixels = (thumbnailSize * scale).toSize();
-    // Drawn at the screen's scale, then squeezed to the thumbnail's shape.
-    // (Drawn below one pixel per point, the scene leaves the items out.)
-    const QImage picture = render(page, scale);
+    // Drawn at the thumbnail's height, then squeezed to its shape.
+    const QSizeF pageSize = StoryPage::pageRect().size();
+    const qreal reduction = std::max(thumbnailSize.width() / pageSize.width(), thumbnailSize.height() / pageSize.height());
+    const QImage picture = render(page, scale * reduction);
     QImage thumbnail(pixels, QImage::Format_ARGB32_Premultiplied);
     thumbnail.fill(Qt::transparent);
     {

@@ -374,11 +374,17 @@ void StoryPageView::render(QPainter &painter, const QRectF &target)
         view->setSelected(true);
 }
 
+// The scale goes into the painter, not into the bitmap: the scene leaves out
+// every item beyond the bitmap's size in pixels taken as points, so a bitmap
+// below one pixel per point would lose the items right of and below it.
 QImage StoryPageView::renderImage(qreal pixelsPerPoint)
 {
-    BitmapContext bitmap(m_size, pixelsPerPoint);
-    render(bitmap.painter(), boundingRect());
-    return bitmap.takeImage();
+    const QSizeF pixels = m_size * pixelsPerPoint;
+    BitmapContext bitmap(pixels, 1);
+    render(bitmap.painter(), QRectF(QPointF(0, 0), pixels));
+    QImage picture = bitmap.takeImage();
+    picture.setDevicePixelRatio(pixelsPerPoint);
+    return picture;
 }
 
 bool StoryPageView::sceneEvent(QEvent *event)
