@@ -8,15 +8,24 @@
 
 #include <algorithm>
 
-QImage PageRenderer::render(StoryPage &page, qreal pixelsPerPoint)
+namespace {
+QImage renderThrough(StoryPageView &view, qreal pixelsPerPoint, QStringList *unreadablePictures)
+{
+    if (unreadablePictures)
+        unreadablePictures->append(view.unreadablePictures());
+    return view.renderImage(pixelsPerPoint);
+}
+} // namespace
+
+QImage PageRenderer::render(StoryPage &page, qreal pixelsPerPoint, QStringList *unreadablePictures)
 {
     if (auto *shown = dynamic_cast<StoryPageView *>(page.observer()))
-        return shown->renderImage(pixelsPerPoint);
+        return renderThrough(*shown, pixelsPerPoint, unreadablePictures);
     PageObserver *previous = page.observer();
     QImage picture;
     {
         StoryPageView view(page, pixelsPerPoint);
-        picture = view.renderImage(pixelsPerPoint);
+        picture = renderThrough(view, pixelsPerPoint, unreadablePictures);
     }
     page.setObserver(previous);
     return picture;

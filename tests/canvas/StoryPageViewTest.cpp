@@ -11,12 +11,15 @@
 #include "support/CanvasStore.h"
 #include "support/ChildProcess.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QProcess>
 #include <QTabletEvent>
 #include <QTest>
+#include <QUrl>
 
 #include <csignal>
 #include <unistd.h>
@@ -276,6 +279,33 @@ TEST_F(StoryPageViewTest, BackgroundPictureFillsThePageKeepingItsProportions)
     EXPECT_TRUE(near(page.pixelColor(5, 339), QColor(Qt::blue), 12));
     EXPECT_EQ(page.pixelColor(15, 339), QColor(Qt::yellow));
     EXPECT_EQ(page.pixelColor(512, 2), QColor(Qt::yellow));
+}
+
+// A 48-megapixel photo as background exceeds what the picture decoder may
+// allocate when decoded whole; a file that is no picture is reported.
+TEST_F(StoryPageViewTest, BackgroundsTooLargeToDecodeWholeShowAndUnreadableOnesAreReported)
+{
+    QImage small(8, 6, QImage::Format_RGB32);
+    small.fill(Qt::yellow);
+    page().setCurrentBgImageWithImage(small);
+    const QString file = QUrl(page().getCurrentBgImagePath()).toLocalFile();
+    QImage photo(8000, 6000, QImage::Format_RGB888);
+    photo.fill(Qt::red);
+    QPainter(&photo).fillRect(4000, 0, 4000, 6000, Qt::blue);
+    ASSERT_TRUE(QFile::remove(file) && photo.save(file, "JPG"));
+    showCanvasAgain();
+    QStringList unreadable;
+    const QImage shown = PageRenderer::render(page(), 1, &unreadable);
+    EXPECT_TRUE(near(shown.pixelColor(200, 339), QColor(Qt::red), 12));
+    EXPECT_TRUE(near(shown.pixelColor(800, 339), QColor(Qt::blue), 12));
+    EXPECT_TRUE(unreadable.isEmpty());
+
+    QFile broken(file);
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate) && broken.write("no picture") > 0);
+    broken.close();
+    showCanvasAgain();
+    PageRenderer::render(page(), 1, &unreadable);
+    EXPECT_EQ(unreadable, QStringList{file});
 }
 
 TEST_F(StoryPageViewTest, RenderingShowsNoSelectionAndLeavesTheSelectionAlone)
