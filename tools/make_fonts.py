@@ -104,6 +104,13 @@ FONTS = {
     "Zapfino": deb(URW + "Z003-MediumItalic.otf"),
 }
 
+# Fonts that no name maps to: every other font falls back to them for the
+# characters it lacks (the application registers them by file name).
+FALLBACK_FONTS = {
+    "NotoColorEmoji.ttf": deb("truetype/noto/NotoColorEmoji.ttf"),  # colour bitmaps (CBDT), which Qt draws
+}
+FALLBACK_ROLE = {"NotoColorEmoji.ttf": "fallback for emoji in every font"}
+
 
 def find_deb_file(path):
     """Debian has moved a few fonts between folders; look by file name too."""
@@ -145,7 +152,7 @@ DEB_LICENCES = {
     "fonts-dancingscript": "OFL-1.1", "fonts-vollkorn": "OFL-1.1", "fonts-oldstandard": "OFL-1.0",
     "fonts-league-spartan": "OFL-1.1",
     "fonts-adf-baskervald": "GPL-2+ with font exception", "fonts-leckerli-one": "OFL-1.1",
-    "fonts-gnutypewriter": "OFL-1.1",
+    "fonts-gnutypewriter": "OFL-1.1", "fonts-noto-color-emoji": "OFL-1.1",
 }
 
 
@@ -193,6 +200,8 @@ def main():
         file_name = next(f for f, s in bundled.items() if s == source)
         weight, italic = face(os.path.join(OUT, file_name))
         mapping[name] = {"file": file_name, "weight": weight, "italic": italic}
+    for source in FALLBACK_FONTS.values():
+        bundled[bring(source)] = source
     copy_licences(bundled.values())
     with open(os.path.join(OUT, "fonts.json"), "w") as f:
         json.dump(mapping, f, indent=1, sort_keys=True)

@@ -6,7 +6,7 @@ import os
 from collections import defaultdict
 
 from art import RESOURCES, TOOLS
-from make_fonts import FONTS, origin
+from make_fonts import FALLBACK_FONTS, FALLBACK_ROLE, FONTS, origin
 from make_stickers import CATALOGUE
 
 HEADER = """# Credits
@@ -45,6 +45,9 @@ def main():
     for name, entry in sorted(mapping.items()):
         names_by_file[entry["file"]].append(name)
         source_by_file[entry["file"]] = FONTS[name]
+    for file_name, source in FALLBACK_FONTS.items():
+        names_by_file[file_name].append(FALLBACK_ROLE[file_name])
+        source_by_file[file_name] = source
     text = HEADER.format(count=sum(len(s) for s in CATALOGUE.values()), twemoji_version=twemoji["version"])
     for file_name in sorted(names_by_file):
         where, licence, _, key = origin(source_by_file[file_name])

@@ -37,6 +37,18 @@ QRectF LiveStroke::extendPath()
     return StrokeGeometry::bounds(segment).adjusted(-grow, -grow, grow, grow);
 }
 
+QRectF LiveStroke::newestSegmentArea() const
+{
+    const QList<QPointF> &vertexes = m_line.vertexes();
+    if (vertexes.size() < 3)
+        return QRectF();
+    if (StrokeStyle::isShape(m_line.style()))
+        return QRectF(QPointF(0, 0), DeviceProfile::current().screenSize());
+    const qreal reach = StrokeGeometry::drawingReach(m_line);
+    return StrokeGeometry::bounds(StrokeGeometry::segmentEndingAt(vertexes, vertexes.size() - 1))
+        .adjusted(-reach, -reach, reach, reach);
+}
+
 void LiveStroke::drawInContext(QPainter &painter, const QRectF &visibleArea) const
 {
     StrokePainter::drawInContext(painter, m_line, m_path, visibleArea);

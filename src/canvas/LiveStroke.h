@@ -21,6 +21,10 @@ public:
     // page view that needs repainting: empty before the third sample, the
     // whole screen for shapes.
     QRectF extendPath();
+    // Where the newest segment changed pixels: the part of the page view
+    // the canvas repaints, much smaller than what extendPath answers for
+    // the wide eraser.
+    QRectF newestSegmentArea() const;
     // Draws the whole stroke; drawing may skip what lies outside visibleArea.
     void drawInContext(QPainter &painter, const QRectF &visibleArea = QRectF()) const;
 

@@ -6,15 +6,26 @@
 
 #include <QPainter>
 
-QImage PageRenderer::render(StoryPage &page, qreal pixelsPerPoint)
+#include <algorithm>
+
+namespace {
+QImage renderThrough(StoryPageView &view, qreal pixelsPerPoint, QStringList *unreadablePictures)
+{
+    if (unreadablePictures)
+        unreadablePictures->append(view.unreadablePictures());
+    return view.renderImage(pixelsPerPoint);
+}
+} // namespace
+
+QImage PageRenderer::render(StoryPage &page, qreal pixelsPerPoint, QStringList *unreadablePictures)
 {
     if (auto *shown = dynamic_cast<StoryPageView *>(page.observer()))
-        return shown->renderImage(pixelsPerPoint);
+        return renderThrough(*shown, pixelsPerPoint, unreadablePictures);
     PageObserver *previous = page.observer();
     QImage picture;
     {
         StoryPageView view(page, pixelsPerPoint);
-        picture = view.renderImage(pixelsPerPoint);
+        picture = renderThrough(view, pixelsPerPoint, unreadablePictures);
     }
     page.setObserver(previous);
     return picture;
@@ -26,9 +37,10 @@ void PageRenderer::saveThumbnail(StoryPage &page)
     page.setCurrentImageWithACurrentImage(-1);
     const qreal scale = DeviceProfile::current().scale();
     const QSize pixels = (thumbnailSize * scale).toSize();
-    // Drawn at the screen's scale, then squeezed to the thumbnail's shape.
-    // (Drawn below one pixel per point, the scene leaves the items out.)
-    const QImage picture = render(page, scale);
+    // Drawn at the thumbnail's height, then squeezed to its shape.
+    const QSizeF pageSize = StoryPage::pageRect().size();
+    const qreal reduction = std::max(thumbnailSize.width() / pageSize.width(), thumbnailSize.height() / pageSize.height());
+    const QImage picture = render(page, scale * reduction);
     QImage thumbnail(pixels, QImage::Format_ARGB32_Premultiplied);
     thumbnail.fill(Qt::transparent);
     {

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QSizeF>
+#include <QStringList>
 
 class StoryPage;
 
@@ -14,7 +15,9 @@ public:
     // The page area at pixelsPerPoint. Through the page's own view when it
     // has one; otherwise through a view made for the picture, whose strokes
     // are drawn at that scale.
-    static QImage render(StoryPage &page, qreal pixelsPerPoint);
+    // Files of pictures that could not be read, and are missing from the
+    // picture, are added to unreadablePictures when it is given.
+    static QImage render(StoryPage &page, qreal pixelsPerPoint, QStringList *unreadablePictures = nullptr);
 
     // Writes the page's thumbnail "cover.png": the page squeezed into
     // 136 x 87 points at the screen's scale, without selection, which is

@@ -2,6 +2,7 @@
 
 #include "canvas/ItemActionButton.h"
 #include "canvas/PinchGeometry.h"
+#include "canvas/ShownPictureReader.h"
 #include "store/StoryImage.h"
 #include "store/StoryPage.h"
 
@@ -17,9 +18,10 @@ constexpr qreal frameWidth = 2;
 } // namespace
 
 StoryImageView::StoryImageView(StoryImage &storyImage, QGraphicsItem *parent)
-    : QGraphicsObject(parent), m_storyImage(&storyImage), m_picture(storyImage.resolvedImagePath())
+    : QGraphicsObject(parent), m_storyImage(&storyImage),
+      m_picture(ShownPictureReader::read(storyImage.resolvedImagePath()))
 {
-    m_frameSize = QSizeF(m_picture.width() + buttonsSide, m_picture.height() + buttonsSide);
+    m_frameSize = picture().deviceIndependentSize() + QSizeF(buttonsSide, buttonsSide);
     setAcceptedMouseButtons(Qt::NoButton);
     m_borderView = new QGraphicsRectItem(pictureRect(), this);
     m_borderView->setPen(QPen(frameColor, frameWidth));
@@ -53,7 +55,8 @@ QPointF StoryImageView::fromFrameCorner(qreal x, qreal y) const
 
 QRectF StoryImageView::pictureRect() const
 {
-    return QRectF(-m_picture.width() / 2.0, -m_picture.height() / 2.0, m_picture.width(), m_picture.height());
+    const QSizeF size = picture().deviceIndependentSize();
+    return QRectF(QPointF(-size.width() / 2, -size.height() / 2), size);
 }
 
 QRectF StoryImageView::boundingRect() const
@@ -63,12 +66,12 @@ QRectF StoryImageView::boundingRect() const
 
 void StoryImageView::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
-    if (m_picture.isNull())
+    if (!pictureLoaded())
         return;
     painter->save();
     if (m_storyImage && m_storyImage->isFlipped())
         painter->scale(-1, 1);
-    painter->drawImage(pictureRect(), m_picture);
+    m_picture.draw(*painter, pictureRect());
     painter->restore();
 }
 

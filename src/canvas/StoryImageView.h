@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvas/AreaFilteredPicture.h"
 #include "store/StoryImage.h"
 
 #include <QGraphicsObject>
@@ -32,7 +33,11 @@ public:
     StoryImage *storyImage() const { return m_storyImage; }
     // The picture plus the margin, before the transform.
     QSizeF frameSize() const { return m_frameSize; }
-    const QImage &picture() const { return m_picture; }
+    // The item's picture; its size in points is its deviceIndependentSize.
+    const QImage &picture() const { return m_picture.picture(); }
+    // False when the item's picture file could not be read: the view then
+    // draws nothing, and the reason is logged.
+    bool pictureLoaded() const { return !m_picture.picture().isNull(); }
 
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
@@ -82,7 +87,7 @@ private:
     QRectF pictureRect() const;
 
     QPointer<StoryImage> m_storyImage;
-    QImage m_picture;
+    AreaFilteredPicture m_picture;
     QSizeF m_frameSize;
     QGraphicsRectItem *m_borderView = nullptr;
     ItemActionButton *m_removeButton = nullptr;

@@ -4,7 +4,9 @@
 #include "canvas/BitmapContext.h"
 #include "canvas/BrushPalette.h"
 #include "canvas/LiveStroke.h"
+#include "canvas/AreaFilteredPicture.h"
 #include "canvas/PageInputRouter.h"
+#include "canvas/ShownPictureReader.h"
 #include "canvas/StoryImageView.h"
 #include "canvas/StoryPageViewDelegate.h"
 #include "platform/DeviceProfile.h"
@@ -27,17 +29,19 @@ constexpr int mouseContact = -1;
 constexpr int penContact = -2;
 constexpr qreal topOfEverything = 1e6;
 
-// The picture of a background reference: a file address, or the decimal
-// index of a built-in background; none for an empty reference.
-QImage backgroundPictureFor(const QString &reference)
+// The file of a background reference: a file address, or the decimal index
+// of a built-in background; none for an empty reference and for entry 0 of
+// the built-in list, which stands for no picture.
+QString backgroundFileFor(const QString &reference)
 {
     if (reference.isEmpty())
         return {};
     if (reference.size() > 3) {
         const QUrl address(reference);
-        return address.isLocalFile() ? QImage(address.toLocalFile()) : QImage();
+        return address.isLocalFile() ? address.toLocalFile() : QString();
     }
-    return QImage(BrushPalette::imageNameForIndex(reference.toInt()));
+    const int index = reference.toInt();
+    return index == 0 ? QString() : BrushPalette::imageNameForIndex(index);
 }
 
 qreal pixelScaleOf(const QPainter &painter)
@@ -100,7 +104,7 @@ const QImage &StoryPageView::backgroundAtScale(qreal scale)
     if (!m_backgroundPicture.isNull()) {
         const QSizeF filled = m_backgroundPicture.deviceIndependentSize().scaled(m_size, Qt::KeepAspectRatioByExpanding);
         const QPointF origin((m_size.width() - filled.width()) / 2, (m_size.height() - filled.height()) / 2);
-        bitmap.painter().drawImage(QRectF(origin, filled), m_backgroundPicture);
+        AreaFilteredPicture(m_backgroundPicture).draw(bitmap.painter(), QRectF(origin, filled));
     }
     m_backgroundCache = bitmap.takeImage();
     return m_backgroundCache;
@@ -115,7 +119,9 @@ void StoryPageView::backgroundColorChanged(int colorIndex)
 
 void StoryPageView::showBackgroundImage(const QString &reference)
 {
-    m_backgroundPicture = backgroundPictureFor(reference);
+    const QString file = backgroundFileFor(reference);
+    m_backgroundPicture = file.isEmpty() ? QImage() : ShownPictureReader::read(file);
+    m_unreadableBackground = m_backgroundPicture.isNull() ? file : QString();
     m_backgroundCache = QImage();
     update();
 }
@@ -288,9 +294,8 @@ void StoryPageView::touchesMoved(QPointF location)
     if (!m_currentLine || !m_currentLine->addVertex(location))
         return;
     m_backBuffer->setCurrentLine(m_currentLine);
-    const QRectF dirty = m_currentLine->extendPath();
-    if (!dirty.isEmpty())
-        m_backBuffer->update(dirty);
+    if (!m_currentLine->extendPath().isEmpty())
+        m_backBuffer->update(m_currentLine->newestSegmentArea());
 }
 
 void StoryPageView::touchesEnded()
@@ -375,11 +380,29 @@ void StoryPageView::render(QPainter &painter, const QRectF &target)
         view->setSelected(true);
 }
 
+// The scale goes into the painter, not into the bitmap: the scene leaves out
+// every item beyond the bitmap's size in pixels taken as points, so a bitmap
+// below one pixel per point would lose the items right of and below it.
+QStringList StoryPageView::unreadablePictures() const
+{
+    QStringList files;
+    if (!m_unreadableBackground.isEmpty())
+        files.append(m_unreadableBackground);
+    for (const StoryImageView *view : m_itemViews) {
+        if (!view->pictureLoaded() && view->storyImage())
+            files.append(view->storyImage()->resolvedImagePath());
+    }
+    return files;
+}
+
 QImage StoryPageView::renderImage(qreal pixelsPerPoint)
 {
-    BitmapContext bitmap(m_size, pixelsPerPoint);
-    render(bitmap.painter(), boundingRect());
-    return bitmap.takeImage();
+    const QSizeF pixels = m_size * pixelsPerPoint;
+    BitmapContext bitmap(pixels, 1);
+    render(bitmap.painter(), QRectF(QPointF(0, 0), pixels));
+    QImage picture = bitmap.takeImage();
+    picture.setDevicePixelRatio(pixelsPerPoint);
+    return picture;
 }
 
 bool StoryPageView::sceneEvent(QEvent *event)

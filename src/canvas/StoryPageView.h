@@ -8,6 +8,7 @@
 #include <QGraphicsObject>
 #include <QImage>
 #include <QList>
+#include <QStringList>
 #include <QPointer>
 
 #include <memory>
@@ -86,6 +87,9 @@ public:
     void render(QPainter &painter, const QRectF &target);
     // The page at that many pixels per point, covering the page area.
     QImage renderImage(qreal pixelsPerPoint);
+    // The files of the background and item pictures that could not be read:
+    // they are missing from the page as shown and from every picture of it.
+    QStringList unreadablePictures() const;
 
     // A pen's press, move or release at a point of the page view.
     bool tabletEvent(QTabletEvent *event, QPointF location);
@@ -124,6 +128,7 @@ private:
     QList<StoryImageView *> m_itemViews;
     QColor m_backgroundColor;
     QImage m_backgroundPicture;
+    QString m_unreadableBackground;
     QImage m_backgroundCache;
     StrokeLayerCache m_strokeLayers;
 };

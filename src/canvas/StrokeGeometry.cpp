@@ -92,3 +92,18 @@ qreal StrokeGeometry::repaintMargin(const StoryLine &line)
         return 0;
     }
 }
+
+qreal StrokeGeometry::drawingReach(const StoryLine &line)
+{
+    switch (line.style()) {
+    case StrokeStyle::Pencil:
+        return pencilStampSide(line);
+    case StrokeStyle::Brush:
+    case StrokeStyle::Marker:
+        return brushLineWidth(line) / 2 + 1;
+    case StrokeStyle::Eraser:
+        return eraserLineWidth(line) / 2 + 1;
+    default:
+        return 0;
+    }
+}

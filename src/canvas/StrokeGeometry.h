@@ -51,4 +51,7 @@ public:
     // style; the repaint rectangle of a new segment is its box grown by
     // twice this on every side.
     static qreal repaintMargin(const StoryLine &line);
+    // How far a freehand stroke's pixels reach beyond its segments' boxes:
+    // half the line and a pixel of smoothing, or a pencil stamp.
+    static qreal drawingReach(const StoryLine &line);
 };

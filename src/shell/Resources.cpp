@@ -27,7 +27,11 @@ struct FontTable
     bool loaded = false;
     bool ok = false;
     QHash<QString, FontFace> faces; // by normalised name
+    QString emojiFamily;
 };
+
+// The colour emoji font, which every other font falls back to.
+const QString emojiFontFile = QStringLiteral("NotoColorEmoji.ttf");
 
 FontTable &fontTable()
 {
@@ -65,6 +69,20 @@ QHash<QString, QString> registerFontFiles(bool &ok)
         familyByFile.insert(file, families.first());
     }
     return familyByFile;
+}
+
+// Characters a font lacks are looked for in its substitutes first: emoji
+// show in colour whichever font, bundled or the system's, draws the text.
+void fallBackToEmoji(const QString &emojiFamily, const QStringList &bundledFamilies)
+{
+    if (emojiFamily.isEmpty())
+        return;
+    QStringList families = bundledFamilies + QFontDatabase::families();
+    families.removeDuplicates();
+    for (const QString &family : std::as_const(families)) {
+        if (family != emojiFamily)
+            QFont::insertSubstitution(family, emojiFamily);
+    }
 }
 
 // Reads fonts.json: font name -> { file, weight, italic }.
@@ -171,7 +189,11 @@ bool Resources::loadFonts()
     bool filesOk = true;
     const QHash<QString, QString> familyByFile = registerFontFiles(filesOk);
     const bool tableOk = readFontTable(familyByFile, table.faces);
-    table.ok = filesOk && tableOk;
+    table.emojiFamily = familyByFile.value(emojiFontFile);
+    if (table.emojiFamily.isEmpty())
+        qCWarning(lcShell) << "No emoji font" << emojiFontFile << "in" << fontsFolder();
+    fallBackToEmoji(table.emojiFamily, familyByFile.values());
+    table.ok = filesOk && tableOk && !table.emojiFamily.isEmpty();
     return table.ok;
 }
 
@@ -182,6 +204,8 @@ std::optional<QFont> Resources::font(const QString &name, qreal pointSize)
     if (it == fontTable().faces.constEnd())
         return std::nullopt;
     QFont font(it->family);
+    if (!fontTable().emojiFamily.isEmpty())
+        font.setFamilies({it->family, fontTable().emojiFamily});
     font.setWeight(static_cast<QFont::Weight>(it->weight));
     font.setItalic(it->italic);
     font.setPointSizeF(pointSize);

@@ -4,13 +4,40 @@
 #include "store/StoryPage.h"
 #include "support/CanvasStore.h"
 
+#include "shell/Resources.h"
+
+#include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <tuple>
+
 namespace {
+
+const QPointF pageCenter(512, 339);
 
 class PageThumbnailTest : public fwtest::CanvasStore
 {
 };
+
+QString firstStickerIn(const QString &category)
+{
+    const QStringList names = QDir(Resources::stickersFolder() + QLatin1Char('/') + category)
+                                  .entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
+    return names.value(0);
+}
+
+// Pixels that are neither white nor transparent.
+int colouredPixels(const QImage &picture)
+{
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            count += c.alpha() > 128 && std::min({c.red(), c.green(), c.blue()}) < 200 ? 1 : 0;
+        }
+    return count;
+}
 
 TEST_F(PageThumbnailTest, ThumbnailShowsThePageWithoutSelection)
 {
@@ -39,6 +66,29 @@ TEST_F(PageThumbnailTest, ThumbnailShowsThePageWithoutSelection)
     const QColor item = thumbnail.pixel(int(272 * middle.x() / 1024), int(174 * middle.y() / 678));
     EXPECT_GT(item.blue(), 200);
     EXPECT_LT(item.red(), 60);
+}
+
+// The page at the thumbnail's size lies below one pixel per point, where the
+// scene once left the items out.
+TEST_F(PageThumbnailTest, ThumbnailAndSmallRenderingsShowAStickersPixels)
+{
+    const QImage sticker(Resources::stickersFolder() + QStringLiteral("/Animals/") + firstStickerIn(QStringLiteral("Animals")));
+    ASSERT_FALSE(sticker.isNull());
+    const auto item = page().addImageWithAImage(sticker.scaled(300, 300, Qt::KeepAspectRatio));
+    const QTransform placed = QTransform::fromTranslate(250, 150);
+    item->setTransform(placed);
+    viewOf(*item).applyTransform(placed);
+    page().setCurrentImageWithACurrentImage(-1);
+
+    const QPointF stickerMiddle = pageCenter + QPointF(250, 150);
+    PageRenderer::saveThumbnail(page());
+    const QImage thumbnail = page().coverImage();
+    const QImage half = PageRenderer::render(page(), 0.5);
+    for (const auto &[name, picture, x, y] : {std::tuple{"thumbnail", thumbnail, 272 / 1024.0, 174 / 678.0},
+                                              std::tuple{"half", half, 0.5, 0.5}}) {
+        const QRect area = QRectF((stickerMiddle.x() - 100) * x, (stickerMiddle.y() - 100) * y, 200 * x, 200 * y).toRect();
+        EXPECT_GT(colouredPixels(picture.copy(area)), area.width() * area.height() / 4) << name;
+    }
 }
 
 } // namespace

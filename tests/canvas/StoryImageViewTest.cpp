@@ -1,6 +1,7 @@
 #include "canvas/ItemActionButton.h"
 #include "canvas/PageCanvasWidget.h"
 #include "canvas/PageInputRouter.h"
+#include "canvas/PageRenderer.h"
 #include "canvas/PinchGeometry.h"
 #include "canvas/StoryImageView.h"
 #include "canvas/StoryPageView.h"
@@ -10,11 +11,16 @@
 #include "store/StoryPage.h"
 #include "support/CanvasStore.h"
 
+#include <QFile>
 #include <QGraphicsRectItem>
+#include <QImageWriter>
+#include <QPainter>
 #include <QTest>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -233,6 +239,102 @@ TEST_F(StoryImageViewTest, MirroredItemsDrawTheirPictureTheOtherWayRound)
     viewOf(*item).actionFlipWithCenter();
     EXPECT_EQ(renderedAt(pageCenter - QPointF(25, 0)), QColor(Qt::blue));
     EXPECT_EQ(renderedAt(pageCenter + QPointF(25, 0)), QColor(Qt::red));
+}
+
+// A picture of one-pixel black and white squares.
+QImage checker(QSize size)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(picture.scanLine(y));
+        for (int x = 0; x < size.width(); ++x)
+            row[x] = (x + y) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+    }
+    return picture;
+}
+
+// The standard deviation of the grey level over an area.
+double greyDeviation(const QImage &picture, const QRect &area)
+{
+    double sum = 0;
+    double squares = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const double grey = qGray(picture.pixel(x, y));
+            sum += grey;
+            squares += grey * grey;
+        }
+    }
+    const double n = double(area.width()) * area.height();
+    return std::sqrt(std::max(0.0, squares / n - (sum / n) * (sum / n)));
+}
+
+// Drawn at the default scale, a 2048 x 1536 photo shows at a quarter of its
+// pixels on the canvas and at other fractions in the exports: the fine
+// detail must average out, not turn into moiré.
+TEST_F(StoryImageViewTest, DetailedPicturesDrawnSmallReadAsTheirAverage)
+{
+    const auto item = page().addImageWithAImage(checker({2048, 1536}));
+    page().setCurrentImageWithACurrentImage(-1);
+    const QSizeF size = viewOf(*item).picture().deviceIndependentSize();
+    const QRectF pictureArea(QPointF(-size.width() / 2, -size.height() / 2), size);
+    const QRectF onPage = viewOf(*item).mapRectToScene(pictureArea).adjusted(20, 20, -20, -20);
+    for (const qreal pixelsPerPoint : {1.0, 2.0, 0.6}) {
+        const QImage picture = PageRenderer::render(page(), pixelsPerPoint);
+        const QRect area = QTransform::fromScale(pixelsPerPoint, pixelsPerPoint).mapRect(onPage).toRect();
+        EXPECT_LE(greyDeviation(picture, area), 5) << pixelsPerPoint;
+        EXPECT_NEAR(qGray(picture.pixel(area.center())), 128, 12) << pixelsPerPoint;
+    }
+}
+
+// The picture's file replaced behind the item's back, as a package or a
+// copied folder can bring it.
+void replaceItemPicture(const StoryImage &item, const std::function<bool(const QString &)> &write)
+{
+    QFile::remove(item.resolvedImagePath());
+    ASSERT_TRUE(write(item.resolvedImagePath()));
+}
+
+// Decoded whole, 6000 x 6000 pixels exceed what the picture decoder may
+// allocate (128 MB); read reduced, the item keeps its size on the page.
+TEST_F(StoryImageViewTest, PicturesTooLargeToDecodeWholeAreShownReduced)
+{
+    const auto item = page().addImageWithAImage(checker({60, 60}));
+    replaceItemPicture(*item, [](const QString &path) {
+        QImage huge(6000, 6000, QImage::Format_RGB888);
+        huge.fill(Qt::red);
+        QPainter(&huge).fillRect(3000, 0, 3000, 6000, Qt::blue);
+        QImageWriter writer(path, "png");
+        writer.setQuality(80); // quick compression
+        return writer.write(huge);
+    });
+    const QTransform tenth = QTransform::fromScale(0.1, 0.1);
+    item->setTransform(tenth);
+    page().setCurrentImageWithACurrentImage(-1);
+    showCanvasAgain();
+    const StoryImageView &view = viewOf(*item);
+    ASSERT_TRUE(view.pictureLoaded());
+    EXPECT_EQ(view.picture().deviceIndependentSize(), QSizeF(6000, 6000));
+    EXPECT_LE(view.picture().width(), 4096);
+    EXPECT_EQ(renderedAt(pageCenter - QPointF(150, 0)), QColor(Qt::red));
+    EXPECT_EQ(renderedAt(pageCenter + QPointF(150, 0)), QColor(Qt::blue));
+    QStringList unreadable;
+    PageRenderer::render(page(), 1, &unreadable);
+    EXPECT_TRUE(unreadable.isEmpty());
+}
+
+TEST_F(StoryImageViewTest, UnreadablePicturesAreReportedToWhoeverDrawsThePage)
+{
+    const auto item = page().addImageWithAImage(checker({60, 60}));
+    replaceItemPicture(*item, [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write("\x89PNG not really") > 0;
+    });
+    showCanvasAgain();
+    EXPECT_FALSE(viewOf(*item).pictureLoaded());
+    QStringList unreadable;
+    PageRenderer::render(page(), 1, &unreadable);
+    EXPECT_EQ(unreadable, QStringList{item->resolvedImagePath()});
 }
 
 class EditRecorder : public StoryPageViewDelegate

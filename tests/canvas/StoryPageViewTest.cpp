@@ -11,12 +11,15 @@
 #include "support/CanvasStore.h"
 #include "support/ChildProcess.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QProcess>
 #include <QTabletEvent>
 #include <QTest>
+#include <QUrl>
 
 #include <csignal>
 #include <unistd.h>
@@ -278,6 +281,33 @@ TEST_F(StoryPageViewTest, BackgroundPictureFillsThePageKeepingItsProportions)
     EXPECT_EQ(page.pixelColor(512, 2), QColor(Qt::yellow));
 }
 
+// A 48-megapixel photo as background exceeds what the picture decoder may
+// allocate when decoded whole; a file that is no picture is reported.
+TEST_F(StoryPageViewTest, BackgroundsTooLargeToDecodeWholeShowAndUnreadableOnesAreReported)
+{
+    QImage small(8, 6, QImage::Format_RGB32);
+    small.fill(Qt::yellow);
+    page().setCurrentBgImageWithImage(small);
+    const QString file = QUrl(page().getCurrentBgImagePath()).toLocalFile();
+    QImage photo(8000, 6000, QImage::Format_RGB888);
+    photo.fill(Qt::red);
+    QPainter(&photo).fillRect(4000, 0, 4000, 6000, Qt::blue);
+    ASSERT_TRUE(QFile::remove(file) && photo.save(file, "JPG"));
+    showCanvasAgain();
+    QStringList unreadable;
+    const QImage shown = PageRenderer::render(page(), 1, &unreadable);
+    EXPECT_TRUE(near(shown.pixelColor(200, 339), QColor(Qt::red), 12));
+    EXPECT_TRUE(near(shown.pixelColor(800, 339), QColor(Qt::blue), 12));
+    EXPECT_TRUE(unreadable.isEmpty());
+
+    QFile broken(file);
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate) && broken.write("no picture") > 0);
+    broken.close();
+    showCanvasAgain();
+    PageRenderer::render(page(), 1, &unreadable);
+    EXPECT_EQ(unreadable, QStringList{file});
+}
+
 TEST_F(StoryPageViewTest, RenderingShowsNoSelectionAndLeavesTheSelectionAlone)
 {
     const auto item = addItem({100, 100}, Qt::blue);
@@ -317,7 +347,7 @@ public:
     QRegion painted;
 };
 
-TEST_F(StoryPageViewTest, LiveStrokesRepaintOnlyTheRectangleTheyAnswer)
+TEST_F(StoryPageViewTest, LiveStrokesRepaintOnlyWhatTheNewSegmentCovers)
 {
     PaintWatcher watcher;
     viewport()->installEventFilter(&watcher);
@@ -328,13 +358,41 @@ TEST_F(StoryPageViewTest, LiveStrokesRepaintOnlyTheRectangleTheyAnswer)
     watcher.painted = QRegion();
     QTest::touchEvent(viewport(), touchScreen).move(0, {230, 210});
     QTRY_VERIFY(!watcher.painted.isEmpty());
-    // The segment from (215, 205) to (225, 210), grown by twice the 16-point
+    // The segment from (215, 205) to (225, 210), grown by half the 16-point
     // line, and a pixel or two of antialiasing margin.
-    EXPECT_TRUE(QRect(181, 171, 78, 73).contains(watcher.painted.boundingRect()))
+    EXPECT_TRUE(QRect(204, 194, 32, 27).contains(watcher.painted.boundingRect()))
         << watcher.painted.boundingRect().x() << " " << watcher.painted.boundingRect().y() << " "
         << watcher.painted.boundingRect().width() << " " << watcher.painted.boundingRect().height();
     QTest::touchEvent(viewport(), touchScreen).release(0, {230, 210});
     viewport()->removeEventFilter(&watcher);
+}
+
+// Repainting only what each new segment covers must leave the screen as the
+// finished stroke shows it: no stale pixels and no seams where segments meet.
+// Edges may differ by a few levels of smoothing, as the live stroke is
+// stroked only along the segments near what is repainted.
+TEST_F(StoryPageViewTest, TheLiveStrokeLooksAsItDoesOnceFinished)
+{
+    page().setCurrentBackgroundColorWithColor(19);
+    chooseTool(StrokeStyle::Marker, 4, black);
+    for (int y = 150; y <= 550; y += 40)
+        touchDrag(line({100, qreal(y)}, {900, qreal(y + 20)}, 20));
+    for (const int style : {StrokeStyle::Eraser, StrokeStyle::Brush, StrokeStyle::Marker, StrokeStyle::Pencil}) {
+        chooseTool(style, 2, red);
+        QTest::touchEvent(viewport(), touchScreen).press(0, {150, 200});
+        for (int i = 1; i <= 40; ++i)
+            QTest::touchEvent(viewport(), touchScreen).move(0, QPoint(150 + i * 17, 300 + (i % 6) * 25 - (i % 4) * 30));
+        QTest::qWait(20);
+        const QImage live = canvas().grab().toImage();
+        QTest::touchEvent(viewport(), touchScreen).release(0, {830, 400});
+        QTest::qWait(20);
+        const QImage finished = canvas().grab().toImage();
+        int differing = 0;
+        for (int y = 0; y < live.height(); ++y)
+            for (int x = 0; x < live.width(); ++x)
+                differing += near(live.pixelColor(x, y), finished.pixelColor(x, y), 40) ? 0 : 1;
+        EXPECT_EQ(differing, 0) << "style " << style;
+    }
 }
 
 // The child: paints one stroke with the mouse on a page and is killed at once.

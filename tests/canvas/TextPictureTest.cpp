@@ -1,6 +1,7 @@
 #include "canvas/PictureHelpers.h"
 #include "canvas/TextPicture.h"
 #include "platform/DeviceProfile.h"
+#include "shell/Resources.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -163,6 +164,19 @@ TEST(TextPictureTest, NarrowerWidthGivesATallerPicture)
     EXPECT_LT(narrow.width(), wide.width());
     EXPECT_GT(narrow.height(), wide.height());
     EXPECT_TRUE(TextPicture::render(QString(), font, Qt::black, 600, 768).isNull());
+}
+
+// A child's text item with emoji: the emoji keep their own colours.
+TEST(TextPictureTest, EmojiInATextItemShowInColour)
+{
+    const QImage picture = TextPicture::render(QStringLiteral("Hi \U0001F600\U0001F43B"),
+                                               Resources::font("ChalkboardSE-Bold", 30).value(), Qt::black, 400, 400);
+    const QImage pixels = picture.convertToFormat(QImage::Format_ARGB32);
+    int coloured = 0;
+    for (int y = 0; y < pixels.height(); ++y)
+        for (int x = 0; x < pixels.width(); ++x)
+            coloured += QColor(pixels.pixel(x, y)).hsvSaturation() > 100 && qAlpha(pixels.pixel(x, y)) > 128 ? 1 : 0;
+    EXPECT_GT(coloured, 400);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QMovie>
+#include <QPainter>
 #include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -242,6 +243,42 @@ TEST_F(ResourcesTest, TextToolFontsAllLookDifferent)
         faces.insert(QString("%1/%2/%3").arg(withoutFoundry(info.family())).arg(info.weight()).arg(info.italic()));
     }
     EXPECT_EQ(faces.size(), kTextToolFonts.size());
+}
+
+// Pixels of clearly saturated colour.
+int colouredPixels(const QImage &picture)
+{
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            count += QColor(picture.pixel(x, y)).hsvSaturation() > 100 ? 1 : 0;
+    }
+    return count;
+}
+
+// Text is drawn in black: only a colour emoji glyph brings colour in. A
+// bundled family named directly falls back through its substitutes.
+TEST_F(ResourcesTest, EmojiDrawInColourWhateverFontTheTextUses)
+{
+    ASSERT_TRUE(Resources::loadFonts());
+    const struct {
+        const char *how;
+        QFont font;
+    } cases[] = {
+        {"a bundled font by name", Resources::font("Lato-Regular", 40).value()},
+        {"a bundled family", QFont(Resources::font("ChalkboardSE-Bold", 40)->family(), 40)},
+    };
+    for (const auto &c : cases) {
+        QImage picture(240, 80, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        {
+            QPainter painter(&picture);
+            painter.setFont(c.font);
+            painter.setPen(Qt::black);
+            painter.drawText(picture.rect(), Qt::AlignCenter, QStringLiteral("A \U0001F600 \U0001F43B"));
+        }
+        EXPECT_GT(colouredPixels(picture), 400) << c.how;
+    }
 }
 
 TEST_F(ResourcesTest, FontNamesIgnoreCaseSpacesAndHyphens)
