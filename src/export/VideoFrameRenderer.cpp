@@ -2,6 +2,7 @@
 
 #include "canvas/PageRenderer.h"
 #include "canvas/StretchableImage.h"
+#include "export/ModelPageRenderer.h"
 #include "shell/Resources.h"
 #include "store/StoryBook.h"
 #include "store/StoryPage.h"
@@ -68,9 +69,9 @@ void drawPortrait(QPainter &painter, const QRectF &badge, const QImage &photo)
     painter.drawImage(badge, frame);
 }
 
-QImage authorPhoto(const StoryUser *author)
+QImage authorPhoto(const QString &photoPath)
 {
-    QImage photo = author ? author->photo() : QImage();
+    QImage photo = photoPath.isEmpty() ? QImage() : QImage(photoPath);
     if (photo.isNull())
         photo = QImage(Resources::picturePath(QStringLiteral("user_anoymous")));
     return photo;
@@ -112,44 +113,86 @@ QImage VideoFrameRenderer::transparentFrame(QSize frameSize) const
     return frame;
 }
 
-const QImage &VideoFrameRenderer::backdrop(const QString &name, QSize frameSize)
+void VideoFrameRenderer::prepareBackdrops(std::optional<int> coverColor, QSize frameSize)
 {
-    auto it = m_backdrops.find(name);
-    if (it == m_backdrops.end() || it->size() != frameSize) {
+    if (!coverColor)
+        return;
+    for (const char *suffix : {"_front", "", "_back"}) {
+        const QString name = coverName(*coverColor, suffix);
+        if (!backdrop(name, frameSize).isNull())
+            continue;
         const QImage picture(Resources::picturePath(name));
-        QImage stretched = picture.isNull()
-            ? QImage()
-            : picture.scaled(frameSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                  .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        it = m_backdrops.insert(name, stretched);
+        m_backdrops.insert(name, picture.isNull() ? QImage()
+                                                  : picture.scaled(frameSize, Qt::IgnoreAspectRatio,
+                                                                   Qt::SmoothTransformation)
+                                                        .convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
-    return *it;
+}
+
+QImage VideoFrameRenderer::backdrop(const QString &name, QSize frameSize) const
+{
+    const auto it = m_backdrops.constFind(name);
+    return it != m_backdrops.cend() && it->size() == frameSize ? *it : QImage();
+}
+
+qreal VideoFrameRenderer::pageScale(QSize frameSize) const
+{
+    // Drawn straight at the size it is shown (1 / 1.1 of the page at the
+    // frame's scale), so the frame needs no second resampling.
+    return pageReduction(m_device, frameSize) * m_device.scale() / kPageViewShrink;
 }
 
 VideoFrameRenderer::PageCapture VideoFrameRenderer::capturePage(StoryPage &page, QSize frameSize,
                                                                int pageIndex) const
 {
+    page.setCurrentImageWithACurrentImage(-1);
+    QImage picture = PageRenderer::render(page, pageScale(frameSize));
+    page.setImages({});
+    return makeCapture(std::move(picture), page, frameSize, pageIndex, factsOf(page.book()));
+}
+
+VideoFrameRenderer::PageCapture VideoFrameRenderer::captureStoredPage(const StoryPage &page, QSize frameSize,
+                                                                     int pageIndex, const BookFacts &book,
+                                                                     QStringList &problems) const
+{
+    ModelPageRenderer renderer(pageScale(frameSize));
+    QImage picture = renderer.render(page);
+    problems += renderer.problems();
+    return makeCapture(std::move(picture), page, frameSize, pageIndex, book);
+}
+
+VideoFrameRenderer::BookFacts VideoFrameRenderer::factsOf(const StoryBook *book)
+{
+    BookFacts facts;
+    if (!book)
+        return facts;
+    facts.coverColor = book->coverColor();
+    if (const StoryUser *author = book->user()) {
+        facts.authorName = author->name();
+        facts.authorPhotoPath = author->photoPath();
+    }
+    return facts;
+}
+
+VideoFrameRenderer::PageCapture VideoFrameRenderer::makeCapture(QImage picture, const StoryPage &page,
+                                                               QSize frameSize, int pageIndex,
+                                                               const BookFacts &book) const
+{
     PageCapture capture;
+    capture.page = std::move(picture);
+    capture.page.setDevicePixelRatio(1); // composed pixel for pixel
     capture.pageIndex = pageIndex;
     capture.reduction = pageReduction(m_device, frameSize);
-    page.setCurrentImageWithACurrentImage(-1);
-    // Drawn straight at the size it is shown (1 / 1.1 of the page at the
-    // frame's scale), so the frame needs no second resampling.
-    capture.page = PageRenderer::render(page, capture.reduction * m_device.scale() / kPageViewShrink);
-    capture.page.setDevicePixelRatio(1); // composed pixel for pixel
-    page.setImages({});
     capture.title = page.title();
-    const StoryBook *book = page.book();
-    capture.coverColor = book ? book->coverColor() : std::nullopt;
+    capture.coverColor = book.coverColor;
     if (pageIndex == 0) {
-        const StoryUser *author = book ? book->user() : nullptr;
-        capture.authorName = author ? author->name() : QString();
-        capture.authorPhoto = authorPhoto(author);
+        capture.authorName = book.authorName;
+        capture.authorPhoto = authorPhoto(book.authorPhotoPath);
     }
     return capture;
 }
 
-QImage VideoFrameRenderer::composePage(const PageCapture &capture, QSize frameSize)
+QImage VideoFrameRenderer::composePage(const PageCapture &capture, QSize frameSize) const
 {
     QImage frame = transparentFrame(frameSize);
     QPainter painter(&frame);
@@ -168,7 +211,7 @@ QImage VideoFrameRenderer::composePage(const PageCapture &capture, QSize frameSi
     return frame;
 }
 
-QImage VideoFrameRenderer::composeBackPage(std::optional<int> coverColor, QSize frameSize)
+QImage VideoFrameRenderer::composeBackPage(std::optional<int> coverColor, QSize frameSize) const
 {
     QImage frame = transparentFrame(frameSize);
     if (coverColor) {
@@ -181,11 +224,14 @@ QImage VideoFrameRenderer::composeBackPage(std::optional<int> coverColor, QSize 
 QImage VideoFrameRenderer::generatePageVideoFrameImageWithAFrameSize(StoryPage &page, QSize frameSize,
                                                                     int pageIndex)
 {
-    return composePage(capturePage(page, frameSize, pageIndex), frameSize);
+    const PageCapture capture = capturePage(page, frameSize, pageIndex);
+    prepareBackdrops(capture.coverColor, frameSize);
+    return composePage(capture, frameSize);
 }
 
 QImage VideoFrameRenderer::generateBackPageVideoFrameImage(QSize frameSize, const StoryBook &book)
 {
+    prepareBackdrops(book.coverColor(), frameSize);
     return composeBackPage(book.coverColor(), frameSize);
 }
 
