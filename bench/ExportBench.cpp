@@ -109,6 +109,7 @@ struct BenchBook {
     explicit BenchBook(int pages)
     {
         DeviceProfile::setCurrent(DeviceProfile::tablet());
+        Resources::loadFonts(); // as the application does when it starts
         Paths::setDocumentsFolder(dir.filePath(QStringLiteral("Documents")));
         Paths::setTemporaryFolder(dir.filePath(QStringLiteral("tmp")));
         QDir().mkpath(Paths::temporaryFolder());
