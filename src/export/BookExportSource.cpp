@@ -2,7 +2,6 @@
 
 #include "export/ExportRun.h"
 #include "export/ModelPageRenderer.h"
-#include "export/OpaquePicture.h"
 #include "store/StoryBook.h"
 #include "store/StoryPage.h"
 
@@ -22,7 +21,9 @@ BookExportSource::BookExportSource(const StoryBook &book)
     : m_bookFolder(book.basePath())
     , m_pageIds(book.listedPageIdentifiers())
     , m_facts(VideoFrameRenderer::factsOf(&book))
-    , m_renderer(DeviceProfile::current())
+    // The exports show every frame on white: the movie, the PDF's paper and
+    // the pictures alike.
+    , m_renderer(DeviceProfile::current(), Qt::white)
 {
 }
 
@@ -45,9 +46,9 @@ void BookExportSource::prepare(QSize frameSize)
 ExportSource::PendingFrame BookExportSource::pendingFrame(int index, QSize frameSize, ExportRun &run)
 {
     if (index >= pageCount()) {
-        return [this, frameSize] { return opaquePicture(m_renderer.composeBackPage(m_facts.coverColor, frameSize)); };
+        return [this, frameSize] { return m_renderer.composeBackPage(m_facts.coverColor, frameSize); };
     }
-    return [this, index, frameSize, &run] { return opaquePicture(pageFrame(index, frameSize, run)); };
+    return [this, index, frameSize, &run] { return pageFrame(index, frameSize, run); };
 }
 
 QImage BookExportSource::pageFrame(int index, QSize frameSize, ExportRun &run) const

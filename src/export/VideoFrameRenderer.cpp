@@ -78,8 +78,9 @@ QImage authorPhoto(const QString &photoPath)
 }
 } // namespace
 
-VideoFrameRenderer::VideoFrameRenderer(const DeviceProfile &device)
+VideoFrameRenderer::VideoFrameRenderer(const DeviceProfile &device, QColor paper)
     : m_device(device)
+    , m_paper(paper)
     , m_factor(decorationFactor(device))
 {
     // Fonts are registered on this thread, before frames may be composed
@@ -103,10 +104,10 @@ qreal VideoFrameRenderer::pageReduction(const DeviceProfile &device, QSize frame
     return 1.0;
 }
 
-QImage VideoFrameRenderer::transparentFrame(QSize frameSize) const
+QImage VideoFrameRenderer::blankFrame(QSize frameSize) const
 {
-    QImage frame(frameSize, QImage::Format_ARGB32_Premultiplied);
-    frame.fill(Qt::transparent);
+    QImage frame(frameSize, m_paper.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    frame.fill(m_paper);
     const int dotsPerMeter = qRound(kPointsPerInch / kMetersPerInch);
     frame.setDotsPerMeterX(dotsPerMeter);
     frame.setDotsPerMeterY(dotsPerMeter);
@@ -194,7 +195,7 @@ VideoFrameRenderer::PageCapture VideoFrameRenderer::makeCapture(QImage picture, 
 
 QImage VideoFrameRenderer::composePage(const PageCapture &capture, QSize frameSize) const
 {
-    QImage frame = transparentFrame(frameSize);
+    QImage frame = blankFrame(frameSize);
     QPainter painter(&frame);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
                            | QPainter::SmoothPixmapTransform);
@@ -213,7 +214,7 @@ QImage VideoFrameRenderer::composePage(const PageCapture &capture, QSize frameSi
 
 QImage VideoFrameRenderer::composeBackPage(std::optional<int> coverColor, QSize frameSize) const
 {
-    QImage frame = transparentFrame(frameSize);
+    QImage frame = blankFrame(frameSize);
     if (coverColor) {
         QPainter painter(&frame);
         painter.drawImage(0, 0, backdrop(coverName(*coverColor, "_back"), frameSize));

@@ -2,6 +2,7 @@
 
 #include "platform/DeviceProfile.h"
 
+#include <QColor>
 #include <QHash>
 #include <QImage>
 #include <QSize>
@@ -45,7 +46,9 @@ public:
         QString authorPhotoPath; // empty without an author
     };
 
-    explicit VideoFrameRenderer(const DeviceProfile &device);
+    // paper: what shows where nothing is drawn; frames on opaque paper have
+    // no alpha channel.
+    explicit VideoFrameRenderer(const DeviceProfile &device, QColor paper = Qt::transparent);
 
     // The page drawn without selection; its items are dropped from memory
     // afterwards: it is meant for pages loaded for an export.
@@ -80,11 +83,12 @@ private:
                             const BookFacts &book) const;
     // A prepared backdrop; null when it was not prepared or has no picture.
     QImage backdrop(const QString &name, QSize frameSize) const;
-    QImage transparentFrame(QSize frameSize) const;
+    QImage blankFrame(QSize frameSize) const;
     void drawSubtitle(QPainter &painter, const QRectF &pageView, const QString &title) const;
     void drawAuthorBadge(QPainter &painter, QSize frameSize, const PageCapture &capture) const;
 
     DeviceProfile m_device;
+    QColor m_paper;
     qreal m_factor;
     QHash<QString, QImage> m_backdrops;
 };
