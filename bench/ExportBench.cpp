@@ -1,7 +1,9 @@
 // The three book exports on a book whose every page has a background picture,
 // a sticker, strokes, a subtitle and a 2.5-second narration, on the tablet
 // (1920 x 1080 frames). Counters: peak_rss_MB (whole process, so run one
-// benchmark per process to compare book sizes), output size.
+// benchmark per process to compare book sizes), output size, and the longest
+// time the calling thread's event loop did not turn during the exports
+// (longest_stall_ms; the whole export when it blocks its caller).
 //
 // With FABLEWICK_EXPORT_BENCH_INPUTS=<folder>, the movie benchmark also writes
 // what the ffmpeg command line needs to encode the same movie (the frame
@@ -10,6 +12,7 @@
 #include "export/BookExport.h"
 #include "export/BookExportSource.h"
 #include "export/ExportRules.h"
+#include "export/ExportRun.h"
 #include "platform/DeviceProfile.h"
 #include "platform/Paths.h"
 #include "shell/Resources.h"
@@ -19,12 +22,14 @@
 #include "store/StoryUser.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -104,6 +109,7 @@ struct BenchBook {
     explicit BenchBook(int pages)
     {
         DeviceProfile::setCurrent(DeviceProfile::tablet());
+        Resources::loadFonts(); // as the application does when it starts
         Paths::setDocumentsFolder(dir.filePath(QStringLiteral("Documents")));
         Paths::setTemporaryFolder(dir.filePath(QStringLiteral("tmp")));
         QDir().mkpath(Paths::temporaryFolder());
@@ -123,9 +129,10 @@ struct BenchBook {
 void writeReferenceInputs(StoryBook &book, const QString &folder)
 {
     QDir().mkpath(folder);
-    book.loadPages();
     BookExportSource source(book);
+    ExportRun run;
     const QSize frameSize = ExportRules::exportFrameSize();
+    source.prepare(frameSize);
     QFile concat(folder + QStringLiteral("/frames.txt"));
     QFile narrations(folder + QStringLiteral("/narrations.txt"));
     concat.open(QIODevice::WriteOnly);
@@ -138,12 +145,12 @@ void writeReferenceInputs(StoryBook &book, const QString &folder)
     for (int i = 0; i <= source.pageCount(); ++i) {
         const int duration = i < source.pageCount() ? ExportRules::pageDuration(kNarrationSeconds) : 4;
         last = QStringLiteral("frame_%1.png").arg(i, 3, 10, QLatin1Char('0'));
-        source.frame(i, frameSize).save(folder + '/' + last);
+        source.frame(i, frameSize, run).save(folder + '/' + last);
         frames << "file " << last << "\nduration " << duration << "\n";
         if (i < source.pageCount()) {
             const QString narration = QStringLiteral("narration_%1.m4a").arg(i, 3, 10, QLatin1Char('0'));
             QFile::remove(folder + '/' + narration);
-            QFile::copy(book.pages()[i]->recordingPath(), folder + '/' + narration);
+            QFile::copy(source.recordingPath(i), folder + '/' + narration);
             sounds << narration << ' ' << second << '\n';
         }
         second += duration;
@@ -151,14 +158,37 @@ void writeReferenceInputs(StoryBook &book, const QString &folder)
     frames << "file " << last << "\n"; // the concat demuxer needs the last picture twice
 }
 
-using Export = QString (*)(StoryBook &, const ExportProgress &);
+using Export = ExportResult (*)(const StoryBook &, const ExportProgress &);
+
+// The longest time the event loop of the exporting thread went without
+// turning, watched by a timer that asks to fire every millisecond.
+class StallWatch
+{
+public:
+    StallWatch()
+    {
+        QObject::connect(&m_ticker, &QTimer::timeout, [this] {
+            m_longest = std::max(m_longest, m_sinceLast.restart());
+        });
+        m_ticker.start(1);
+        m_sinceLast.start();
+    }
+    qint64 longestMilliseconds() const { return m_longest; }
+
+private:
+    QTimer m_ticker;
+    QElapsedTimer m_sinceLast;
+    qint64 m_longest = 0;
+};
 
 void runExport(benchmark::State &state, Export exportBook)
 {
     BenchBook bench(int(state.range(0)));
     QString path;
+    StallWatch stalls;
     for (auto _ : state)
-        path = exportBook(*bench.book, {});
+        path = exportBook(*bench.book, {}).path;
+    state.counters["longest_stall_ms"] = double(stalls.longestMilliseconds());
     state.counters["peak_rss_MB"] = peakRssMegabytes();
     state.counters["output_KB"] = double(QFileInfo(path).size()) / 1024.0;
     state.counters["KB_per_page"] = double(QFileInfo(path).size()) / 1024.0 / double(state.range(0) + 1);

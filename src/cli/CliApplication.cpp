@@ -40,7 +40,7 @@ QCommandLineOption formatOption()
             QStringLiteral("movie")};
 }
 
-using Exporter = QString (*)(StoryBook &, const ExportProgress &);
+using Exporter = ExportResult (*)(const StoryBook &, const ExportProgress &);
 
 std::optional<Exporter> exporterFor(const QString &format)
 {
@@ -266,12 +266,14 @@ int CliApplication::exportBook(const QCommandLineParser &parser)
     const auto book = namedBook(parser, error);
     if (!book)
         return fail(error);
-    const QString path = (*exporter)(*book, [this](int done, int total) {
+    const ExportResult result = (*exporter)(*book, [this](int done, int total) {
         m_err << "page " << done << " of " << total << Qt::endl;
     });
-    if (QFileInfo(path).size() <= 0)
-        return fail(QStringLiteral("the export could not be written"));
-    m_out << path << Qt::endl;
+    for (const QString &warning : result.warnings)
+        m_err << warning << Qt::endl;
+    if (!result.succeeded)
+        return fail(result.reason);
+    m_out << result.path << Qt::endl;
     return 0;
 }
 

@@ -1,28 +1,27 @@
 #include "export/BookExport.h"
 
-#include "export/BookExportSource.h"
+#include "export/ExportJob.h"
 #include "export/ExportRules.h"
-#include "export/ImageSequenceExporter.h"
 #include "export/MovieExporter.h"
-#include "export/PdfExporter.h"
-#include "platform/Paths.h"
 #include "store/StoryBook.h"
 #include "store/StoryUser.h"
 
+#include <QEventLoop>
 #include <QFile>
 
 namespace {
-const QString kMovieFolder = QStringLiteral("mp4");
-const QString kPdfFolder = QStringLiteral("pdf");
-const QString kPictureFolder = QStringLiteral("zip");
-
-// Loads the book and empties the export's working folder.
-QString prepare(StoryBook &book, const QString &kind)
+ExportResult runToEnd(const StoryBook &book, ExportJob::Kind kind, const ExportProgress &progress)
 {
-    book.loadPages();
-    const QString folder = ExportRules::workingFolder(kind);
-    ExportRules::emptyWorkingFolder(folder);
-    return folder;
+    ExportJob job(book, kind);
+    QEventLoop loop;
+    QObject::connect(&job, &ExportJob::progressChanged, &loop, [&progress](int done, int total) {
+        if (progress)
+            progress(done, total);
+    });
+    QObject::connect(&job, &ExportJob::finished, &loop, &QEventLoop::quit);
+    job.start();
+    loop.exec();
+    return job.result();
 }
 } // namespace
 
@@ -34,40 +33,32 @@ QString generatedFileName(const StoryBook &book, BookExportFormat format)
     return ExportRules::generatedFileName(author ? author->name() : QString(), book.title(), format);
 }
 
-QString exportBookAsVideo(StoryBook &book, const ExportProgress &progress)
+ExportResult exportBookAsVideo(const StoryBook &book, const ExportProgress &progress)
 {
-    const QString folder = prepare(book, kMovieFolder);
-    const QString path = folder + QLatin1Char('/') + generatedFileName(book, BookExportFormat::Movie);
-    BookExportSource source(book);
-    MovieExporter::exportMovie(source, ExportRules::exportFrameSize(), folder, path, progress);
-    return path;
+    return runToEnd(book, ExportJob::Kind::Movie, progress);
 }
 
 void cleanVideoFiles(const StoryBook &book)
 {
-    const QString folder = ExportRules::workingFolder(kMovieFolder);
-    for (qsizetype index = 0; index <= book.pages().size(); ++index)
+    const QString folder = ExportJob::workingFolder(ExportJob::Kind::Movie);
+    const qsizetype pageCount = book.listedPageIdentifiers().size();
+    for (qsizetype index = 0; index <= pageCount; ++index)
         QFile::remove(MovieExporter::clipPath(folder, int(index)));
 }
 
-QString exportBookAsPDF(StoryBook &book, const ExportProgress &progress)
+ExportResult exportBookAsPDF(const StoryBook &book, const ExportProgress &progress)
 {
-    const QString folder = prepare(book, kPdfFolder);
-    const QString path = folder + QLatin1Char('/') + generatedFileName(book, BookExportFormat::PDF);
-    BookExportSource source(book);
-    PdfExporter::exportPdf(source, ExportRules::exportFrameSize(), path, progress);
-    return path;
+    return runToEnd(book, ExportJob::Kind::PDF, progress);
 }
 
-QString createZip(StoryBook &book, const ExportProgress &progress)
+ExportResult createZip(const StoryBook &book, const ExportProgress &progress)
 {
-    const QString folder = prepare(book, kPictureFolder);
-    const QString path = Paths::temporaryFolder() + QLatin1Char('/')
-        + generatedFileName(book, BookExportFormat::Zip);
-    BookExportSource source(book);
-    ImageSequenceExporter::createZip(source, ExportRules::exportFrameSize(), folder, book.title(), path,
-                                     progress);
-    return path;
+    return runToEnd(book, ExportJob::Kind::ImageSequence, progress);
+}
+
+ExportResult exportBookAsPackage(const StoryBook &book, const ExportProgress &progress)
+{
+    return runToEnd(book, ExportJob::Kind::BookPackage, progress);
 }
 
 } // namespace BookExport

@@ -2,15 +2,17 @@
 
 #include "export/BookExportFormat.h"
 #include "export/ExportProgress.h"
+#include "export/ExportResult.h"
 
 #include <QString>
 
 class StoryBook;
 
-// The three ways a book leaves the application. Each loads the book's pages
-// afresh, empties its working folder in the temporary folder, reports
-// progress (picture k of n) and returns the path of the file it wrote, also
-// when writing failed (the failure is logged). One export at a time.
+// The ways a book leaves the application, each run to its end through an
+// ExportJob while the caller's event loop keeps turning: the book is read
+// from its folder, the export's working folder in the temporary folder is
+// emptied, progress is told (picture k of n), and the result carries the
+// written file's path, or the reason there is none, and what was left out.
 namespace BookExport {
 
 // Author name + "_" + title + the format's extension ("" for the image
@@ -19,12 +21,14 @@ QString generatedFileName(const StoryBook &book, BookExportFormat format);
 
 // "<tmp>/<bundle id>/mp4/<author>_<title>.mp4", with the page clips
 // "image_0.mov" ... beside it.
-QString exportBookAsVideo(StoryBook &book, const ExportProgress &progress = {});
+ExportResult exportBookAsVideo(const StoryBook &book, const ExportProgress &progress = {});
 // Removes the book's page clips from the movie folder.
 void cleanVideoFiles(const StoryBook &book);
 // "<tmp>/<bundle id>/pdf/<author>_<title>.pdf".
-QString exportBookAsPDF(StoryBook &book, const ExportProgress &progress = {});
+ExportResult exportBookAsPDF(const StoryBook &book, const ExportProgress &progress = {});
 // "<tmp>/<author>_<title>.zip", its pictures in "<tmp>/<bundle id>/zip".
-QString createZip(StoryBook &book, const ExportProgress &progress = {});
+ExportResult createZip(const StoryBook &book, const ExportProgress &progress = {});
+// "<tmp>/<book id>.fablewick".
+ExportResult exportBookAsPackage(const StoryBook &book, const ExportProgress &progress = {});
 
 } // namespace BookExport

@@ -3,20 +3,29 @@
 #include "export/ExportSource.h"
 #include "export/VideoFrameRenderer.h"
 
+#include <QStringList>
+
 class StoryBook;
 
-// A loaded book as the exports read it: its pages' frames drawn by the video
-// frame renderer for the current device, and their recordings.
+// A book as the exports read it, straight from its folder: each page is read
+// afresh when its frame is drawn (on a worker, from the model), so the page
+// objects an open editor holds are neither read nor replaced. Made on the
+// book's thread; frames may then be finished on several threads at once.
 class BookExportSource : public ExportSource
 {
 public:
-    explicit BookExportSource(StoryBook &book);
+    explicit BookExportSource(const StoryBook &book);
 
     int pageCount() const override;
     QString recordingPath(int pageIndex) const override;
-    PendingFrame pendingFrame(int index, QSize frameSize) override;
+    void prepare(QSize frameSize) override;
+    PendingFrame pendingFrame(int index, QSize frameSize, ExportRun &run) override;
 
 private:
-    StoryBook &m_book;
+    QImage pageFrame(int index, QSize frameSize, ExportRun &run) const;
+
+    QString m_bookFolder;
+    QStringList m_pageIds;
+    VideoFrameRenderer::BookFacts m_facts;
     VideoFrameRenderer m_renderer;
 };

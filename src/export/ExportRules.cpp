@@ -102,13 +102,15 @@ QString workingFolder(const QString &kind)
         + QLatin1Char('/') + kind;
 }
 
-void emptyWorkingFolder(const QString &folder)
+bool emptyWorkingFolder(const QString &folder)
 {
     QDir dir(folder);
     if (dir.exists() && !dir.removeRecursively())
         qCWarning(lcExport) << "cannot empty" << folder;
-    if (!QDir().mkpath(folder))
-        qCWarning(lcExport) << "cannot create" << folder;
+    if (QDir().mkpath(folder))
+        return true;
+    qCWarning(lcExport) << "cannot create" << folder;
+    return false;
 }
 
 } // namespace ExportRules

@@ -31,7 +31,8 @@ QString fileNameComponent(const QString &text, const QString &suffix = {});
 
 // "<temporary folder>/<bundle identifier>/<kind>": the exports' own folders.
 QString workingFolder(const QString &kind);
-// Removes the folder with everything in it and creates it again empty.
-void emptyWorkingFolder(const QString &folder);
+// Removes the folder with everything in it and creates it again empty;
+// false when it could not be created.
+bool emptyWorkingFolder(const QString &folder);
 
 } // namespace ExportRules

@@ -42,9 +42,22 @@ Output openOutput(const QString &path, const char *formatName)
     return output;
 }
 
+namespace {
+void logAsDebug(void *context, int level, const char *format, va_list arguments)
+{
+    if (level > av_log_get_level() || !lcExport().isDebugEnabled())
+        return;
+    char line[1024];
+    int printPrefix = 1;
+    av_log_format_line(context, level, format, arguments, line, sizeof line, &printPrefix);
+    qCDebug(lcExport).noquote() << QString::fromUtf8(line).trimmed();
+}
+} // namespace
+
 void limitLogging()
 {
-    av_log_set_level(lcExport().isDebugEnabled() ? AV_LOG_INFO : AV_LOG_ERROR);
+    av_log_set_level(AV_LOG_INFO);
+    av_log_set_callback(logAsDebug);
 }
 
 QString errorText(int code)

@@ -4,7 +4,6 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libswresample/swresample.h>
-#include <libswscale/swscale.h>
 }
 
 #include <QString>
@@ -34,9 +33,6 @@ struct OutputDeleter {
         avformat_free_context(context);
     }
 };
-struct ScalerDeleter {
-    void operator()(SwsContext *context) const { sws_freeContext(context); }
-};
 struct ResamplerDeleter {
     void operator()(SwrContext *context) const { swr_free(&context); }
 };
@@ -49,7 +45,6 @@ using Frame = std::unique_ptr<AVFrame, FrameDeleter>;
 using Packet = std::unique_ptr<AVPacket, PacketDeleter>;
 using Input = std::unique_ptr<AVFormatContext, InputDeleter>;
 using Output = std::unique_ptr<AVFormatContext, OutputDeleter>;
-using Scaler = std::unique_ptr<SwsContext, ScalerDeleter>;
 using Resampler = std::unique_ptr<SwrContext, ResamplerDeleter>;
 using Parameters = std::unique_ptr<AVCodecParameters, ParametersDeleter>;
 
@@ -63,7 +58,9 @@ enum class Probe { Streams, HeaderOnly };
 Input openInput(const QString &path, Probe probe = Probe::Streams);
 // A muxer of the given short name for path, its file opened; null on failure.
 Output openOutput(const QString &path, const char *formatName);
-// FFmpeg prints only errors, unless the export's debug messages are on.
+// FFmpeg's own messages go to the export's debug messages (off unless
+// enabled), never to the terminal: what the user needs to know the export
+// tells in its own words.
 void limitLogging();
 // FFmpeg's description of an error code.
 QString errorText(int code);

@@ -1,31 +1,69 @@
 #include "export/FrameWorker.h"
 
-FrameWorker::FrameWorker(Handler handler)
+#include "export/ExportRun.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include <algorithm>
+
+FrameWorker::FrameWorker(Handler handler, int inFlight)
     : m_handler(std::move(handler))
-    , m_queue(1)
-    , m_thread([this] { run(); })
+    , m_inFlight(size_t(std::max(1, inFlight)))
 {
 }
 
 FrameWorker::~FrameWorker()
 {
-    finish();
+    for (Job &job : m_jobs)
+        job.frame.wait();
+}
+
+int FrameWorker::defaultInFlight()
+{
+    // One frame per core, and one more so the handler never waits for a
+    // frame to begin.
+    return QThread::idealThreadCount() + 1;
 }
 
 void FrameWorker::add(int index, ExportSource::PendingFrame frame)
 {
-    m_queue.push({index, std::move(frame)});
+    if (m_jobs.size() >= m_inFlight)
+        handleOldest();
+    m_jobs.push_back({index, std::async(std::launch::async, std::move(frame))});
 }
 
 void FrameWorker::finish()
 {
-    m_queue.close();
-    if (m_thread.joinable())
-        m_thread.join();
+    while (!m_jobs.empty())
+        handleOldest();
 }
 
-void FrameWorker::run()
+void FrameWorker::handleOldest()
 {
-    while (std::optional<Job> job = m_queue.pop())
-        m_handler(job->index, job->frame());
+    Job job = std::move(m_jobs.front());
+    m_jobs.pop_front();
+    m_handler(job.index, job.frame.get());
+}
+
+bool FrameWorker::forEachFrame(ExportSource &source, QSize frameSize, ExportRun &run, const Handler &handler)
+{
+    source.prepare(frameSize);
+    const int total = source.pageCount() + 1;
+    FrameWorker frames([&](int index, const QImage &frame) {
+        if (run.isCancelled())
+            return;
+        handler(index, frame);
+        if (index + 1 < total)
+            run.reportProgress(index + 1, total);
+    });
+    for (int index = 0; index < total && !run.isCancelled(); ++index)
+        frames.add(index, source.pendingFrame(index, frameSize, run));
+    if (!run.isCancelled())
+        frames.finish();
+    if (run.isCancelled()) {
+        run.fail(QCoreApplication::translate("FrameWorker", "The export was cancelled."));
+        return false;
+    }
+    return true;
 }

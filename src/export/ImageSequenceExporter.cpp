@@ -3,11 +3,12 @@
 #include "export/ExportRules.h"
 #include "export/ExportSource.h"
 #include "export/FrameWorker.h"
-#include "export/OpaquePicture.h"
+#include "export/ExportRun.h"
 #include "platform/Logging.h"
 #include "platform/ZipWriter.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageWriter>
 #include <QSaveFile>
 
@@ -23,7 +24,7 @@ QByteArray jpegData(const QImage &picture)
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "jpeg");
     writer.setQuality(kHighestQuality);
-    if (!writer.write(opaquePicture(picture)))
+    if (!writer.write(picture))
         data.clear();
     return data;
 }
@@ -47,30 +48,25 @@ QString ImageSequenceExporter::pictureName(const QString &bookTitle, int index, 
 }
 
 bool ImageSequenceExporter::createZip(ExportSource &source, QSize frameSize, const QString &folder,
-                                      const QString &bookTitle, const QString &archivePath,
-                                      const ExportProgress &progress)
+                                      const QString &bookTitle, const QString &archivePath, ExportRun &run)
 {
     ZipWriter archive(archivePath);
     bool archived = archive.open();
-    const int total = source.pageCount() + 1;
     const int pageCount = source.pageCount();
-    {
-        FrameWorker pictures([&](int index, const QImage &frame) {
-            const QString name = pictureName(bookTitle, index, pageCount);
-            const QByteArray data = jpegData(frame);
-            if (!data.isEmpty() && writeFile(folder + QLatin1Char('/') + name, data) && archived)
-                archived = archive.addData(name, data, ZipWriter::Compression::Store);
-        });
-        for (int index = 0; index < total; ++index) {
-            pictures.add(index, source.pendingFrame(index, frameSize));
-            if (progress && index + 1 < total)
-                progress(index + 1, total);
-        }
+    const bool finished = FrameWorker::forEachFrame(source, frameSize, run, [&](int index, const QImage &frame) {
+        const QString name = pictureName(bookTitle, index, pageCount);
+        const QByteArray data = jpegData(frame);
+        if (!data.isEmpty() && writeFile(folder + QLatin1Char('/') + name, data) && archived)
+            archived = archive.addData(name, data, ZipWriter::Compression::Store);
+    });
+    archived = archive.close() && archived;
+    if (!finished)
+        return false;
+    if (!archived) {
+        qCWarning(lcExport) << "cannot write the picture archive:" << archive.errorString();
+        run.fail(QCoreApplication::translate("ImageSequenceExporter", "The picture archive could not be written."));
+        return false;
     }
-    archived = archived && archive.close();
-    if (!archived)
-        qCWarning(lcExport) << "cannot write the picture archive";
-    if (progress)
-        progress(total, total);
-    return archived;
+    run.reportProgress(pageCount + 1, pageCount + 1);
+    return true;
 }

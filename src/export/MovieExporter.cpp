@@ -1,6 +1,7 @@
 #include "export/MovieExporter.h"
 
 #include "export/ExportRules.h"
+#include "export/ExportRun.h"
 #include "export/ExportSource.h"
 #include "export/FrameWorker.h"
 #include "export/MovieAssembler.h"
@@ -8,6 +9,7 @@
 #include "export/StillClipEncoder.h"
 #include "platform/Logging.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <future>
@@ -27,7 +29,7 @@ void removeExisting(const QString &path)
         qCWarning(lcExport) << "cannot remove the earlier" << path;
 }
 
-Timeline planTimeline(const ExportSource &source, const QString &folder)
+Timeline planTimeline(const ExportSource &source, const QString &folder, ExportRun &run)
 {
     Timeline timeline;
     int second = 0;
@@ -37,6 +39,9 @@ Timeline planTimeline(const ExportSource &source, const QString &folder)
             const QString recording = source.recordingPath(index);
             const double seconds = NarrationTrack::recordingDuration(recording);
             duration = ExportRules::pageDuration(seconds);
+            if (!(seconds > 0) && QFile::exists(recording))
+                run.warn(index, QCoreApplication::translate("MovieExporter",
+                                                            "the narration could not be read, the page is silent"));
             if (seconds > 0)
                 timeline.narrations.append({recording, second, seconds});
         }
@@ -65,31 +70,30 @@ QString MovieExporter::clipPath(const QString &folder, int index)
 }
 
 bool MovieExporter::exportMovie(ExportSource &source, QSize frameSize, const QString &folder,
-                                const QString &moviePath, const ExportProgress &progress)
+                                const QString &moviePath, ExportRun &run)
 {
     Ffmpeg::limitLogging();
-    const Timeline timeline = planTimeline(source, folder);
+    const Timeline timeline = planTimeline(source, folder, run);
     std::future<NarrationTrack> sound = std::async(std::launch::async, encodeNarrations,
                                                    timeline.narrations);
-    const int total = int(timeline.clips.size());
     StillClipEncoder encoder(frameSize);
-    {
-        FrameWorker clips([&](int index, const QImage &frame) {
-            const QString &path = timeline.clips[index].path;
-            removeExisting(path);
-            if (!encoder.writeClip(frame, timeline.durations[index], path))
-                qCWarning(lcExport) << "cannot write the clip" << path;
-        });
-        for (int index = 0; index < total; ++index) {
-            clips.add(index, source.pendingFrame(index, frameSize));
-            if (progress && index + 1 < total)
-                progress(index + 1, total);
+    bool encoded = true;
+    const bool finished = FrameWorker::forEachFrame(source, frameSize, run, [&](int index, const QImage &frame) {
+        const QString &path = timeline.clips[index].path;
+        removeExisting(path);
+        if (!encoder.writeClip(frame, timeline.durations[index], path)) {
+            qCWarning(lcExport) << "cannot write the clip" << path;
+            encoded = false;
         }
-    }
+    });
     NarrationTrack narration = sound.get();
+    if (!finished)
+        return false;
     removeExisting(moviePath);
-    const bool written = MovieAssembler::assemble(moviePath, timeline.clips, narration);
-    if (progress)
-        progress(total, total);
-    return written;
+    if (!encoded || !MovieAssembler::assemble(moviePath, timeline.clips, narration)) {
+        run.fail(QCoreApplication::translate("MovieExporter", "The movie could not be written."));
+        return false;
+    }
+    run.reportProgress(int(timeline.clips.size()), int(timeline.clips.size()));
+    return true;
 }

@@ -1,24 +1,25 @@
 #pragma once
 
-#include "export/ExportProgress.h"
 
 #include <QSize>
 #include <QString>
 
+class ExportRun;
 class ExportSource;
 
 // Turns a book into a movie: one H.264 clip per page and one for the back
 // page ("image_<i>.mov" in the working folder), each showing its picture for
 // the page's duration, then the movie built from the clips and the
-// narrations. Pages are drawn on the calling thread while the previous
-// frame is composed and encoded on another, and the sound is encoded on a
-// third; the call returns when everything is written or has failed.
+// narrations. Pages are drawn on worker threads, several at once, while the
+// calling thread encodes the frames in order and another thread encodes the
+// sound; the call returns when everything is written, has failed or was
+// cancelled.
 class MovieExporter
 {
 public:
-    // False when the movie could not be written; failures are logged.
+    // False, with the reason told to run, when the movie could not be written.
     static bool exportMovie(ExportSource &source, QSize frameSize, const QString &folder,
-                            const QString &moviePath, const ExportProgress &progress = {});
+                            const QString &moviePath, ExportRun &run);
 
     static QString clipPath(const QString &folder, int index);
 };

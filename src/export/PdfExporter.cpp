@@ -2,9 +2,10 @@
 
 #include "export/ExportSource.h"
 #include "export/FrameWorker.h"
-#include "export/OpaquePicture.h"
+#include "export/ExportRun.h"
 #include "platform/Logging.h"
 
+#include <QCoreApplication>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -13,9 +14,9 @@ namespace {
 constexpr int kPointsPerInch = 72;
 } // namespace
 
-bool PdfExporter::exportPdf(ExportSource &source, QSize frameSize, const QString &path,
-                            const ExportProgress &progress)
+bool PdfExporter::exportPdf(ExportSource &source, QSize frameSize, const QString &path, ExportRun &run)
 {
+    const QString failure = QCoreApplication::translate("PdfExporter", "The PDF file could not be written.");
     QPdfWriter writer(path);
     writer.setResolution(kPointsPerInch);
     writer.setCreator(QString());
@@ -23,29 +24,24 @@ bool PdfExporter::exportPdf(ExportSource &source, QSize frameSize, const QString
     writer.setPageMargins(QMarginsF());
     QPainter painter;
     if (!painter.begin(&writer)) {
-        qCWarning(lcExport) << "cannot create the PDF file";
+        run.fail(failure);
         return false;
     }
-    const int total = source.pageCount() + 1;
-    {
-        // Only the worker paints until it has finished.
-        FrameWorker pages([&](int index, const QImage &frame) {
-            if (index > 0)
-                writer.newPage();
-            // Opaque pixels are embedded as JPEG; pixels with an alpha
-            // channel would add a deflated mask to every page.
-            const QImage picture = opaquePicture(frame);
-            if (!picture.isNull())
-                painter.drawImage(QRect(QPoint(0, 0), frameSize), picture);
-        });
-        for (int index = 0; index < total; ++index) {
-            pages.add(index, source.pendingFrame(index, frameSize));
-            if (progress && index + 1 < total)
-                progress(index + 1, total);
-        }
-    }
+    // The frames are opaque, so their pixels are embedded as JPEG; pixels
+    // with an alpha channel would add a deflated mask to every page.
+    const bool finished = FrameWorker::forEachFrame(source, frameSize, run, [&](int index, const QImage &frame) {
+        if (index > 0)
+            writer.newPage();
+        if (!frame.isNull())
+            painter.drawImage(QRect(QPoint(0, 0), frameSize), frame);
+    });
     const bool written = painter.end();
-    if (progress)
-        progress(total, total);
-    return written;
+    if (!finished)
+        return false;
+    if (!written) {
+        run.fail(failure);
+        return false;
+    }
+    run.reportProgress(source.pageCount() + 1, source.pageCount() + 1);
+    return true;
 }

@@ -1,5 +1,6 @@
 #include "export/StillClipEncoder.h"
 
+#include "export/DitheredYuvConverter.h"
 #include "platform/Logging.h"
 
 extern "C" {
@@ -14,17 +15,21 @@ namespace {
 // half the page's duration. The encoder weighs a picture's detail by how
 // long it stays on screen, so it is told the real times.
 constexpr AVRational kMilliseconds{1, 1000};
+// The most pictures a movie shows in a second: pages last at least two
+// seconds, each shown as two frames. The encoder declares the H.264 level
+// from this rate; every clip must declare the same, so their packets can
+// share one movie.
+constexpr AVRational kFramesPerSecond{1, 1};
 
-// The picture as 32-bit pixels of exactly the frame size; a missing or
-// mis-sized picture is drawn stretched over black.
+// The picture as opaque 32-bit pixels of exactly the frame size; a missing,
+// mis-sized or transparent picture is drawn stretched over white, as on the
+// other exports' paper.
 QImage framePixels(const QImage &picture, QSize frameSize)
 {
-    if (picture.size() == frameSize
-        && (picture.format() == QImage::Format_RGB32
-            || picture.format() == QImage::Format_ARGB32_Premultiplied))
+    if (picture.size() == frameSize && picture.format() == QImage::Format_RGB32)
         return picture;
     QImage pixels(frameSize, QImage::Format_RGB32);
-    pixels.fill(Qt::black);
+    pixels.fill(Qt::white);
     if (!picture.isNull()) {
         QPainter painter(&pixels);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -38,18 +43,9 @@ StillClipEncoder::StillClipEncoder(QSize frameSize)
     : m_frameSize(frameSize)
     , m_frame(Ffmpeg::makeFrame())
 {
-    const int width = frameSize.width();
-    const int height = frameSize.height();
-    m_scaler.reset(sws_getContext(width, height, AV_PIX_FMT_0RGB32, width, height,
-                                  AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr));
-    if (m_scaler) {
-        // swscale converts with BT.601 unless told otherwise; HD video is BT.709.
-        const int *bt709 = sws_getCoefficients(SWS_CS_ITU709);
-        sws_setColorspaceDetails(m_scaler.get(), bt709, 1, bt709, 0, 0, 1 << 16, 1 << 16);
-    }
     m_frame->format = AV_PIX_FMT_YUV420P;
-    m_frame->width = width;
-    m_frame->height = height;
+    m_frame->width = frameSize.width();
+    m_frame->height = frameSize.height();
     if (av_frame_get_buffer(m_frame.get(), 0) < 0)
         m_frame.reset();
 }
@@ -66,6 +62,7 @@ Ffmpeg::CodecContext StillClipEncoder::openEncoder() const
     encoder->height = m_frameSize.height();
     encoder->pix_fmt = AV_PIX_FMT_YUV420P;
     encoder->time_base = kMilliseconds;
+    encoder->framerate = kFramesPerSecond;
     encoder->sample_aspect_ratio = {1, 1};
     encoder->max_b_frames = 0;
     encoder->colorspace = AVCOL_SPC_BT709;
@@ -88,13 +85,9 @@ Ffmpeg::CodecContext StillClipEncoder::openEncoder() const
 
 bool StillClipEncoder::fillFrame(const QImage &picture)
 {
-    if (!m_scaler || !m_frame || av_frame_make_writable(m_frame.get()) < 0)
+    if (!m_frame || av_frame_make_writable(m_frame.get()) < 0)
         return false;
-    const QImage pixels = framePixels(picture, m_frameSize);
-    const uint8_t *source[1] = {pixels.constBits()};
-    const int sourceStride[1] = {int(pixels.bytesPerLine())};
-    sws_scale(m_scaler.get(), source, sourceStride, 0, m_frameSize.height(), m_frame->data,
-              m_frame->linesize);
+    DitheredYuvConverter::convert(framePixels(picture, m_frameSize), m_frame->data, m_frame->linesize);
     return true;
 }
 

@@ -6,8 +6,8 @@
 #include <QSize>
 #include <QString>
 
-// Writes one page of a movie as a short QuickTime clip: the picture as an
-// H.264 frame at 0 s and the same picture again at half the duration, so the
+// Writes one page of a movie as a short QuickTime clip: the picture,
+// converted to YUV with dithering, as an H.264 frame at 0 s and the same picture again at half the duration, so the
 // clip shows it for the whole duration. Every clip is encoded with the same
 // settings, so their packets can be copied into one movie as they are.
 class StillClipEncoder
@@ -31,6 +31,5 @@ private:
                int &packetIndex, int64_t halfDuration);
 
     QSize m_frameSize;
-    Ffmpeg::Scaler m_scaler;
     Ffmpeg::Frame m_frame;
 };

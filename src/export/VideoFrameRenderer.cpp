@@ -2,6 +2,7 @@
 
 #include "canvas/PageRenderer.h"
 #include "canvas/StretchableImage.h"
+#include "export/ModelPageRenderer.h"
 #include "shell/Resources.h"
 #include "store/StoryBook.h"
 #include "store/StoryPage.h"
@@ -68,17 +69,18 @@ void drawPortrait(QPainter &painter, const QRectF &badge, const QImage &photo)
     painter.drawImage(badge, frame);
 }
 
-QImage authorPhoto(const StoryUser *author)
+QImage authorPhoto(const QString &photoPath)
 {
-    QImage photo = author ? author->photo() : QImage();
+    QImage photo = photoPath.isEmpty() ? QImage() : QImage(photoPath);
     if (photo.isNull())
         photo = QImage(Resources::picturePath(QStringLiteral("user_anoymous")));
     return photo;
 }
 } // namespace
 
-VideoFrameRenderer::VideoFrameRenderer(const DeviceProfile &device)
+VideoFrameRenderer::VideoFrameRenderer(const DeviceProfile &device, QColor paper)
     : m_device(device)
+    , m_paper(paper)
     , m_factor(decorationFactor(device))
 {
     // Fonts are registered on this thread, before frames may be composed
@@ -102,56 +104,98 @@ qreal VideoFrameRenderer::pageReduction(const DeviceProfile &device, QSize frame
     return 1.0;
 }
 
-QImage VideoFrameRenderer::transparentFrame(QSize frameSize) const
+QImage VideoFrameRenderer::blankFrame(QSize frameSize) const
 {
-    QImage frame(frameSize, QImage::Format_ARGB32_Premultiplied);
-    frame.fill(Qt::transparent);
+    QImage frame(frameSize, m_paper.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    frame.fill(m_paper);
     const int dotsPerMeter = qRound(kPointsPerInch / kMetersPerInch);
     frame.setDotsPerMeterX(dotsPerMeter);
     frame.setDotsPerMeterY(dotsPerMeter);
     return frame;
 }
 
-const QImage &VideoFrameRenderer::backdrop(const QString &name, QSize frameSize)
+void VideoFrameRenderer::prepareBackdrops(std::optional<int> coverColor, QSize frameSize)
 {
-    auto it = m_backdrops.find(name);
-    if (it == m_backdrops.end() || it->size() != frameSize) {
+    if (!coverColor)
+        return;
+    for (const char *suffix : {"_front", "", "_back"}) {
+        const QString name = coverName(*coverColor, suffix);
+        if (!backdrop(name, frameSize).isNull())
+            continue;
         const QImage picture(Resources::picturePath(name));
-        QImage stretched = picture.isNull()
-            ? QImage()
-            : picture.scaled(frameSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                  .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        it = m_backdrops.insert(name, stretched);
+        m_backdrops.insert(name, picture.isNull() ? QImage()
+                                                  : picture.scaled(frameSize, Qt::IgnoreAspectRatio,
+                                                                   Qt::SmoothTransformation)
+                                                        .convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
-    return *it;
+}
+
+QImage VideoFrameRenderer::backdrop(const QString &name, QSize frameSize) const
+{
+    const auto it = m_backdrops.constFind(name);
+    return it != m_backdrops.cend() && it->size() == frameSize ? *it : QImage();
+}
+
+qreal VideoFrameRenderer::pageScale(QSize frameSize) const
+{
+    // Drawn straight at the size it is shown (1 / 1.1 of the page at the
+    // frame's scale), so the frame needs no second resampling.
+    return pageReduction(m_device, frameSize) * m_device.scale() / kPageViewShrink;
 }
 
 VideoFrameRenderer::PageCapture VideoFrameRenderer::capturePage(StoryPage &page, QSize frameSize,
                                                                int pageIndex) const
 {
+    page.setCurrentImageWithACurrentImage(-1);
+    QImage picture = PageRenderer::render(page, pageScale(frameSize));
+    page.setImages({});
+    return makeCapture(std::move(picture), page, frameSize, pageIndex, factsOf(page.book()));
+}
+
+VideoFrameRenderer::PageCapture VideoFrameRenderer::captureStoredPage(const StoryPage &page, QSize frameSize,
+                                                                     int pageIndex, const BookFacts &book,
+                                                                     QStringList &problems) const
+{
+    ModelPageRenderer renderer(pageScale(frameSize));
+    QImage picture = renderer.render(page);
+    problems += renderer.problems();
+    return makeCapture(std::move(picture), page, frameSize, pageIndex, book);
+}
+
+VideoFrameRenderer::BookFacts VideoFrameRenderer::factsOf(const StoryBook *book)
+{
+    BookFacts facts;
+    if (!book)
+        return facts;
+    facts.coverColor = book->coverColor();
+    if (const StoryUser *author = book->user()) {
+        facts.authorName = author->name();
+        facts.authorPhotoPath = author->photoPath();
+    }
+    return facts;
+}
+
+VideoFrameRenderer::PageCapture VideoFrameRenderer::makeCapture(QImage picture, const StoryPage &page,
+                                                               QSize frameSize, int pageIndex,
+                                                               const BookFacts &book) const
+{
     PageCapture capture;
+    capture.page = std::move(picture);
+    capture.page.setDevicePixelRatio(1); // composed pixel for pixel
     capture.pageIndex = pageIndex;
     capture.reduction = pageReduction(m_device, frameSize);
-    page.setCurrentImageWithACurrentImage(-1);
-    // Drawn straight at the size it is shown (1 / 1.1 of the page at the
-    // frame's scale), so the frame needs no second resampling.
-    capture.page = PageRenderer::render(page, capture.reduction * m_device.scale() / kPageViewShrink);
-    capture.page.setDevicePixelRatio(1); // composed pixel for pixel
-    page.setImages({});
     capture.title = page.title();
-    const StoryBook *book = page.book();
-    capture.coverColor = book ? book->coverColor() : std::nullopt;
+    capture.coverColor = book.coverColor;
     if (pageIndex == 0) {
-        const StoryUser *author = book ? book->user() : nullptr;
-        capture.authorName = author ? author->name() : QString();
-        capture.authorPhoto = authorPhoto(author);
+        capture.authorName = book.authorName;
+        capture.authorPhoto = authorPhoto(book.authorPhotoPath);
     }
     return capture;
 }
 
-QImage VideoFrameRenderer::composePage(const PageCapture &capture, QSize frameSize)
+QImage VideoFrameRenderer::composePage(const PageCapture &capture, QSize frameSize) const
 {
-    QImage frame = transparentFrame(frameSize);
+    QImage frame = blankFrame(frameSize);
     QPainter painter(&frame);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
                            | QPainter::SmoothPixmapTransform);
@@ -168,9 +212,9 @@ QImage VideoFrameRenderer::composePage(const PageCapture &capture, QSize frameSi
     return frame;
 }
 
-QImage VideoFrameRenderer::composeBackPage(std::optional<int> coverColor, QSize frameSize)
+QImage VideoFrameRenderer::composeBackPage(std::optional<int> coverColor, QSize frameSize) const
 {
-    QImage frame = transparentFrame(frameSize);
+    QImage frame = blankFrame(frameSize);
     if (coverColor) {
         QPainter painter(&frame);
         painter.drawImage(0, 0, backdrop(coverName(*coverColor, "_back"), frameSize));
@@ -181,11 +225,14 @@ QImage VideoFrameRenderer::composeBackPage(std::optional<int> coverColor, QSize 
 QImage VideoFrameRenderer::generatePageVideoFrameImageWithAFrameSize(StoryPage &page, QSize frameSize,
                                                                     int pageIndex)
 {
-    return composePage(capturePage(page, frameSize, pageIndex), frameSize);
+    const PageCapture capture = capturePage(page, frameSize, pageIndex);
+    prepareBackdrops(capture.coverColor, frameSize);
+    return composePage(capture, frameSize);
 }
 
 QImage VideoFrameRenderer::generateBackPageVideoFrameImage(QSize frameSize, const StoryBook &book)
 {
+    prepareBackdrops(book.coverColor(), frameSize);
     return composeBackPage(book.coverColor(), frameSize);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/DeviceProfile.h"
 
+#include <QColor>
 #include <QHash>
 #include <QImage>
 #include <QSize>
@@ -19,10 +20,11 @@ class StoryPage;
 // and the closing back page. Pictures have exactly the frame size, one pixel
 // per point. Backdrops are kept between pages of one export.
 //
-// A frame is made in two steps: capturing the page (drawing it through the
-// canvas, on the thread that owns the page) and composing the frame from
-// what was captured, which touches neither the page nor the canvas and may
-// run on another thread (one at a time).
+// A frame is made in two steps: capturing the page (drawing it, through the
+// canvas on the thread that owns the page or from the model anywhere) and
+// composing the frame from what was captured. Composing touches neither the
+// page nor the canvas: once the backdrops are prepared, frames may be
+// composed on several threads at once.
 class VideoFrameRenderer
 {
 public:
@@ -37,13 +39,30 @@ public:
         qreal reduction = 1;
     };
 
-    explicit VideoFrameRenderer(const DeviceProfile &device);
+    // What a frame shows of a book besides its pages.
+    struct BookFacts {
+        std::optional<int> coverColor;
+        QString authorName;
+        QString authorPhotoPath; // empty without an author
+    };
+
+    // paper: what shows where nothing is drawn; frames on opaque paper have
+    // no alpha channel.
+    explicit VideoFrameRenderer(const DeviceProfile &device, QColor paper = Qt::transparent);
 
     // The page drawn without selection; its items are dropped from memory
     // afterwards: it is meant for pages loaded for an export.
     PageCapture capturePage(StoryPage &page, QSize frameSize, int pageIndex) const;
-    QImage composePage(const PageCapture &capture, QSize frameSize);
-    QImage composeBackPage(std::optional<int> coverColor, QSize frameSize);
+    // The page drawn from its model (ModelPageRenderer), on any thread; what
+    // could not be read is added to problems.
+    PageCapture captureStoredPage(const StoryPage &page, QSize frameSize, int pageIndex, const BookFacts &book,
+                                  QStringList &problems) const;
+    // Pixels per point at which a page is drawn for a frame of that size.
+    qreal pageScale(QSize frameSize) const;
+    // Makes the book's three backdrops at the frame size ahead of composing.
+    void prepareBackdrops(std::optional<int> coverColor, QSize frameSize);
+    QImage composePage(const PageCapture &capture, QSize frameSize) const;
+    QImage composeBackPage(std::optional<int> coverColor, QSize frameSize) const;
 
     // The page's frame at its index in the book (0: the front page). The page
     // is drawn without selection and its items are dropped from memory
@@ -52,18 +71,24 @@ public:
     // The book's back page; fully transparent when the book has no cover colour.
     QImage generateBackPageVideoFrameImage(QSize frameSize, const StoryBook &book);
 
+    static BookFacts factsOf(const StoryBook *book);
+
     // Scale of the frame decorations (subtitle bar, author badge).
     static qreal decorationFactor(const DeviceProfile &device);
     // How much the page is reduced to fit the frame (1: drawn at screen size).
     static qreal pageReduction(const DeviceProfile &device, QSize frameSize);
 
 private:
-    const QImage &backdrop(const QString &name, QSize frameSize);
-    QImage transparentFrame(QSize frameSize) const;
+    PageCapture makeCapture(QImage picture, const StoryPage &page, QSize frameSize, int pageIndex,
+                            const BookFacts &book) const;
+    // A prepared backdrop; null when it was not prepared or has no picture.
+    QImage backdrop(const QString &name, QSize frameSize) const;
+    QImage blankFrame(QSize frameSize) const;
     void drawSubtitle(QPainter &painter, const QRectF &pageView, const QString &title) const;
     void drawAuthorBadge(QPainter &painter, QSize frameSize, const PageCapture &capture) const;
 
     DeviceProfile m_device;
+    QColor m_paper;
     qreal m_factor;
     QHash<QString, QImage> m_backdrops;
 };

@@ -71,7 +71,7 @@ TEST_F(DocumentExport, PdfHasOneJpegPagePerBookPageAndTheBackPage)
         QList<std::pair<int, int>> progress;
         const QString path = BookExport::exportBookAsPDF(*book, [&](int done, int total) {
             progress.append({done, total});
-        });
+        }).path;
         EXPECT_EQ(path, ExportRules::workingFolder(QStringLiteral("pdf")) + QStringLiteral("/Ann_My Trip.pdf"));
         const PdfFacts pdf = probePdf(path);
         EXPECT_EQ(pdf.pages, c.pages + 1);
@@ -104,7 +104,7 @@ TEST_F(DocumentExport, PictureSequenceArchiveHoldsOneJpegPerPageAndTheBackPage)
     };
     for (const Case &c : cases) {
         auto book = makeBook(QStringLiteral("Ann"), QStringLiteral("Trip"), QList<std::optional<double>>(c.pages));
-        const QString path = BookExport::createZip(*book);
+        const QString path = BookExport::createZip(*book).path;
         EXPECT_EQ(path, temporary() + QStringLiteral("/Ann_Trip.zip"));
         QStringList names = run(QStringLiteral("unzip"), {QStringLiteral("-Z1"), path}).split('\n', Qt::SkipEmptyParts);
         names.sort();
@@ -124,7 +124,7 @@ TEST_F(DocumentExport, ExportingAgainReplacesTheArchiveAndItsPictures)
     auto book = makeBook(QStringLiteral("Ann"), QStringLiteral("Trip"), {std::nullopt, std::nullopt});
     BookExport::createZip(*book);
     book->removePageAtIndex(1);
-    const QString path = BookExport::createZip(*book);
+    const QString path = BookExport::createZip(*book).path;
     const QStringList names = run(QStringLiteral("unzip"), {QStringLiteral("-Z1"), path}).split('\n', Qt::SkipEmptyParts);
     EXPECT_EQ(names, QStringList({"Trip_1.jpg", "last.jpg"}));
     EXPECT_EQ(filesIn(ExportRules::workingFolder(QStringLiteral("zip"))), QStringList({"Trip_1.jpg", "last.jpg"}));

@@ -159,7 +159,7 @@ TEST_F(MovieExport, PagesLastAsTheirNarrationsSayAndNarrationsStartWithTheirPage
     QList<std::pair<int, int>> progress;
     const QString path = BookExport::exportBookAsVideo(*book, [&](int done, int total) {
         progress.append({done, total});
-    });
+    }).path;
     EXPECT_EQ(path, movieFolder() + QStringLiteral("/Ann_My Trip.mp4"));
 
     const MovieFacts movie = probeMovie(path);
@@ -192,6 +192,18 @@ TEST_F(MovieExport, PagesLastAsTheirNarrationsSayAndNarrationsStartWithTheirPage
         EXPECT_EQ(progress[i].first, i + 1);
 }
 
+TEST_F(MovieExport, DeclaresTheLevelOfItsRealFrameRate)
+{
+    auto book = makeBook(QStringLiteral("Ann"), QStringLiteral("Level"), {std::nullopt});
+    const QString path = BookExport::exportBookAsVideo(*book).path;
+    QProcess ffprobe;
+    ffprobe.start(QStringLiteral("ffprobe"), {"-v", "error", "-select_streams", "v:0", "-show_entries",
+                                              "stream=level,width,height", "-of", "csv=p=0", path});
+    ASSERT_TRUE(ffprobe.waitForFinished(60000));
+    // 1080p at the movie's one picture a second: level 4.0 (4.1 would do).
+    EXPECT_EQ(QString::fromUtf8(ffprobe.readAllStandardOutput()).trimmed(), QStringLiteral("1920,1080,40"));
+}
+
 TEST_F(MovieExport, SilentBooksHaveNoSoundTrack)
 {
     struct Case {
@@ -204,7 +216,7 @@ TEST_F(MovieExport, SilentBooksHaveNoSoundTrack)
     };
     for (const Case &c : cases) {
         auto book = makeBook(QStringLiteral("Ann"), QStringLiteral("Quiet"), c.narrations);
-        const MovieFacts movie = probeMovie(BookExport::exportBookAsVideo(*book));
+        const MovieFacts movie = probeMovie(BookExport::exportBookAsVideo(*book).path);
         ASSERT_TRUE(movie.opened);
         EXPECT_EQ(movie.codecs, QStringList({"h264"}));
         EXPECT_NEAR(movie.seconds, c.seconds, 0.05);
@@ -212,11 +224,14 @@ TEST_F(MovieExport, SilentBooksHaveNoSoundTrack)
     }
 }
 
-TEST_F(MovieExport, UnreadableRecordingLeavesThePageSilentForFourSeconds)
+TEST_F(MovieExport, UnreadableRecordingLeavesThePageSilentForFourSecondsAndSaysSo)
 {
     auto book = makeBook(QStringLiteral("Ann"), QStringLiteral("Broken"), {std::nullopt, 1.0});
     writeText(book->pages()[0]->recordingPath(), "not a recording");
-    const MovieFacts movie = probeMovie(BookExport::exportBookAsVideo(*book));
+    const ExportResult result = BookExport::exportBookAsVideo(*book);
+    ASSERT_TRUE(result.succeeded) << qPrintable(result.reason);
+    EXPECT_EQ(result.warnings, QStringList({"Page 1: the narration could not be read, the page is silent"}));
+    const MovieFacts movie = probeMovie(result.path);
     ASSERT_TRUE(movie.opened);
     EXPECT_NEAR(movie.seconds, 4 + 2 + 4, 0.05);
     EXPECT_LT(movie.loudness(0.1, 3.9), 0.01);
@@ -238,21 +253,26 @@ TEST_F(MovieExport, ExportingAgainLeavesOneMovieAndOneSetOfClips)
     EXPECT_EQ(folderContent(), QStringList({"Bo_Second.mp4"}));
 }
 
-TEST_F(MovieExport, EndsWithItsPathWhenNothingCanBeWritten)
+TEST_F(MovieExport, FailsWithItsReasonAndNoPathWhenNothingCanBeWritten)
 {
     auto book = makeBook(QStringLiteral("Ann"), QStringLiteral("Nowhere"), {1.0});
+    // A regular file where the temporary folder should be: no one, not even
+    // root, can create folders inside it.
     const QString blocker = temporary() + QStringLiteral("/file");
     writeText(blocker, "a file where a folder should be");
     Paths::setTemporaryFolder(blocker);
-    const QString path = BookExport::exportBookAsVideo(*book);
-    EXPECT_EQ(path, blocker + QStringLiteral("/org.fablewick.Fablewick/mp4/Ann_Nowhere.mp4"));
-    EXPECT_FALSE(QFile::exists(path));
+    const ExportResult result = BookExport::exportBookAsVideo(*book);
+    EXPECT_FALSE(result.succeeded);
+    EXPECT_TRUE(result.path.isEmpty());
+    EXPECT_EQ(result.reason, QStringLiteral("The export folder %1 could not be created.")
+                                 .arg(blocker + QStringLiteral("/org.fablewick.Fablewick/mp4")));
+    EXPECT_FALSE(QFile::exists(blocker + QStringLiteral("/org.fablewick.Fablewick/mp4/Ann_Nowhere.mp4")));
 }
 
 TEST_F(MovieExport, NamesThatCannotStandInAFileNameStayInTheWorkingFolder)
 {
     auto book = makeBook(QStringLiteral("../Ann"), QStringLiteral("a/b"), {});
-    const QString path = BookExport::exportBookAsVideo(*book);
+    const QString path = BookExport::exportBookAsVideo(*book).path;
     EXPECT_EQ(path, movieFolder() + QStringLiteral("/.._Ann_a_b.mp4"));
     EXPECT_TRUE(QFile::exists(path));
 }
