@@ -40,7 +40,7 @@ std::optional<quint64> BinaryPlistReader::uintAt(quint64 position, int size) con
         return std::nullopt;
     quint64 value = 0;
     for (int i = 0; i < size; ++i)
-        value = (value << 8) | quint8(m_bytes[qsizetype(position) + i]);
+        value = (value << 8) | quint8(m_bytes.at(qsizetype(position) + i));
     return value;
 }
 
@@ -52,8 +52,8 @@ bool BinaryPlistReader::readTrailer()
     if (size < kHeaderSize + kTrailerSize + 1 || !m_bytes.startsWith("bplist00"))
         return false;
     const quint64 trailer = size - kTrailerSize;
-    m_offsetSize = quint8(m_bytes[qsizetype(trailer) + 6]);
-    m_referenceSize = quint8(m_bytes[qsizetype(trailer) + 7]);
+    m_offsetSize = quint8(m_bytes.at(qsizetype(trailer) + 6));
+    m_referenceSize = quint8(m_bytes.at(qsizetype(trailer) + 7));
     m_objectCount = *uintAt(trailer + 8, 8);
     m_topObject = *uintAt(trailer + 16, 8);
     m_tableOffset = *uintAt(trailer + 24, 8);
@@ -109,7 +109,7 @@ std::optional<QVariant> BinaryPlistReader::readObject(quint64 index, int depth)
     const auto offset = objectOffset(index);
     if (!offset)
         return std::nullopt;
-    const int marker = quint8(m_bytes[qsizetype(*offset)]);
+    const int marker = quint8(m_bytes.at(qsizetype(*offset)));
     const int type = marker >> 4;
     const int info = marker & 0xF;
     if (type != kArray && type != kSet && type != kDictionary)
