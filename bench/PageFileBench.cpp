@@ -1,11 +1,14 @@
 // Saving and loading a large page: 1,000 strokes of 100 points and 50 items,
 // about 4 MB of XML.
+#include "platform/AtomicFile.h"
 #include "platform/Paths.h"
 #include "platform/PropertyList.h"
+#include "store/StoreLock.h"
 #include "store/StoryPage.h"
 
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -60,12 +63,21 @@ void setBytes(benchmark::State &state)
     state.counters["file_MB"] = double(bytes) / 1e6;
 }
 
+// Every save below changes the page (its title), so the file is written;
+// bytes equal to the file on disk would not be written again.
+void changeTitle(StoryPage &page)
+{
+    page.setTitle(page.title() == QLatin1String("a") ? QStringLiteral("bb") : QStringLiteral("a"));
+}
+
 // A save after a stroke: every earlier stroke keeps its serialised form.
 void BM_PageSave(benchmark::State &state)
 {
     StoryPage &page = *largePage().page;
-    for (auto _ : state)
+    for (auto _ : state) {
+        changeTitle(page);
         benchmark::DoNotOptimize(page.save());
+    }
     setBytes(state);
 }
 BENCHMARK(BM_PageSave)->Unit(benchmark::kMillisecond)->ComputeStatistics("median", [](const std::vector<double> &v) {
@@ -80,12 +92,68 @@ void BM_PageSaveCold(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         StoryPage page(QStringLiteral("P"), largePage().dir.path());
+        changeTitle(page);
         state.ResumeTiming();
         benchmark::DoNotOptimize(page.save());
     }
     setBytes(state);
 }
 BENCHMARK(BM_PageSaveCold)->Unit(benchmark::kMillisecond)->Repetitions(9)->DisplayAggregatesOnly(true);
+
+// A save that changes nothing: the file is compared, not written.
+void BM_PageSaveUnchanged(benchmark::State &state)
+{
+    StoryPage &page = *largePage().page;
+    page.save();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(page.save());
+    setBytes(state);
+}
+BENCHMARK(BM_PageSaveUnchanged)->Unit(benchmark::kMillisecond)->Repetitions(9)->DisplayAggregatesOnly(true);
+
+// The page's bytes written by the checked atomic writer, and by QSaveFile
+// as the store did before, side by side.
+QByteArray pageBytes(int variant)
+{
+    QFile file(largePage().page->metaPath());
+    file.open(QIODevice::ReadOnly);
+    return file.readAll() + QByteArray(variant, ' ');
+}
+
+void BM_AtomicFileWrite(benchmark::State &state)
+{
+    const QByteArray bytes[] = {pageBytes(0), pageBytes(1)};
+    const QString path = largePage().dir.filePath(QStringLiteral("copy.plist"));
+    int i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(AtomicFile::write(path, bytes[i++ % 2]));
+    setBytes(state);
+}
+BENCHMARK(BM_AtomicFileWrite)->Unit(benchmark::kMillisecond)->Repetitions(9)->DisplayAggregatesOnly(true);
+
+void BM_QSaveFileWrite(benchmark::State &state)
+{
+    const QByteArray bytes[] = {pageBytes(0), pageBytes(1)};
+    const QString path = largePage().dir.filePath(QStringLiteral("copy.plist"));
+    int i = 0;
+    for (auto _ : state) {
+        QSaveFile file(path);
+        benchmark::DoNotOptimize(file.open(QIODevice::WriteOnly) && file.write(bytes[i++ % 2]) > 0 && file.commit());
+    }
+    setBytes(state);
+}
+BENCHMARK(BM_QSaveFileWrite)->Unit(benchmark::kMillisecond)->Repetitions(9)->DisplayAggregatesOnly(true);
+
+// What the store lock adds to every command that may save: open the lock
+// file, take the lock, release it.
+void BM_StoreLock(benchmark::State &state)
+{
+    for (auto _ : state) {
+        StoreLock lock(largePage().dir.path());
+        benchmark::DoNotOptimize(lock.acquire(std::chrono::milliseconds(0)));
+    }
+}
+BENCHMARK(BM_StoreLock)->Unit(benchmark::kMicrosecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 void BM_PageLoad(benchmark::State &state)
 {

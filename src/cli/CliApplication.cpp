@@ -5,6 +5,7 @@
 #include "platform/DeviceProfile.h"
 #include "platform/Paths.h"
 #include "store/BookPackage.h"
+#include "store/StoreLock.h"
 #include "store/StoryBook.h"
 #include "store/StoryDataManager.h"
 #include "store/StoryUser.h"
@@ -38,6 +39,27 @@ QCommandLineOption formatOption()
 {
     return {QStringLiteral("format"), QStringLiteral("movie, pdf or images (default movie)."), QStringLiteral("FORMAT"),
             QStringLiteral("movie")};
+}
+
+// How long a command waits for another process that is changing the store.
+constexpr std::chrono::seconds kStoreWait{10};
+
+// A name as one field of a tab-separated line: tabs, line breaks and
+// backslashes written as escapes.
+QString listed(const QString &name)
+{
+    QString text;
+    text.reserve(name.size());
+    for (const QChar c : name) {
+        switch (c.unicode()) {
+        case '\\': text += QLatin1String("\\\\"); break;
+        case '\t': text += QLatin1String("\\t"); break;
+        case '\n': text += QLatin1String("\\n"); break;
+        case '\r': text += QLatin1String("\\r"); break;
+        default: text += c;
+        }
+    }
+    return text;
 }
 
 using Exporter = ExportResult (*)(const StoryBook &, const ExportProgress &);
@@ -109,7 +131,7 @@ int CliApplication::run()
 {
     QStringList rest = m_arguments.mid(1);
     // Global options come before the command.
-    while (!rest.isEmpty() && rest.first().startsWith(QLatin1String("--"))) {
+    while (!rest.isEmpty() && (rest.first().startsWith(QLatin1String("--")) || rest.first() == QLatin1String("-h"))) {
         const QString option = rest.takeFirst();
         if (option == QLatin1String("--help") || option == QLatin1String("-h"))
             return usage();
@@ -157,14 +179,19 @@ int CliApplication::runCommand(const Command &command, const QStringList &argume
     if (parser.positionalArguments().size() != command.arguments.size())
         return fail(QStringLiteral("%1 takes %2 argument(s); see '%3 %1 --help'")
                         .arg(command.name).arg(command.arguments.size()).arg(kProgram));
+    StoreLock lock(root().basePath());
+    if (!lock.acquire(kStoreWait))
+        return fail(lock.errorString());
     return command.handler(*this, parser);
 }
 
 std::shared_ptr<StoryUser> CliApplication::namedAuthor(const QCommandLineParser &parser, QString &error)
 {
     const auto author = StoreLookup(root()).author(parser.positionalArguments()[0], error);
-    if (author)
-        author->loadBooks();
+    if (author && !author->loadBooks()) {
+        error = author->writeError();
+        return nullptr;
+    }
     return author;
 }
 
@@ -176,9 +203,10 @@ std::shared_ptr<StoryBook> CliApplication::namedBook(const QCommandLineParser &p
 
 int CliApplication::listAuthors(const QCommandLineParser &)
 {
-    root().loadUsers();
+    if (!root().loadUsers())
+        return fail(root().writeError());
     for (const auto &user : root().users())
-        m_out << user->_id() << '\t' << user->name() << '\n';
+        m_out << user->_id() << '\t' << listed(user->name()) << '\n';
     m_out.flush();
     return 0;
 }
@@ -190,7 +218,7 @@ int CliApplication::listBooks(const QCommandLineParser &parser)
     if (!author)
         return fail(error);
     for (const auto &book : author->books()) {
-        m_out << book->_id() << '\t' << book->title() << '\t' << book->listedPageIdentifiers().size()
+        m_out << book->_id() << '\t' << listed(book->title()) << '\t' << book->listedPageIdentifiers().size()
               << " page(s)\tcover " << book->coverColor().value_or(0) << '\n';
     }
     m_out.flush();
@@ -199,6 +227,9 @@ int CliApplication::listBooks(const QCommandLineParser &parser)
 
 int CliApplication::addAuthor(const QCommandLineParser &parser)
 {
+    const QString name = parser.positionalArguments()[0];
+    if (name.trimmed().isEmpty())
+        return fail(QStringLiteral("an author's name cannot be empty"));
     QImage photo;
     if (parser.isSet(QStringLiteral("photo"))) {
         QImageReader reader(parser.value(QStringLiteral("photo")));
@@ -207,10 +238,14 @@ int CliApplication::addAuthor(const QCommandLineParser &parser)
         if (photo.isNull())
             return fail(QStringLiteral("cannot read photo %1: %2").arg(reader.fileName(), reader.errorString()));
     }
-    root().loadUsers();
-    const auto user = root().addUserWithAName(parser.positionalArguments()[0], photo);
+    if (!root().loadUsers())
+        return fail(root().writeError());
+    const auto user = root().addUserWithAName(name, photo);
+    if (!user)
+        return fail(root().writeError());
     QDir().mkpath(user->basePath());
-    user->loadBooks();
+    if (!user->loadBooks())
+        return fail(user->writeError());
     m_out << user->_id() << Qt::endl;
     return 0;
 }
@@ -221,12 +256,20 @@ int CliApplication::addBook(const QCommandLineParser &parser)
     const int cover = parser.value(QStringLiteral("cover")).toInt(&numeric);
     if (!numeric || cover < 1 || cover > 10)
         return fail(QStringLiteral("--cover takes a number from 1 to 10"));
+    const QString title = parser.positionalArguments()[1];
+    if (title.trimmed().isEmpty())
+        return fail(QStringLiteral("a book's title cannot be empty"));
     QString error;
     const auto author = namedAuthor(parser, error);
     if (!author)
         return fail(error);
-    const auto book = author->addBookWithTitle(parser.positionalArguments()[1], cover);
-    book->addPageWithTitle(QStringLiteral(""));
+    const auto book = author->addBookWithTitle(title, cover);
+    if (!book)
+        return fail(author->writeError());
+    if (!book->addPageWithTitle(QStringLiteral(""))) {
+        author->removeBookWithIndex(0);
+        return fail(book->writeError());
+    }
     m_out << book->_id() << Qt::endl;
     return 0;
 }
@@ -241,7 +284,12 @@ int CliApplication::exportPackage(const QCommandLineParser &parser)
     QString target;
     if (parser.isSet(QStringLiteral("output"))) {
         const QFileInfo output(parser.value(QStringLiteral("output")));
-        target = output.isDir() ? output.absoluteFilePath() + QLatin1Char('/') + packageName : output.absoluteFilePath();
+        // Anything not named like a package is meant as the folder to write into.
+        const bool isFolder = output.isDir() || !output.fileName().endsWith(QLatin1String(".fablewick"));
+        target = isFolder ? output.absoluteFilePath() + QLatin1Char('/') + packageName : output.absoluteFilePath();
+        const QFileInfo folder(QFileInfo(target).absolutePath());
+        if (!folder.isDir())
+            return fail(QStringLiteral("the folder %1 does not exist").arg(folder.absoluteFilePath()));
         if (QFileInfo(target).fileName() != packageName)
             return fail(QStringLiteral("a package must be named %1 to be imported again").arg(packageName));
     }

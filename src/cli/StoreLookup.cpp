@@ -37,7 +37,10 @@ StoreLookup::StoreLookup(StoryDataManager &root) : m_root(root)
 
 std::shared_ptr<StoryUser> StoreLookup::author(const QString &nameOrId, QString &error) const
 {
-    m_root.loadUsers();
+    if (!m_root.loadUsers()) {
+        error = m_root.writeError();
+        return {};
+    }
     return findOne(m_root.users(), nameOrId, [](const StoryUser &user) { return user.name(); },
                    QStringLiteral("author"), error);
 }

@@ -13,7 +13,9 @@ void append(QByteArray &out, double value);
 QByteArray format(double value);
 
 // Reads one number at begin, skipping leading white space; next is set past
-// it. Nothing when no number stands there.
+// it. Nothing when no number stands there. A number too small for a double
+// reads as 0, one too large as an infinity of its sign (which the fields of
+// the store take as their default).
 std::optional<double> read(const char *begin, const char *end, const char *&next);
 
 } // namespace NumberText

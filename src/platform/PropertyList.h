@@ -9,7 +9,8 @@
 // Property-list files. Values are QVariants: QString, qlonglong (integer),
 // double (real), bool, QByteArray (data), QDateTime (date), QVariantList
 // (array) and QVariantMap (dict). Writes the standard XML form; reads the XML
-// form with its own fast parser and binary property lists through libplist.
+// form with its own fast parser and binary property lists with a checked
+// reader (BinaryPlistReader).
 namespace PropertyList {
 
 // How arrays of point texts are read: as lists of strings, or (for drawings)
@@ -23,8 +24,8 @@ std::optional<QVariant> readFile(const QString &path, Points points = Points::As
 std::optional<QVariantMap> readDictionaryFile(const QString &path, Points points = Points::AsStrings);
 
 QByteArray toXml(const QVariant &value);
-// Replaces the file atomically; on failure the previous file stays and the
-// reason is in errorString when given.
+// Replaces the file atomically (see AtomicFile); on failure the previous file
+// stays and the reason is in errorString when given.
 bool writeFile(const QString &path, const QVariant &value, QString *errorString = nullptr);
 bool writeBytesAtomically(const QString &path, const QByteArray &bytes,
                           QString *errorString = nullptr);

@@ -27,21 +27,41 @@ void XmlPlistWriter::indent(int depth)
     m_out.append(depth, '\t');
 }
 
+namespace {
+// The UTF-8 form of U+FFFE and U+FFFF ends in these after 0xEF 0xBF.
+bool isNonCharacterAt(const QByteArray &utf8, qsizetype i)
+{
+    return quint8(utf8[i]) == 0xEF && i + 2 < utf8.size() && quint8(utf8[i + 1]) == 0xBF
+        && (quint8(utf8[i + 2]) == 0xBE || quint8(utf8[i + 2]) == 0xBF);
+}
+} // namespace
+
+// Besides the three entities, drops what XML 1.0 forbids (control characters
+// other than tab and line breaks, U+FFFE, U+FFFF): other readers refuse a
+// whole file for one of them.
 void XmlPlistWriter::appendEscaped(QByteArray &out, QStringView text)
 {
     const QByteArray utf8 = text.toUtf8();
     qsizetype plainFrom = 0;
     for (qsizetype i = 0; i < utf8.size(); ++i) {
+        const char c = utf8[i];
         const char *entity = nullptr;
-        switch (utf8[i]) {
-        case '&': entity = "&amp;"; break;
-        case '<': entity = "&lt;"; break;
-        case '>': entity = "&gt;"; break;
-        default: continue;
-        }
+        qsizetype skipped = 1;
+        if (c == '&')
+            entity = "&amp;";
+        else if (c == '<')
+            entity = "&lt;";
+        else if (c == '>')
+            entity = "&gt;";
+        else if (isNonCharacterAt(utf8, i))
+            skipped = 3;
+        else if (quint8(c) >= 0x20 || c == '\t' || c == '\n' || c == '\r')
+            continue;
         out.append(utf8.constData() + plainFrom, i - plainFrom);
-        out.append(entity);
-        plainFrom = i + 1;
+        if (entity)
+            out.append(entity);
+        plainFrom = i + skipped;
+        i += skipped - 1;
     }
     out.append(utf8.constData() + plainFrom, utf8.size() - plainFrom);
 }

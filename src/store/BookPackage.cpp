@@ -11,6 +11,7 @@
 #include "store/StoryUser.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -39,6 +40,46 @@ bool moveIntoPlace(const QString &staging, const QString &target, QString &error
     }
     if (!previous.isEmpty())
         QDir(previous).removeRecursively();
+    return true;
+}
+
+const QString kStagingPrefix = QStringLiteral(".import-");
+
+// Staging folders of imports whose process died; the store lock keeps any
+// other import from running now.
+void removeStaleStaging(const QString &authorFolder)
+{
+    const QDir folder(authorFolder);
+    const QStringList stale = folder.entryList({kStagingPrefix + QLatin1Char('*')},
+                                               QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString &name : stale) {
+        qCInfo(lcStore) << "removing stale import folder" << name;
+        QDir(folder.filePath(name)).removeRecursively();
+    }
+}
+
+// The store's files are XML; binary lists of the package are read with the
+// checked reader and written again in XML. False when one cannot be read.
+bool convertBinaryLists(const QString &stagingFolder, QString &error)
+{
+    QDirIterator it(stagingFolder, {QStringLiteral("*.plist")}, QDir::Files | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly) || file.peek(8) != "bplist00")
+            continue;
+        const auto value = PropertyList::parse(file.readAll());
+        file.close();
+        if (!value) {
+            error = QStringLiteral("The package holds a file that cannot be read.");
+            return false;
+        }
+        if (!PropertyList::writeFile(path, *value)) {
+            error = QStringLiteral("The package cannot be unpacked here.");
+            return false;
+        }
+    }
     return true;
 }
 
@@ -82,22 +123,29 @@ ImportResult importInto(StoryUser &author, const QString &packagePath)
     if (!QDir().mkpath(author.basePath()))
         return failure(QStringLiteral("The author's folder cannot be written."));
 
-    const QString staging = author.basePath() + QStringLiteral("/.import-") + Uuid::upper();
+    removeStaleStaging(author.basePath());
+    const QString staging = author.basePath() + QLatin1Char('/') + kStagingPrefix + Uuid::upper();
     QDir().mkpath(staging);
     PackageUnpacker unpacker(packagePath, bookId);
     QString error;
-    const bool unpacked = unpacker.unpackTo(staging);
-    if (!unpacked)
+    const QString target = author.basePath() + QLatin1Char('/') + bookId;
+    const bool replacing = QFileInfo::exists(target);
+    if (!unpacker.unpackTo(staging))
         error = unpacker.errorString();
-    else if (!PropertyList::readDictionaryFile(staging + QLatin1Char('/') + StoryObject::globalMetaPath))
+    else if (convertBinaryLists(staging, error)
+             && !PropertyList::readDictionaryFile(staging + QLatin1Char('/') + StoryObject::globalMetaPath))
         error = QStringLiteral("The book in the package cannot be read.");
-    if (!error.isEmpty() || !moveIntoPlace(staging, author.basePath() + QLatin1Char('/') + bookId, error)) {
+    if (!error.isEmpty() || !moveIntoPlace(staging, target, error)) {
         QDir(staging).removeRecursively();
         return failure(error);
     }
 
     auto book = std::make_shared<StoryBook>(bookId, author.basePath());
-    author.insertBookAtFront(book);
+    if (!author.insertBookAtFront(book)) {
+        if (!replacing)
+            QDir(target).removeRecursively();
+        return failure(QStringLiteral("The author's list of books cannot be written (%1).").arg(author.writeError()));
+    }
     NotificationCenter::defaultCenter().post(kRefreshBooks);
     return {book, QString()};
 }

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStorageInfo>
 
 #include <sys/stat.h>
 
@@ -13,6 +14,9 @@ namespace {
 // below this, archives built to explode do not.
 constexpr quint64 kMaxRatio = 200;
 constexpr quint64 kRatioCheckFrom = 1024 * 1024;
+constexpr quint64 kTotalRatioCheckFrom = 64ULL * 1024 * 1024;
+// An import never leaves less than this share of the disk free.
+constexpr double kKeptFreeShare = 0.05;
 } // namespace
 
 PackageUnpacker::PackageUnpacker(const QString &packagePath, const QString &bookId)
@@ -76,6 +80,25 @@ bool PackageUnpacker::checkEntries(ZipReader &reader)
         return fail(QStringLiteral("The package is damaged."));
     if (!hasBookFile)
         return fail(QStringLiteral("The package holds no book."));
+    return checkTotalSize(totalBytes);
+}
+
+// Many entries each just within the ratio still add up to an explosion.
+bool PackageUnpacker::checkTotalSize(quint64 totalBytes)
+{
+    m_unpackedBytes = totalBytes;
+    const auto packageBytes = quint64(qMax<qint64>(QFileInfo(m_packagePath).size(), 1));
+    if (totalBytes >= kTotalRatioCheckFrom && totalBytes / packageBytes > kMaxRatio)
+        return fail(QStringLiteral("The package would unpack to an absurd size."));
+    return true;
+}
+
+bool PackageUnpacker::checkFreeSpace(const QString &stagingFolder)
+{
+    const QStorageInfo disk(stagingFolder);
+    const double keptFree = double(disk.bytesTotal()) * kKeptFreeShare;
+    if (disk.isValid() && double(disk.bytesAvailable()) - double(m_unpackedBytes) < keptFree)
+        return fail(QStringLiteral("There is not enough free space on this device for the book."));
     return true;
 }
 
@@ -104,5 +127,5 @@ bool PackageUnpacker::unpackTo(const QString &stagingFolder)
     ZipReader reader(m_packagePath);
     if (!reader.open())
         return fail(QStringLiteral("The file is not a book package."));
-    return checkEntries(reader) && extractEntries(reader, stagingFolder);
+    return checkEntries(reader) && checkFreeSpace(stagingFolder) && extractEntries(reader, stagingFolder);
 }

@@ -7,7 +7,8 @@
 // Unpacks a book package into a staging folder after checking every entry:
 // all inside the one top-level folder named by the book's identifier, no
 // absolute paths, "..", backslashes, links or device files, and sizes within
-// bounds (entry count, total size, compression ratio).
+// bounds (entry count, total size, compression ratio of each entry and of the
+// whole archive) and room for them on the disk.
 class PackageUnpacker
 {
 public:
@@ -20,6 +21,8 @@ public:
 private:
     bool checkEntries(ZipReader &reader);
     bool checkEntry(const ZipReader::Entry &entry, quint64 &totalBytes);
+    bool checkTotalSize(quint64 totalBytes);
+    bool checkFreeSpace(const QString &stagingFolder);
     // The entry's path inside the book folder; empty for the folder itself.
     QString relativePath(const QString &entryName) const;
     bool extractEntries(ZipReader &reader, const QString &stagingFolder);
@@ -28,4 +31,5 @@ private:
     QString m_packagePath;
     QString m_bookId;
     QString m_error;
+    quint64 m_unpackedBytes = 0;
 };

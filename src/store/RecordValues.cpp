@@ -33,6 +33,8 @@ std::optional<int> integer(const QVariant &value)
         const double number = value.toDouble();
         if (std::isnan(number))
             return 0;
+        if (std::isinf(number))
+            return std::nullopt; // a number too large to read: the field's default
         return int(std::trunc(std::clamp(number, low, high)));
     }
     if (value.typeId() == QMetaType::ULongLong)

@@ -11,7 +11,8 @@
 namespace RecordValues {
 
 bool isNumber(const QVariant &value);
-// The integer value of a number (truncated, clamped to int); nothing otherwise.
+// The integer value of a number (truncated, clamped to int); nothing for an
+// infinity or what is not a number.
 std::optional<int> integer(const QVariant &value);
 int integerOr(const QVariantMap &map, const QString &key, int fallback);
 // The truth value of a number; false otherwise.

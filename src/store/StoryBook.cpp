@@ -8,6 +8,8 @@
 #include "store/StoryPage.h"
 #include "store/StoryUser.h"
 
+#include <utility>
+
 namespace {
 const QString kTitle = QStringLiteral("title");
 const QString kCover = QStringLiteral("cover");
@@ -108,43 +110,69 @@ std::shared_ptr<StoryPage> StoryBook::addPageWithTitle(const QString &title)
     auto page = makePage(std::nullopt);
     page->setTitle(title);
     page->setPageDidChange(true);
-    page->save();
+    if (!page->save()) {
+        setWriteError(page->writeError());
+        page->deleteFileLocally();
+        return nullptr;
+    }
     m_pages.append(page);
-    save();
-    return page;
+    if (save())
+        return page;
+    m_pages.removeLast();
+    page->deleteFileLocally();
+    return nullptr;
 }
 
-void StoryBook::addPageWithPage(const std::shared_ptr<StoryPage> &page, qsizetype index)
+bool StoryBook::addPageWithPage(const std::shared_ptr<StoryPage> &page, qsizetype index)
 {
     if (index < 0 || index > m_pages.size() || !page)
-        return;
+        return false;
     m_pages.insert(index, page);
-    save();
+    if (save())
+        return true;
+    m_pages.removeAt(index);
+    return false;
 }
 
 bool StoryBook::removePageAtIndex(qsizetype index)
 {
     if (index < 0 || index >= m_pages.size())
         return false;
-    if (!m_pages[index]->deleteFileLocally())
+    // The list first: a book file that cannot be written keeps the page whole.
+    const auto page = m_pages.takeAt(index);
+    if (!save()) {
+        m_pages.insert(index, page);
         return false;
-    m_pages.removeAt(index);
-    save();
+    }
+    page->deleteFileLocally();
     return true;
 }
 
-void StoryBook::setBookTitleWithTitle(const QString &title)
+bool StoryBook::saveAuthor()
 {
-    m_title = title;
-    if (StoryUser *owner = user())
-        owner->save();
+    StoryUser *owner = user();
+    if (!owner || owner->save())
+        return true;
+    setWriteError(owner->writeError());
+    return false;
 }
 
-void StoryBook::setBookCoverWithCover(int color)
+bool StoryBook::setBookTitleWithTitle(const QString &title)
 {
-    m_coverColor = color;
-    if (StoryUser *owner = user())
-        owner->save();
+    const QString previous = std::exchange(m_title, title);
+    if (saveAuthor())
+        return true;
+    m_title = previous;
+    return false;
+}
+
+bool StoryBook::setBookCoverWithCover(int color)
+{
+    const auto previous = std::exchange(m_coverColor, color);
+    if (saveAuthor())
+        return true;
+    m_coverColor = previous;
+    return false;
 }
 
 QStringList StoryBook::listedPageIdentifiers() const

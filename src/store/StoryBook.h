@@ -38,11 +38,13 @@ public:
     // Full load: every page of the book's file, in order.
     void loadPages();
 
+    // The operations answer null or false when a file cannot be written;
+    // writeError() names it. A page that cannot be added is not listed.
     std::shared_ptr<StoryPage> addPageWithTitle(const QString &title);
-    void addPageWithPage(const std::shared_ptr<StoryPage> &page, qsizetype index);
+    bool addPageWithPage(const std::shared_ptr<StoryPage> &page, qsizetype index);
     bool removePageAtIndex(qsizetype index);
-    void setBookTitleWithTitle(const QString &title);
-    void setBookCoverWithCover(int color);
+    bool setBookTitleWithTitle(const QString &title);
+    bool setBookCoverWithCover(int color);
 
     // The page identifiers the book's file lists, without loading the pages.
     QStringList listedPageIdentifiers() const;
@@ -59,6 +61,7 @@ private:
     std::optional<QVariantMap> readFileFields();
     QStringList pageIdentifiers(const QVariantMap &file) const;
     std::shared_ptr<StoryPage> makePage(const std::optional<QString> &pageId);
+    bool saveAuthor();
 
     QPointer<QObject> m_user;
     PageList m_pages;

@@ -6,6 +6,8 @@
 #include "store/RecordValues.h"
 #include "store/StoryUser.h"
 
+#include <QDir>
+
 #include <algorithm>
 
 namespace {
@@ -64,20 +66,21 @@ StoryDataManager::UserList StoryDataManager::usersFromEntries(const QVariantList
     return users;
 }
 
-void StoryDataManager::loadUsers()
+bool StoryDataManager::loadUsers()
 {
     m_users.clear();
     const auto file = PropertyList::readDictionaryFile(metaPath());
     if (!file)
-        return;
+        return true;
     const QVariant entries = file->value(kUsers);
     if (entries.typeId() != QMetaType::QVariantList || entries.toList().isEmpty())
-        return;
+        return true;
     m_users = usersFromEntries(entries.toList());
-    save();
+    const bool saved = save();
     std::stable_sort(m_users.begin(), m_users.end(), [](const auto &a, const auto &b) {
         return a->name().compare(b->name(), Qt::CaseInsensitive) < 0;
     });
+    return saved;
 }
 
 std::shared_ptr<StoryUser> StoryDataManager::createUser(const QString &name, const QImage &photo)
@@ -85,37 +88,51 @@ std::shared_ptr<StoryUser> StoryDataManager::createUser(const QString &name, con
     auto user = std::make_shared<StoryUser>(std::nullopt, basePath());
     user->setRoot(this);
     user->setName(name);
-    user->setWithPhoto(photo);
+    if (!user->setWithPhoto(photo)) {
+        setWriteError(user->writeError());
+        QDir(user->basePath()).removeRecursively();
+        return nullptr;
+    }
     return user;
+}
+
+std::shared_ptr<StoryUser> StoryDataManager::listUser(std::shared_ptr<StoryUser> user, qsizetype index)
+{
+    if (!user)
+        return nullptr;
+    m_users.insert(index, user);
+    if (save())
+        return user;
+    m_users.removeAt(index);
+    QDir(user->basePath()).removeRecursively();
+    return nullptr;
 }
 
 std::shared_ptr<StoryUser> StoryDataManager::addUserWithAName(const QString &name, const QImage &photo)
 {
-    auto user = createUser(name, photo);
     const QString key = name.toLower();
     const auto sameName = std::find_if(m_users.begin(), m_users.end(),
                                        [&](const auto &other) { return other->name().toLower() == key; });
-    m_users.insert(sameName - m_users.begin(), user);
-    save();
-    return user;
+    return listUser(createUser(name, photo), sameName - m_users.begin());
 }
 
 std::shared_ptr<StoryUser> StoryDataManager::insertUserWithAName(const QString &name, const QImage &photo,
                                                                  qsizetype index)
 {
-    auto user = createUser(name, photo);
-    m_users.insert(std::clamp<qsizetype>(index, 0, m_users.size()), user);
-    save();
-    return user;
+    return listUser(createUser(name, photo), std::clamp<qsizetype>(index, 0, m_users.size()));
 }
 
 bool StoryDataManager::removeUserAtIndexWithAIndex(qsizetype index)
 {
     if (index < 0 || index >= m_users.size())
         return false;
-    m_users[index]->deleteFileLocally();
-    m_users.removeAt(index);
-    save();
+    // The list first: a root file that cannot be written keeps the author whole.
+    const auto user = m_users.takeAt(index);
+    if (!save()) {
+        m_users.insert(index, user);
+        return false;
+    }
+    user->deleteFileLocally();
     return true;
 }
 

@@ -28,16 +28,22 @@ public:
     void setUsers(const UserList &users) { m_users = users; }
 
     // Rebuilds the authors from the root file, rewrites it in the current form
-    // and sorts the list by name, ignoring case.
-    void loadUsers();
+    // and sorts the list by name, ignoring case. False when the rewrite
+    // failed (the authors are loaded all the same; see writeError()).
+    bool loadUsers();
+    // Null when the photo or the root file cannot be written; then nothing
+    // was added and writeError() says why.
     std::shared_ptr<StoryUser> addUserWithAName(const QString &name, const QImage &photo);
     std::shared_ptr<StoryUser> insertUserWithAName(const QString &name, const QImage &photo, qsizetype index);
+    // False for an index out of range or when the root file cannot be written.
     bool removeUserAtIndexWithAIndex(qsizetype index);
 
     std::optional<QVariantMap> dictionaryRepresentation() const override;
 
 private:
     std::shared_ptr<StoryUser> createUser(const QString &name, const QImage &photo);
+    // Lists the new author at index and saves; undone when the save fails.
+    std::shared_ptr<StoryUser> listUser(std::shared_ptr<StoryUser> user, qsizetype index);
     UserList usersFromEntries(const QVariantList &entries);
 
     UserList m_users;

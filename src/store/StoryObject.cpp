@@ -35,17 +35,18 @@ std::optional<QByteArray> StoryObject::fileContent() const
 bool StoryObject::save()
 {
     if (!QDir().mkpath(basePath())) {
-        qCWarning(lcStore) << "cannot create folder" << basePath();
+        m_writeError = QStringLiteral("cannot create folder %1").arg(basePath());
+        qCWarning(lcStore) << m_writeError;
         return false;
     }
     const auto content = fileContent();
     if (!content)
         return false;
-    QString error;
-    if (!PropertyList::writeBytesAtomically(metaPath(), *content, &error)) {
-        qCWarning(lcStore) << "cannot write" << metaPath() << error;
+    if (!PropertyList::writeBytesAtomically(metaPath(), *content, &m_writeError)) {
+        qCWarning(lcStore) << m_writeError;
         return false;
     }
+    m_writeError.clear();
     return true;
 }
 

@@ -34,14 +34,19 @@ public:
     // Creates the folder and replaces the file atomically. Returns whether the
     // file was written; failures are logged and the previous file stays.
     bool save();
+    // Why the last write of this object failed, naming the file; empty after
+    // a successful save.
+    const QString &writeError() const { return m_writeError; }
     // Removes the object's folder with everything in it.
     bool deleteFileLocally();
 
 protected:
     // The bytes of the file; objects with large files write them directly.
     virtual std::optional<QByteArray> fileContent() const;
+    void setWriteError(const QString &error) { m_writeError = error; }
 
 private:
     QString m_id;
     QString m_superPath;
+    QString m_writeError;
 };

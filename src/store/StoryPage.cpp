@@ -1,5 +1,6 @@
 #include "store/StoryPage.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/DeviceProfile.h"
 #include "platform/Logging.h"
 #include "platform/Paths.h"
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QUrl>
 
 #include <algorithm>
@@ -66,9 +66,9 @@ StoryPage::ImageList itemsFrom(const QVariant &value, StoryPage *page)
 // caller goes on.
 void writePng(const QImage &image, const QString &path)
 {
-    QSaveFile file(path);
-    if (image.isNull() || !file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit())
-        qCWarning(lcStore) << "cannot write picture" << path << file.errorString();
+    QString error;
+    if (!AtomicFile::writeImage(path, image, "PNG", &error))
+        qCWarning(lcStore) << "cannot write picture" << path << error;
 }
 
 void copyFile(const QString &source, const QString &target)

@@ -1,5 +1,6 @@
 #include "store/StoryUser.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/FileTree.h"
 #include "platform/Logging.h"
 #include "platform/PropertyList.h"
@@ -10,8 +11,9 @@
 #include "store/StoryDataManager.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <QSet>
+
+#include <utility>
 
 namespace {
 const QString kBooks = QStringLiteral("books");
@@ -90,27 +92,32 @@ QImage StoryUser::photo() const
     return QImage(photoPath());
 }
 
-void StoryUser::setWithUserName(const QString &name)
+bool StoryUser::setWithUserName(const QString &name)
 {
-    m_name = name;
-    if (StoryDataManager *owner = root())
-        owner->save();
+    const QString previous = std::exchange(m_name, name);
+    StoryDataManager *owner = root();
+    if (!owner || owner->save())
+        return true;
+    m_name = previous;
+    setWriteError(owner->writeError());
+    return false;
 }
 
-void StoryUser::setWithPhoto(const QImage &photo)
+bool StoryUser::setWithPhoto(const QImage &photo)
 {
     if (photo.isNull())
-        return;
-    if (!QDir().mkpath(basePath())) {
-        qCWarning(lcStore) << "cannot create folder" << basePath();
-        return;
-    }
-    QSaveFile file(photoPath());
-    if (!file.open(QIODevice::WriteOnly) || !photo.save(&file, "PNG") || !file.commit())
-        qCWarning(lcStore) << "cannot write photo" << photoPath() << file.errorString();
+        return true;
+    QString error;
+    if (!QDir().mkpath(basePath()))
+        error = QStringLiteral("cannot create folder %1").arg(basePath());
+    else if (AtomicFile::writeImage(photoPath(), photo, "PNG", &error))
+        return true;
+    qCWarning(lcStore) << error;
+    setWriteError(error);
+    return false;
 }
 
-void StoryUser::loadBooks()
+bool StoryUser::loadBooks()
 {
     m_books.clear();
     const QList<QVariantMap> entries = bookEntries(PropertyList::readDictionaryFile(metaPath()));
@@ -129,7 +136,7 @@ void StoryUser::loadBooks()
         book->setUser(this);
         m_books.append(std::move(book));
     }
-    save();
+    return save();
 }
 
 std::shared_ptr<StoryBook> StoryUser::addBookWithTitle(const QString &title, int cover)
@@ -138,18 +145,20 @@ std::shared_ptr<StoryBook> StoryUser::addBookWithTitle(const QString &title, int
     book->setTitle(title);
     book->setCoverColor(cover);
     book->setUser(this);
-    m_books.prepend(book);
-    save();
-    return book;
+    return insertBookAtFront(book) ? book : nullptr;
 }
 
 bool StoryUser::removeBookWithIndex(qsizetype index)
 {
     if (index < 0 || index >= m_books.size())
         return false;
-    m_books[index]->deleteFileLocally();
-    m_books.removeAt(index);
-    save();
+    // The list first: an author's file that cannot be written keeps the book whole.
+    const auto book = m_books.takeAt(index);
+    if (!save()) {
+        m_books.insert(index, book);
+        return false;
+    }
+    book->deleteFileLocally();
     return true;
 }
 
@@ -163,10 +172,13 @@ qsizetype StoryUser::indexOfBook(const StoryBook &book) const
     return -1;
 }
 
-void StoryUser::insertBookAtFront(const std::shared_ptr<StoryBook> &book)
+bool StoryUser::insertBookAtFront(const std::shared_ptr<StoryBook> &book)
 {
     m_books.prepend(book);
-    save();
+    if (save())
+        return true;
+    m_books.removeFirst();
+    return false;
 }
 
 bool StoryUser::copyWithBook(const std::shared_ptr<StoryBook> &book, StoryUser *destination)
@@ -185,7 +197,10 @@ bool StoryUser::copyWithBook(const std::shared_ptr<StoryBook> &book, StoryUser *
         copy->setUser(destination);
         copy->setTitle(book->title());
         copy->setCoverColor(book->coverColor());
-        destination->insertBookAtFront(copy);
+        if (!destination->insertBookAtFront(copy)) {
+            QDir(copy->basePath()).removeRecursively();
+            return false;
+        }
     }
     if (toSelf)
         loadBooks();

@@ -39,10 +39,13 @@ public:
 
     QString photoPath() const;
     QImage photo() const;
-    void setWithUserName(const QString &name);
-    void setWithPhoto(const QImage &photo);
+    // These answer false when a file cannot be written; writeError() says which.
+    bool setWithUserName(const QString &name);
+    bool setWithPhoto(const QImage &photo);
 
-    void loadBooks();
+    // False when the author's file needed rewriting and could not be written.
+    bool loadBooks();
+    // Null when the author's file cannot be written; then nothing was added.
     std::shared_ptr<StoryBook> addBookWithTitle(const QString &title, int cover);
     bool removeBookWithIndex(qsizetype index);
     // Copies the book's folder under a fresh identifier to the destination.
@@ -51,8 +54,9 @@ public:
     // Moves the book's folder to the destination, keeping its identifier.
     // When the folder cannot be moved nothing changes and the answer is false.
     bool moveWithBook(const std::shared_ptr<StoryBook> &book, StoryUser *destination);
-    // Lists the book first and saves the author's file.
-    void insertBookAtFront(const std::shared_ptr<StoryBook> &book);
+    // Lists the book first and saves the author's file; when it cannot be
+    // written the book is not listed and the answer is false.
+    bool insertBookAtFront(const std::shared_ptr<StoryBook> &book);
 
     std::optional<QVariantMap> dictionaryRepresentation() const override;
 

@@ -1,8 +1,12 @@
 #include "support/TempStore.h"
 #include "support/ZipFixture.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -12,19 +16,43 @@ struct CliRun {
     QString err;
 };
 
+enum class FileSize { Unlimited, LimitedToZero };
+
 class CliTest : public fwtest::TempStore
 {
 protected:
-    CliRun cli(const QStringList &arguments)
+    // Starts the tool on this test's store; with a file-size limit of 0 (as
+    // `ulimit -f 0`) it runs as on a full disk.
+    void start(QProcess &process, const QStringList &arguments, FileSize fileSize = FileSize::Unlimited)
     {
-        QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("FABLEWICK_TMP"), temporary());
         process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(FABLEWICK_CLI_PATH), QStringList{QStringLiteral("--data"), documents()} + arguments);
+        const QStringList toolArguments = QStringList{QStringLiteral("--data"), documents()} + arguments;
+        if (fileSize == FileSize::Unlimited)
+            return process.start(QStringLiteral(FABLEWICK_CLI_PATH), toolArguments);
+        process.start(QStringLiteral("/bin/sh"), QStringList{QStringLiteral("-c"), QStringLiteral("ulimit -f 0; exec \"$0\" \"$@\""),
+                                                             QStringLiteral(FABLEWICK_CLI_PATH)} + toolArguments);
+    }
+
+    static CliRun finish(QProcess &process)
+    {
         EXPECT_TRUE(process.waitForFinished(60000));
         return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
                 QString::fromUtf8(process.readAllStandardError())};
+    }
+
+    CliRun cli(const QStringList &arguments, FileSize fileSize = FileSize::Unlimited)
+    {
+        QProcess process;
+        start(process, arguments, fileSize);
+        return finish(process);
+    }
+
+    static QByteArray bytesOf(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 };
 
@@ -96,6 +124,10 @@ TEST_F(CliTest, MistakesGiveOneLineAndAFailingStatus)
         {QStringLiteral("import-package"), QStringLiteral("nobody"), badPackage},
         {QStringLiteral("--device"), QStringLiteral("toaster"), QStringLiteral("authors")},
         {QStringLiteral("export"), QStringLiteral("Sam"), QStringLiteral("x"), QStringLiteral("--format"), QStringLiteral("gif")},
+        {QStringLiteral("add-author"), QString()},
+        {QStringLiteral("add-author"), QStringLiteral(" \t ")},
+        {QStringLiteral("add-book"), QStringLiteral("Sam"), QStringLiteral("  ")},
+        {QStringLiteral("-x")},
     };
     for (const QStringList &arguments : mistakes) {
         const CliRun run = cli(arguments);
@@ -111,13 +143,104 @@ TEST_F(CliTest, MistakesGiveOneLineAndAFailingStatus)
 
 TEST_F(CliTest, EveryCommandHasHelp)
 {
-    const CliRun help = cli({QStringLiteral("--help")});
-    EXPECT_EQ(help.exitCode, 0);
-    for (const char *command : {"authors", "books", "add-author", "add-book", "export-package", "import-package", "export"}) {
-        EXPECT_TRUE(help.out.contains(QString::fromLatin1(command))) << command;
-        const CliRun commandHelp = cli({QString::fromLatin1(command), QStringLiteral("--help")});
-        EXPECT_EQ(commandHelp.exitCode, 0) << command;
-        EXPECT_TRUE(commandHelp.out.contains(QLatin1String("Usage:"))) << command;
+    for (const QString &option : {QStringLiteral("--help"), QStringLiteral("-h")}) {
+        const CliRun help = cli({option});
+        EXPECT_EQ(help.exitCode, 0) << qPrintable(option);
+        for (const char *command : {"authors", "books", "add-author", "add-book", "export-package", "import-package", "export"}) {
+            EXPECT_TRUE(help.out.contains(QString::fromLatin1(command))) << command;
+            const CliRun commandHelp = cli({QString::fromLatin1(command), option});
+            EXPECT_EQ(commandHelp.exitCode, 0) << command;
+            EXPECT_TRUE(commandHelp.out.contains(QLatin1String("Usage:"))) << command;
+        }
+    }
+}
+
+// On a full disk (here: a file-size limit of 0) listing still works and
+// writes nothing; a change fails with one line naming the file.
+TEST_F(CliTest, FullDiskKeepsTheStoreAndSaysWhatCouldNotBeWritten)
+{
+    cli({QStringLiteral("add-author"), QStringLiteral("Mia")});
+    cli({QStringLiteral("add-author"), QStringLiteral("Leo")});
+    cli({QStringLiteral("add-book"), QStringLiteral("Mia"), QStringLiteral("Sea")});
+    const QString rootFile = dataFolder() + QStringLiteral("/data.plist");
+    const QByteArray before = bytesOf(rootFile);
+
+    const CliRun authors = cli({QStringLiteral("authors")}, FileSize::LimitedToZero);
+    EXPECT_EQ(authors.exitCode, 0) << qPrintable(authors.err);
+    EXPECT_EQ(authors.out.count(u'\n'), 2);
+    EXPECT_EQ(cli({QStringLiteral("books"), QStringLiteral("Mia")}, FileSize::LimitedToZero).out.count(u'\n'), 1);
+
+    const struct {
+        QStringList arguments;
+        const char *file;
+    } changes[] = {
+        {{QStringLiteral("add-author"), QStringLiteral("Ann")}, "Data/data.plist"},
+        {{QStringLiteral("add-book"), QStringLiteral("Leo"), QStringLiteral("Moon")}, "data.plist"},
+    };
+    for (const auto &change : changes) {
+        const CliRun run = cli(change.arguments, FileSize::LimitedToZero);
+        EXPECT_EQ(run.exitCode, 1) << qPrintable(change.arguments.join(u' '));
+        EXPECT_TRUE(run.out.isEmpty()) << qPrintable(run.out);
+        EXPECT_EQ(run.err.count(u'\n'), 1) << qPrintable(run.err);
+        EXPECT_TRUE(run.err.contains(QLatin1String(change.file))) << qPrintable(run.err);
+    }
+    EXPECT_EQ(bytesOf(rootFile), before);
+    EXPECT_EQ(cli({QStringLiteral("authors")}).out, authors.out);
+    EXPECT_EQ(cli({QStringLiteral("books"), QStringLiteral("Leo")}).out, QString());
+}
+
+// Writers take turns: runs side by side lose nothing, and a listing beside
+// a change never writes an older list back. Five rounds run at a time, each
+// an add-book and an add-author, with one listing beside them.
+TEST_F(CliTest, ParallelRunsLoseNothing)
+{
+    cli({QStringLiteral("add-author"), QStringLiteral("Mia")});
+    constexpr int kRounds = 50;
+    constexpr int kRoundsAtATime = 5;
+    int booksAdded = 0;
+    int authorsAdded = 0;
+    for (int wave = 0; wave < kRounds; wave += kRoundsAtATime) {
+        std::vector<std::unique_ptr<QProcess>> books, authors;
+        QProcess listing;
+        for (int round = wave; round < wave + kRoundsAtATime; ++round) {
+            start(*books.emplace_back(std::make_unique<QProcess>()),
+                  {QStringLiteral("add-book"), QStringLiteral("Mia"), QStringLiteral("Book %1").arg(round)});
+            start(*authors.emplace_back(std::make_unique<QProcess>()),
+                  {QStringLiteral("add-author"), QStringLiteral("Author %1").arg(round)});
+        }
+        start(listing, {QStringLiteral("books"), QStringLiteral("Mia")});
+        EXPECT_EQ(finish(listing).exitCode, 0);
+        for (auto *runs : {&books, &authors}) {
+            for (const auto &process : *runs) {
+                const CliRun run = finish(*process);
+                EXPECT_TRUE(run.exitCode == 0 || run.err.count(u'\n') == 1) << qPrintable(run.err);
+                (runs == &books ? booksAdded : authorsAdded) += run.exitCode == 0 ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_EQ(booksAdded, kRounds);
+    EXPECT_EQ(authorsAdded, kRounds);
+    EXPECT_EQ(cli({QStringLiteral("books"), QStringLiteral("Mia")}).out.count(u'\n'), booksAdded);
+    EXPECT_EQ(cli({QStringLiteral("authors")}).out.count(u'\n'), authorsAdded + 1);
+}
+
+TEST_F(CliTest, ListingsShowTabsAndLineBreaksEscaped)
+{
+    const QString authorId = cli({QStringLiteral("add-author"), QStringLiteral("Mia\tRose\nSmith\\")}).out.trimmed();
+    const QString bookId = cli({QStringLiteral("add-book"), authorId, QStringLiteral("Sea\nSide")}).out.trimmed();
+    EXPECT_EQ(cli({QStringLiteral("authors")}).out, authorId + QStringLiteral("\tMia\\tRose\\nSmith\\\\\n"));
+    EXPECT_EQ(cli({QStringLiteral("books"), authorId}).out, bookId + QStringLiteral("\tSea\\nSide\t1 page(s)\tcover 1\n"));
+}
+
+TEST_F(CliTest, PackageIntoAMissingFolderSaysTheFolderIsMissing)
+{
+    cli({QStringLiteral("add-author"), QStringLiteral("Mia")});
+    cli({QStringLiteral("add-book"), QStringLiteral("Mia"), QStringLiteral("Sea")});
+    for (const QString &missing : {temporary() + QStringLiteral("/nowhere"), temporary() + QStringLiteral("/nowhere/")}) {
+        const CliRun run = cli({QStringLiteral("export-package"), QStringLiteral("Mia"), QStringLiteral("Sea"),
+                                QStringLiteral("-o"), missing});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, QStringLiteral("fablewick-cli: the folder %1 does not exist\n").arg(temporary() + QStringLiteral("/nowhere")));
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <csignal>
 
 #include <sys/resource.h>
@@ -165,6 +166,62 @@ TEST(PropertyList, FailedWriteKeepsThePreviousFile)
 } // namespace
 
 namespace {
+
+// Numbers out of a double's range: too small reads as 0 (of its sign), too
+// large as an infinity of its sign.
+TEST(PropertyList, OutOfRangeRealsReadByTheirSize)
+{
+    const struct {
+        const char *text;
+        double expected;
+    } cases[] = {
+        {"1e-400", 0.0}, {"-1e-400", -0.0}, {"0.0000001e-400", 0.0}, {"1e400", HUGE_VAL},
+        {"-1e400", -HUGE_VAL}, {"+1e400", HUGE_VAL}, {"123456e305", HUGE_VAL}, {"1.5", 1.5},
+    };
+    for (const auto &test : cases) {
+        const auto value = PropertyList::parse(QByteArray("<plist><real>") + test.text + "</real></plist>");
+        ASSERT_TRUE(value.has_value()) << test.text;
+        EXPECT_EQ(value->toDouble(), test.expected) << test.text;
+        EXPECT_EQ(std::signbit(value->toDouble()), std::signbit(test.expected)) << test.text;
+    }
+}
+
+// Characters XML 1.0 forbids are dropped, so other readers take the file.
+TEST(PropertyList, EveryWrittenFileParsesWithPythonsPlistlib)
+{
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty())
+        GTEST_SKIP() << "python3 is not installed";
+    const struct {
+        QString name;
+        QString readBack;
+    } cases[] = {
+        {QStringLiteral("Mia\u0007"), QStringLiteral("Mia")},
+        {QStringLiteral("\u0001\u0002Leo\u001F"), QStringLiteral("Leo")},
+        {QString(QChar(0)) + QStringLiteral("Zero"), QStringLiteral("Zero")},
+        {QStringLiteral("tab\tand\nline"), QStringLiteral("tab\tand\nline")},
+        {QStringLiteral("a\uFFFEb\uFFFFc"), QStringLiteral("abc")},
+        {QStringLiteral("Zoë & <Max> 🐟"), QStringLiteral("Zoë & <Max> 🐟")},
+        {QStringLiteral("\u007F\u0085"), QStringLiteral("\u007F\u0085")},
+    };
+    QTemporaryDir dir;
+    for (const auto &test : cases) {
+        const QString path = dir.filePath(QStringLiteral("data.plist"));
+        ASSERT_TRUE(PropertyList::writeFile(path, QVariantMap{{test.name, QVariantList{test.name}}}));
+        QProcess process;
+        process.start(python, {QStringLiteral("-c"),
+                               QStringLiteral("import plistlib, sys\n"
+                                              "d = plistlib.load(open(sys.argv[1], 'rb'))\n"
+                                              "k = next(iter(d))\n"
+                                              "assert d[k] == [k]\n"
+                                              "sys.stdout.buffer.write(k.encode('utf-8'))"),
+                               path});
+        ASSERT_TRUE(process.waitForFinished(30000));
+        EXPECT_EQ(process.exitCode(), 0) << qPrintable(test.readBack) << process.readAllStandardError().constData();
+        EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()), test.readBack);
+        EXPECT_EQ(PropertyList::readDictionaryFile(path)->firstKey(), test.readBack);
+    }
+}
 
 TEST(PropertyList, PointArraysCanBeReadInOnePiece)
 {

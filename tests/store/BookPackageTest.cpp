@@ -6,19 +6,59 @@
 #include "store/StoryImage.h"
 #include "store/StoryPage.h"
 #include "store/StoryUser.h"
+#include "support/FileLimits.h"
 #include "support/TempStore.h"
 #include "support/ZipFixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
 
 namespace {
 
 using fwtest::TempStore;
 
 const QString kBookId = QStringLiteral("0A1B2C3D-0000-4000-8000-000000000001");
+
+// A binary list of 30 arrays, each referencing the next one twice.
+QByteArray referenceBomb()
+{
+    constexpr int kLevels = 30;
+    QByteArray bytes("bplist00");
+    QByteArray table;
+    for (int i = 0; i <= kLevels; ++i) {
+        table.append(char(bytes.size()));
+        bytes.append(i < kLevels ? QByteArray{"\xA2"} + char(i + 1) + char(i + 1) : QByteArray("\x51x"));
+    }
+    const int tableOffset = int(bytes.size());
+    QByteArray trailer(32, '\0');
+    trailer[6] = 1;
+    trailer[7] = 1;
+    trailer[15] = char(kLevels + 1);
+    trailer[31] = char(tableOffset);
+    return bytes + table + trailer;
+}
+
+QString python()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("python3"));
+}
+
+// The XML property list in Python's binary form.
+QByteArray binaryForm(const QByteArray &xml)
+{
+    QProcess process;
+    process.start(python(), {QStringLiteral("-c"),
+                             QStringLiteral("import plistlib, sys\nsys.stdout.buffer.write(plistlib.dumps("
+                                            "plistlib.loads(sys.stdin.buffer.read()), fmt=plistlib.FMT_BINARY))")});
+    process.write(xml);
+    process.closeWriteChannel();
+    process.waitForFinished(30000);
+    return process.readAllStandardOutput();
+}
 
 class BookPackageTest : public TempStore
 {
@@ -162,6 +202,16 @@ TEST_F(BookPackageTest, HostilePackagesAreRefused)
         {"zip bomb", kBookId + ".fablewick",
          [&](ZipFixture &z) { z.add(top + "data.plist", bookFile); z.add(top + "zeros", QByteArray(40 << 20, '\0'), 0100644, true); },
          "absurd"},
+        {"many entries each within the ratio", kBookId + ".fablewick",
+         [&](ZipFixture &z) {
+             z.add(top + "data.plist", bookFile);
+             for (int i = 0; i < 70; ++i)
+                 z.addClaimingSize(top + QStringLiteral("f%1").arg(i), "x", (1 << 20) - 1);
+         },
+         "absurd"},
+        {"binary list that expands without end", kBookId + ".fablewick",
+         [&](ZipFixture &z) { z.add(top + "data.plist", bookFile); z.add(top + "P/data.plist", referenceBomb()); },
+         "cannot be read"},
         {"entry larger than it claims", kBookId + ".fablewick",
          [&](ZipFixture &z) { z.add(top + "data.plist", bookFile); z.addClaimingSize(top + "liar", QByteArray(4096, 'x'), 10); },
          "damaged"},
@@ -215,6 +265,66 @@ TEST_F(BookPackageTest, DamagedArchivesAreRefused)
     truncated.close();
     EXPECT_FALSE(BookPackage::importInto(*leo, path));
     EXPECT_TRUE(folderEntries(*leo).isEmpty());
+}
+
+// An import whose process died leaves its staging folder; the next import
+// into that author clears it.
+TEST_F(BookPackageTest, StaleStagingFoldersAreRemovedAtTheNextImport)
+{
+    const QString stale = leo->basePath() + QStringLiteral("/.import-0A1B2C3D-DEAD");
+    writeText(stale + QStringLiteral("/P/data.plist"), "half");
+    auto book = richBook();
+    ASSERT_TRUE(BookPackage::importInto(*leo, *book->exportBookAsFablewick()));
+    EXPECT_EQ(folderEntries(*leo), QStringList{book->_id()});
+}
+
+// The store's files are XML: binary lists of a package are written again
+// in XML, with the same content.
+TEST_F(BookPackageTest, BinaryListsOfAPackageBecomeXml)
+{
+    if (python().isEmpty())
+        GTEST_SKIP() << "python3 is not installed";
+    auto book = richBook();
+    book->loadPages();
+    const QString pageFile = book->pages()[0]->basePath() + QStringLiteral("/data.plist");
+    for (const QString &path : {book->metaPath(), pageFile}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        writeText(path, binaryForm(file.readAll()));
+    }
+    const auto result = BookPackage::importInto(*leo, *book->exportBookAsFablewick());
+    ASSERT_TRUE(result) << qPrintable(result.error);
+    EXPECT_EQ(result.book->title(), QStringLiteral("Sea"));
+    for (const QString &path : {result.book->metaPath(),
+                                result.book->basePath() + QLatin1Char('/') + book->pages()[0]->_id() + QStringLiteral("/data.plist")}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.read(5) == "<?xml") << qPrintable(path);
+    }
+    result.book->loadPages();
+    EXPECT_EQ(result.book->pages().size(), 2);
+    EXPECT_EQ(result.book->pages()[0]->images().size(), 1);
+}
+
+// An import that would leave less than a twentieth of the disk free is
+// refused before anything is unpacked.
+TEST_F(BookPackageTest, ImportKeepsSomeOfTheDiskFree)
+{
+    const fwtest::ScopedTmpfs disk(1024 * 1024);
+    if (!disk.mounted())
+        GTEST_SKIP() << qPrintable(disk.whyNot());
+    StoryUser author(std::nullopt, disk.path());
+    ASSERT_TRUE(author.loadBooks());
+    const QString path = temporary() + QLatin1Char('/') + kBookId + QStringLiteral(".fablewick");
+    {
+        ZipFixture zip(path);
+        zip.add(kBookId + QStringLiteral("/data.plist"), PropertyList::toXml(QVariantMap{{QStringLiteral("pages"), QVariantList{}}}));
+        zip.add(kBookId + QStringLiteral("/P/picture.png"), QByteArray(1000 * 1000, 'x'), 0100644, true);
+    }
+    const auto result = BookPackage::importInto(author, path);
+    EXPECT_FALSE(result);
+    EXPECT_TRUE(result.error.contains(QLatin1String("free space"))) << qPrintable(result.error);
+    EXPECT_TRUE(folderEntries(author).isEmpty());
 }
 
 } // namespace

@@ -46,6 +46,19 @@ TEST_F(StoryRecordsTest, StrokeRecordsReadTolerantly)
     EXPECT_TRUE(StoryLine(QVariantMap{{QStringLiteral("vertexes"), QStringLiteral("{1, 2}")}}).vertexes().isEmpty());
 }
 
+// Numbers beyond a double read as infinities and give the field's default;
+// too small ones read as 0.
+TEST_F(StoryRecordsTest, OutOfRangeNumbersGiveTheFieldsDefault)
+{
+    writeText(dataFolder() + QStringLiteral("/line.plist"),
+              "<plist><dict><key>color</key><real>-1e400</real><key>width</key><real>1e-400</real>"
+              "<key>style</key><real>1e400</real></dict></plist>");
+    const StoryLine line(readPlist(dataFolder() + QStringLiteral("/line.plist")));
+    EXPECT_EQ(line.color(), 0);
+    EXPECT_EQ(line.width(), 0);
+    EXPECT_EQ(line.style(), 0);
+}
+
 TEST_F(StoryRecordsTest, ItemTransformsAreStoredDeviceIndependent)
 {
     ScopedDevice phone(halfScalePhone());
