@@ -8,16 +8,10 @@
 
 QImage PageRenderer::render(StoryPage &page, qreal pixelsPerPoint)
 {
-    if (auto *shown = dynamic_cast<StoryPageView *>(page.observer()))
+    if (auto *shown = dynamic_cast<StoryPageView *>(page.display()))
         return shown->renderImage(pixelsPerPoint);
-    PageObserver *previous = page.observer();
-    QImage picture;
-    {
-        StoryPageView view(page, pixelsPerPoint);
-        picture = view.renderImage(pixelsPerPoint);
-    }
-    page.setObserver(previous);
-    return picture;
+    StoryPageView view(page, pixelsPerPoint);
+    return view.renderImage(pixelsPerPoint);
 }
 
 void PageRenderer::saveThumbnail(StoryPage &page)

@@ -90,6 +90,7 @@ void StoryBook::commonInitMethod()
     const QStringList identifiers = pageIdentifiers(*file);
     m_pages.append(makePage(identifiers.isEmpty() ? std::nullopt
                                                   : std::optional<QString>(identifiers.first())));
+    Q_EMIT pagesReset();
 }
 
 void StoryBook::loadPages()
@@ -101,16 +102,16 @@ void StoryBook::loadPages()
     const QStringList identifiers = pageIdentifiers(*file);
     for (const QString &pageId : identifiers)
         m_pages.append(makePage(pageId));
+    Q_EMIT pagesReset();
 }
 
 std::shared_ptr<StoryPage> StoryBook::addPageWithTitle(const QString &title)
 {
     auto page = makePage(std::nullopt);
-    page->setTitle(title);
-    page->setPageDidChange(true);
-    page->save();
+    page->setPageTitle(title);
     m_pages.append(page);
     save();
+    Q_EMIT pagesInserted(int(m_pages.size() - 1), int(m_pages.size() - 1));
     return page;
 }
 
@@ -120,6 +121,7 @@ void StoryBook::addPageWithPage(const std::shared_ptr<StoryPage> &page, qsizetyp
         return;
     m_pages.insert(index, page);
     save();
+    Q_EMIT pagesInserted(int(index), int(index));
 }
 
 bool StoryBook::removePageAtIndex(qsizetype index)
@@ -130,6 +132,19 @@ bool StoryBook::removePageAtIndex(qsizetype index)
         return false;
     m_pages.removeAt(index);
     save();
+    Q_EMIT pagesRemoved(int(index), int(index));
+    return true;
+}
+
+bool StoryBook::movePageFromIndex(qsizetype from, qsizetype to)
+{
+    if (from < 0 || from >= m_pages.size() || to < 0 || to >= m_pages.size())
+        return false;
+    if (from == to)
+        return true;
+    m_pages.move(from, to);
+    save();
+    Q_EMIT pageMoved(int(from), int(to));
     return true;
 }
 
@@ -138,6 +153,7 @@ void StoryBook::setBookTitleWithTitle(const QString &title)
     m_title = title;
     if (StoryUser *owner = user())
         owner->save();
+    Q_EMIT titleChanged();
 }
 
 void StoryBook::setBookCoverWithCover(int color)
@@ -145,6 +161,7 @@ void StoryBook::setBookCoverWithCover(int color)
     m_coverColor = color;
     if (StoryUser *owner = user())
         owner->save();
+    Q_EMIT coverChanged();
 }
 
 QStringList StoryBook::listedPageIdentifiers() const

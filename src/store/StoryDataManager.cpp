@@ -6,6 +6,8 @@
 #include "store/RecordValues.h"
 #include "store/StoryUser.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 
 namespace {
@@ -67,6 +69,7 @@ StoryDataManager::UserList StoryDataManager::usersFromEntries(const QVariantList
 void StoryDataManager::loadUsers()
 {
     m_users.clear();
+    const auto announce = qScopeGuard([this] { Q_EMIT usersChanged(); });
     const auto file = PropertyList::readDictionaryFile(metaPath());
     if (!file)
         return;
@@ -97,6 +100,7 @@ std::shared_ptr<StoryUser> StoryDataManager::addUserWithAName(const QString &nam
                                        [&](const auto &other) { return other->name().toLower() == key; });
     m_users.insert(sameName - m_users.begin(), user);
     save();
+    Q_EMIT usersChanged();
     return user;
 }
 
@@ -106,6 +110,7 @@ std::shared_ptr<StoryUser> StoryDataManager::insertUserWithAName(const QString &
     auto user = createUser(name, photo);
     m_users.insert(std::clamp<qsizetype>(index, 0, m_users.size()), user);
     save();
+    Q_EMIT usersChanged();
     return user;
 }
 
@@ -116,6 +121,7 @@ bool StoryDataManager::removeUserAtIndexWithAIndex(qsizetype index)
     m_users[index]->deleteFileLocally();
     m_users.removeAt(index);
     save();
+    Q_EMIT usersChanged();
     return true;
 }
 

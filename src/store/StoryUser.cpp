@@ -95,6 +95,7 @@ void StoryUser::setWithUserName(const QString &name)
     m_name = name;
     if (StoryDataManager *owner = root())
         owner->save();
+    Q_EMIT nameChanged();
 }
 
 void StoryUser::setWithPhoto(const QImage &photo)
@@ -108,6 +109,7 @@ void StoryUser::setWithPhoto(const QImage &photo)
     QSaveFile file(photoPath());
     if (!file.open(QIODevice::WriteOnly) || !photo.save(&file, "PNG") || !file.commit())
         qCWarning(lcStore) << "cannot write photo" << photoPath() << file.errorString();
+    Q_EMIT photoChanged();
 }
 
 void StoryUser::loadBooks()
@@ -130,6 +132,7 @@ void StoryUser::loadBooks()
         m_books.append(std::move(book));
     }
     save();
+    Q_EMIT booksChanged();
 }
 
 std::shared_ptr<StoryBook> StoryUser::addBookWithTitle(const QString &title, int cover)
@@ -140,6 +143,7 @@ std::shared_ptr<StoryBook> StoryUser::addBookWithTitle(const QString &title, int
     book->setUser(this);
     m_books.prepend(book);
     save();
+    Q_EMIT booksChanged();
     return book;
 }
 
@@ -150,6 +154,7 @@ bool StoryUser::removeBookWithIndex(qsizetype index)
     m_books[index]->deleteFileLocally();
     m_books.removeAt(index);
     save();
+    Q_EMIT booksChanged();
     return true;
 }
 
@@ -167,6 +172,7 @@ void StoryUser::insertBookAtFront(const std::shared_ptr<StoryBook> &book)
 {
     m_books.prepend(book);
     save();
+    Q_EMIT booksChanged();
 }
 
 bool StoryUser::copyWithBook(const std::shared_ptr<StoryBook> &book, StoryUser *destination)
@@ -208,6 +214,7 @@ bool StoryUser::moveWithBook(const std::shared_ptr<StoryBook> &book, StoryUser *
     }
     m_books.removeAt(index);
     save();
+    Q_EMIT booksChanged();
     destination->insertBookAtFront(book);
     return true;
 }
