@@ -84,7 +84,7 @@ void dressPage(StoryPage &page, int index, const QStringList &backgrounds, const
         lines.append(line);
     }
     page.setLines(lines);
-    page.setTitle(QStringLiteral("Page %1: the bear walks to the sea").arg(index + 1));
+    page.setPageTitle(QStringLiteral("Page %1: the bear walks to the sea").arg(index + 1));
     page.save();
     QFile::copy(narration, page.recordingPath());
 }

@@ -19,16 +19,10 @@ QImage renderThrough(StoryPageView &view, qreal pixelsPerPoint, QStringList *unr
 
 QImage PageRenderer::render(StoryPage &page, qreal pixelsPerPoint, QStringList *unreadablePictures)
 {
-    if (auto *shown = dynamic_cast<StoryPageView *>(page.observer()))
+    if (auto *shown = dynamic_cast<StoryPageView *>(page.display()))
         return renderThrough(*shown, pixelsPerPoint, unreadablePictures);
-    PageObserver *previous = page.observer();
-    QImage picture;
-    {
-        StoryPageView view(page, pixelsPerPoint);
-        picture = renderThrough(view, pixelsPerPoint, unreadablePictures);
-    }
-    page.setObserver(previous);
-    return picture;
+    StoryPageView view(page, pixelsPerPoint);
+    return renderThrough(view, pixelsPerPoint, unreadablePictures);
 }
 
 void PageRenderer::saveThumbnail(StoryPage &page)

@@ -164,13 +164,11 @@ void StoryImageView::actionEdit()
         Q_EMIT editRequested(m_storyImage);
 }
 
-// Mirroring only changes the drawing; it is written with the page's next
-// save and is no undo step.
+// Mirroring only changes the drawing; it is saved but is no undo step.
 void StoryImageView::actionFlipWithCenter()
 {
-    if (!m_storyImage)
-        return;
-    m_storyImage->setIsFlipped(!m_storyImage->isFlipped());
+    if (m_storyImage && m_storyImage->page())
+        m_storyImage->page()->mirrorImage(m_storyImage);
     update();
 }
 

@@ -36,7 +36,7 @@ QString backgroundFileFor(const QString &reference)
 {
     if (reference.isEmpty())
         return {};
-    if (reference.size() > 3) {
+    if (!StoryPage::isBackgroundIndex(reference)) {
         const QUrl address(reference);
         return address.isLocalFile() ? address.toLocalFile() : QString();
     }
@@ -67,14 +67,29 @@ StoryPageView::StoryPageView(StoryPage &page, qreal rebuildScale, QGraphicsItem 
     m_backgroundColor = BrushPalette::colorForIndex(page.currentBackgroundColor());
     if (!page.getCurrentBgImagePath().isEmpty())
         showBackgroundImage(page.getCurrentBgImagePath());
-    page.setObserver(this);
+    followPage();
     reloadPage();
 }
 
 StoryPageView::~StoryPageView()
 {
-    if (m_page && m_page->observer() == this)
-        m_page->setObserver(nullptr);
+    if (m_page)
+        m_page->detachDisplay(this);
+}
+
+void StoryPageView::followPage()
+{
+    m_page->attachDisplay(this);
+    connect(m_page, &StoryPage::pageReloaded, this, &StoryPageView::reloadPage);
+    connect(m_page, &StoryPage::backgroundColorChanged, this, &StoryPageView::backgroundColorChanged);
+    connect(m_page, &StoryPage::backgroundImageChanged, this, &StoryPageView::showBackgroundImage);
+    connect(m_page, &StoryPage::selectionChanged, this, &StoryPageView::selectionChanged);
+    connect(m_page, &StoryPage::itemAdded, this, &StoryPageView::itemAdded);
+    connect(m_page, &StoryPage::itemsReordered, this, &StoryPageView::restackByPage);
+    connect(m_page, &StoryPage::itemChanged, this, [this](StoryImage *item) {
+        if (StoryImageView *view = item ? viewForItem(*item) : nullptr)
+            view->update();
+    });
 }
 
 QRectF StoryPageView::boundingRect() const
@@ -218,6 +233,16 @@ void StoryPageView::stackByLayer(StoryImageView *view, bool aboveDrawing)
         m_subviews.insert(m_subviews.indexOf(m_backBuffer), view);
 }
 
+void StoryPageView::restackByPage()
+{
+    if (!m_page)
+        return;
+    m_subviews = {m_backBuffer};
+    for (const auto &item : m_page->images())
+        stackByLayer(itemView(*item), item->aboveDrawing());
+    restack();
+}
+
 void StoryPageView::restack()
 {
     for (qsizetype i = 0; i < m_subviews.size(); ++i)
@@ -233,10 +258,10 @@ void StoryPageView::selectionChanged(int itemIndex)
         itemView(*items[i])->setSelected(i == itemIndex);
 }
 
-void StoryPageView::itemAdded(StoryImage &item, std::optional<QPointF> center)
+void StoryPageView::itemAdded(StoryImage *item, std::optional<QPointF> center)
 {
-    StoryImageView *view = itemView(item);
-    view->applyTransform(item.transform().value_or(QTransform()));
+    StoryImageView *view = itemView(*item);
+    view->applyTransform(item->transform().value_or(QTransform()));
     view->setPos(center.value_or(this->center()));
     m_subviews.removeOne(view);
     m_subviews.append(view);
@@ -330,33 +355,16 @@ void StoryPageView::handleTap(QPointF location)
     m_page->setCurrentImageWithACurrentImage(view ? indexOfItem(view->storyImage()) : -1);
 }
 
-// Not an undo step and not saved by itself: the new order and layer are
-// written with the page's next save.
 void StoryPageView::handleDoubleTap(QPointF location)
 {
     if (!m_page)
         return;
     StoryImageView *view = itemViewAt(location);
     const int index = view ? indexOfItem(view->storyImage()) : -1;
-    if (index < 0) {
+    if (index < 0)
         m_page->setCurrentImageWithACurrentImage(-1);
-        return;
-    }
-    StoryPage::ImageList items = m_page->images();
-    const std::shared_ptr<StoryImage> item = items.takeAt(index);
-    const bool sendBack = index == items.size() && item->aboveDrawing();
-    item->setAboveDrawing(!sendBack);
-    m_subviews.removeOne(view);
-    if (sendBack) {
-        items.prepend(item);
-        m_subviews.prepend(view);
-    } else {
-        items.append(item);
-        m_subviews.append(view);
-    }
-    restack();
-    m_page->setImages(items);
-    m_page->setCurrentImageWithACurrentImage(sendBack ? 0 : int(items.size() - 1));
+    else
+        m_page->switchImageLayer(index);
 }
 
 void StoryPageView::render(QPainter &painter, const QRectF &target)

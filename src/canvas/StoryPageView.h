@@ -1,7 +1,7 @@
 #pragma once
 
 #include "canvas/StrokeLayerCache.h"
-#include "store/PageObserver.h"
+#include "store/PageDisplay.h"
 #include "store/StoryPage.h"
 
 #include <QColor>
@@ -29,9 +29,9 @@ class StoryPageViewDelegate;
 // (or the mouse, or a pen) paints while no item is selected; finished strokes
 // are flattened into the back buffer and handed to the page. Taps select
 // items, double taps send an item below the drawing or bring it above.
-// The view follows the page through PageObserver and changes the page only
-// through its operations.
-class StoryPageView : public QGraphicsObject, public PageObserver
+// The view follows the page through its signals, answers its questions as
+// its PageDisplay, and changes the page only through its operations.
+class StoryPageView : public QGraphicsObject, public PageDisplay
 {
     Q_OBJECT
 public:
@@ -63,12 +63,13 @@ public:
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
-    void reloadPage() override;
-    void backgroundColorChanged(int colorIndex) override;
-    void showBackgroundImage(const QString &reference) override;
+    // Redraws the strokes and remakes the item views from the page.
+    void reloadPage();
+    void backgroundColorChanged(int colorIndex);
+    void showBackgroundImage(const QString &reference);
     QImage shownBackgroundImage() const override { return m_backgroundPicture; }
-    void selectionChanged(int itemIndex) override;
-    void itemAdded(StoryImage &item, std::optional<QPointF> center) override;
+    void selectionChanged(int itemIndex);
+    void itemAdded(StoryImage *item, std::optional<QPointF> center);
     std::optional<QPointF> itemCenter(const StoryImage &item) const override;
 
     // One finger's touches, in page-view points.
@@ -109,6 +110,9 @@ private:
     StoryImageView *itemView(StoryImage &item);
     void stackByLayer(StoryImageView *view, bool aboveDrawing);
     void restack();
+    // Stacks the item views in the page's order, each on its side of the drawing.
+    void restackByPage();
+    void followPage();
     void dropViewsOfRemovedItems();
     int indexOfItem(const StoryImage *item) const;
     StoryImageView *itemViewAt(QPointF location) const;

@@ -3,6 +3,7 @@
 #include "platform/DeviceProfile.h"
 #include "platform/Logging.h"
 #include "platform/Paths.h"
+#include "store/StoryPage.h"
 
 #include <QDir>
 
@@ -48,7 +49,7 @@ namespace ExportRules {
 
 QSize exportFrameSize(const DeviceProfile &device)
 {
-    const qreal h = (device.screenHeight() - 90) * device.scale();
+    const qreal h = (device.screenHeight() - StoryPage::toolStripHeight) * device.scale();
     if (h == 1242)
         return {2048, 1152};
     if (h > 750)

@@ -16,7 +16,6 @@
 #include <cmath>
 
 namespace {
-constexpr qreal kToolStrip = 90;
 constexpr qreal kPageViewShrink = 1.1;
 // Frames are composed at one pixel per point: text sizes in points are pixels.
 constexpr int kPointsPerInch = 72;
@@ -92,13 +91,13 @@ qreal VideoFrameRenderer::decorationFactor(const DeviceProfile &device)
 {
     if (device.isTablet())
         return device.scale();
-    return (device.screenHeight() - kToolStrip) * device.scale() == 1125 ? 1.5 : 1.0;
+    return (device.screenHeight() - StoryPage::toolStripHeight) * device.scale() == 1125 ? 1.5 : 1.0;
 }
 
 qreal VideoFrameRenderer::pageReduction(const DeviceProfile &device, QSize frameSize)
 {
     const qreal pageWidth = device.screenWidth() * device.scale();
-    const qreal pageHeight = (device.screenHeight() - kToolStrip) * device.scale();
+    const qreal pageHeight = (device.screenHeight() - StoryPage::toolStripHeight) * device.scale();
     if (frameSize.width() < pageWidth && frameSize.height() < pageHeight)
         return frameSize.height() / pageHeight;
     return 1.0;

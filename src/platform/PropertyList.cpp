@@ -24,7 +24,8 @@ std::optional<QVariant> parse(const QByteArray &bytes, Points points)
     return parser.parse();
 }
 
-std::optional<QVariant> readFile(const QString &path, Points points)
+namespace {
+std::optional<QVariant> readFileKeepingBytes(const QString &path, Points points, QByteArray &bytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -33,12 +34,26 @@ std::optional<QVariant> readFile(const QString &path, Points points)
         qCWarning(lcPlatform) << "property list too large, ignored:" << path;
         return std::nullopt;
     }
-    return parse(file.readAll(), points);
+    bytes = file.readAll();
+    return parse(bytes, points);
+}
+} // namespace
+
+std::optional<QVariant> readFile(const QString &path, Points points)
+{
+    QByteArray bytes;
+    return readFileKeepingBytes(path, points, bytes);
 }
 
 std::optional<QVariantMap> readDictionaryFile(const QString &path, Points points)
 {
-    const auto value = readFile(path, points);
+    QByteArray bytes;
+    return readDictionaryFile(path, points, bytes);
+}
+
+std::optional<QVariantMap> readDictionaryFile(const QString &path, Points points, QByteArray &bytes)
+{
+    const auto value = readFileKeepingBytes(path, points, bytes);
     if (!value || value->typeId() != QMetaType::QVariantMap)
         return std::nullopt;
     return value->toMap();

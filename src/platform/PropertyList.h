@@ -22,6 +22,8 @@ std::optional<QVariant> parse(const QByteArray &bytes, Points points = Points::A
 std::optional<QVariant> readFile(const QString &path, Points points = Points::AsStrings);
 // The value of a file whose top level is a dictionary; nothing otherwise.
 std::optional<QVariantMap> readDictionaryFile(const QString &path, Points points = Points::AsStrings);
+// The same, handing over the file's bytes as well.
+std::optional<QVariantMap> readDictionaryFile(const QString &path, Points points, QByteArray &bytes);
 
 QByteArray toXml(const QVariant &value);
 // Replaces the file atomically (see AtomicFile); on failure the previous file

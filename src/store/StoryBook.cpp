@@ -92,6 +92,7 @@ void StoryBook::commonInitMethod()
     const QStringList identifiers = pageIdentifiers(*file);
     m_pages.append(makePage(identifiers.isEmpty() ? std::nullopt
                                                   : std::optional<QString>(identifiers.first())));
+    Q_EMIT pagesReset();
 }
 
 void StoryBook::loadPages()
@@ -103,24 +104,26 @@ void StoryBook::loadPages()
     const QStringList identifiers = pageIdentifiers(*file);
     for (const QString &pageId : identifiers)
         m_pages.append(makePage(pageId));
+    Q_EMIT pagesReset();
 }
 
 std::shared_ptr<StoryPage> StoryBook::addPageWithTitle(const QString &title)
 {
     auto page = makePage(std::nullopt);
-    page->setTitle(title);
-    page->setPageDidChange(true);
-    if (!page->save()) {
+    page->setPageTitle(title); // saves the page
+    if (!page->writeError().isEmpty()) {
         setWriteError(page->writeError());
         page->deleteFileLocally();
         return nullptr;
     }
     m_pages.append(page);
-    if (save())
-        return page;
-    m_pages.removeLast();
-    page->deleteFileLocally();
-    return nullptr;
+    if (!save()) {
+        m_pages.removeLast();
+        page->deleteFileLocally();
+        return nullptr;
+    }
+    Q_EMIT pagesInserted(int(m_pages.size() - 1), int(m_pages.size() - 1));
+    return page;
 }
 
 bool StoryBook::addPageWithPage(const std::shared_ptr<StoryPage> &page, qsizetype index)
@@ -128,10 +131,12 @@ bool StoryBook::addPageWithPage(const std::shared_ptr<StoryPage> &page, qsizetyp
     if (index < 0 || index > m_pages.size() || !page)
         return false;
     m_pages.insert(index, page);
-    if (save())
-        return true;
-    m_pages.removeAt(index);
-    return false;
+    if (!save()) {
+        m_pages.removeAt(index);
+        return false;
+    }
+    Q_EMIT pagesInserted(int(index), int(index));
+    return true;
 }
 
 bool StoryBook::removePageAtIndex(qsizetype index)
@@ -145,6 +150,22 @@ bool StoryBook::removePageAtIndex(qsizetype index)
         return false;
     }
     page->deleteFileLocally();
+    Q_EMIT pagesRemoved(int(index), int(index));
+    return true;
+}
+
+bool StoryBook::movePageFromIndex(qsizetype from, qsizetype to)
+{
+    if (from < 0 || from >= m_pages.size() || to < 0 || to >= m_pages.size())
+        return false;
+    if (from == to)
+        return true;
+    m_pages.move(from, to);
+    if (!save()) {
+        m_pages.move(to, from);
+        return false;
+    }
+    Q_EMIT pageMoved(int(from), int(to));
     return true;
 }
 
@@ -160,8 +181,10 @@ bool StoryBook::saveAuthor()
 bool StoryBook::setBookTitleWithTitle(const QString &title)
 {
     const QString previous = std::exchange(m_title, title);
-    if (saveAuthor())
+    if (saveAuthor()) {
+        Q_EMIT titleChanged();
         return true;
+    }
     m_title = previous;
     return false;
 }
@@ -169,8 +192,10 @@ bool StoryBook::setBookTitleWithTitle(const QString &title)
 bool StoryBook::setBookCoverWithCover(int color)
 {
     const auto previous = std::exchange(m_coverColor, color);
-    if (saveAuthor())
+    if (saveAuthor()) {
+        Q_EMIT coverChanged();
         return true;
+    }
     m_coverColor = previous;
     return false;
 }

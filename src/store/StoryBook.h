@@ -43,6 +43,8 @@ public:
     std::shared_ptr<StoryPage> addPageWithTitle(const QString &title);
     bool addPageWithPage(const std::shared_ptr<StoryPage> &page, qsizetype index);
     bool removePageAtIndex(qsizetype index);
+    // Moves the page at from so that it ends up at index to; saved.
+    bool movePageFromIndex(qsizetype from, qsizetype to);
     bool setBookTitleWithTitle(const QString &title);
     bool setBookCoverWithCover(int color);
 
@@ -55,6 +57,15 @@ public:
     // The first page's thumbnail; null when there is none.
     QImage coverImage() const;
     std::optional<QVariantMap> dictionaryRepresentation() const override;
+
+Q_SIGNALS:
+    void pagesInserted(int first, int last);
+    void pagesRemoved(int first, int last);
+    void pageMoved(int from, int to);
+    // The whole list of pages was read afresh.
+    void pagesReset();
+    void titleChanged();
+    void coverChanged();
 
 private:
     // Reads the file; nothing when it is missing or unreadable.

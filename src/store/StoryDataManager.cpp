@@ -7,6 +7,7 @@
 #include "store/StoryUser.h"
 
 #include <QDir>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -69,6 +70,7 @@ StoryDataManager::UserList StoryDataManager::usersFromEntries(const QVariantList
 bool StoryDataManager::loadUsers()
 {
     m_users.clear();
+    const auto announce = qScopeGuard([this] { Q_EMIT usersChanged(); });
     const auto file = PropertyList::readDictionaryFile(metaPath());
     if (!file)
         return true;
@@ -101,8 +103,10 @@ std::shared_ptr<StoryUser> StoryDataManager::listUser(std::shared_ptr<StoryUser>
     if (!user)
         return nullptr;
     m_users.insert(index, user);
-    if (save())
+    if (save()) {
+        Q_EMIT usersChanged();
         return user;
+    }
     m_users.removeAt(index);
     QDir(user->basePath()).removeRecursively();
     return nullptr;
@@ -133,6 +137,7 @@ bool StoryDataManager::removeUserAtIndexWithAIndex(qsizetype index)
         return false;
     }
     user->deleteFileLocally();
+    Q_EMIT usersChanged();
     return true;
 }
 

@@ -40,6 +40,10 @@ public:
 
     std::optional<QVariantMap> dictionaryRepresentation() const override;
 
+Q_SIGNALS:
+    // Authors were added, removed or read afresh.
+    void usersChanged();
+
 private:
     std::shared_ptr<StoryUser> createUser(const QString &name, const QImage &photo);
     // Lists the new author at index and saves; undone when the save fails.

@@ -39,6 +39,7 @@ StoryLine::StoryLine(const QVariantMap &record) : StoryLine(0, 0, 0)
     const qreal ratio = StoryPage::contentScaleRatio();
     if (vertexes.metaType() == QMetaType::fromType<PointList>()) {
         d->vertexes = vertexes.value<PointList>();
+        d->pointsWellFormed = true;
         if (ratio != 1.0) {
             for (QPointF &point : d->vertexes)
                 point *= ratio;
@@ -104,27 +105,58 @@ const QByteArray &StoryLine::xmlRecord(int depth) const
     logSavedVertexes(stored);
     XmlPlistWriter writer(XmlPlistWriter::Framing::Fragment);
     writer.reserve(64 + stored.size() * (depth + 40));
+    writeRecordOpening(writer, depth);
+    for (const QPointF &point : stored)
+        writer.writePointString(point, depth + 2);
+    writeRecordClosing(writer, depth);
+    d->xml = writer.finish();
+    d->xmlDepth = depth;
+    d->xmlRatio = ratio;
+    return d->xml;
+}
+
+// Up to the first point: the vertex array is opened, or written whole when
+// there are no points.
+void StoryLine::writeRecordOpening(XmlPlistWriter &writer, int depth) const
+{
     writer.openContainer("dict", depth);
     writer.writeKey(kColor, depth + 1);
     writer.writeInteger(d->color, depth + 1);
     writer.writeKey(kStyle, depth + 1);
     writer.writeInteger(d->style, depth + 1);
     writer.writeKey(kVertexes, depth + 1);
-    if (stored.isEmpty()) {
+    if (d->vertexes.isEmpty())
         writer.writeEmptyContainer("array", depth + 1);
-    } else {
+    else
         writer.openContainer("array", depth + 1);
-        for (const QPointF &point : stored)
-            writer.writePointString(point, depth + 2);
+}
+
+// After the last point.
+void StoryLine::writeRecordClosing(XmlPlistWriter &writer, int depth) const
+{
+    if (!d->vertexes.isEmpty())
         writer.closeContainer("array", depth + 1);
-    }
     writer.writeKey(kWidth, depth + 1);
     writer.writeInteger(d->width, depth + 1);
     writer.closeContainer("dict", depth);
-    d->xml = writer.finish();
+}
+
+void StoryLine::adoptXmlRecord(QByteArrayView text, int depth)
+{
+    if (!d->pointsWellFormed || d->vertexes.isEmpty())
+        return;
+    XmlPlistWriter opening(XmlPlistWriter::Framing::Fragment);
+    writeRecordOpening(opening, depth);
+    XmlPlistWriter closing(XmlPlistWriter::Framing::Fragment);
+    writeRecordClosing(closing, depth);
+    const QByteArray head = opening.finish();
+    const QByteArray tail = closing.finish();
+    if (!text.startsWith(head) || !text.endsWith(tail)
+        || text.count(QByteArrayView("<string>")) != d->vertexes.size())
+        return;
+    d->xml = text.toByteArray();
     d->xmlDepth = depth;
-    d->xmlRatio = ratio;
-    return d->xml;
+    d->xmlRatio = StoryPage::contentScaleRatio();
 }
 
 void StoryLine::logSavedVertexes(const QList<QPointF> &stored) const

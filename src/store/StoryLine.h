@@ -6,6 +6,8 @@
 #include <QPointF>
 #include <QVariantMap>
 
+class XmlPlistWriter;
+
 // One brush stroke: its sample points in on-screen points, style, width and
 // colour indices. A value type whose data is shared between copies, so page
 // history snapshots hold strokes without copying their points; changing a
@@ -33,6 +35,11 @@ public:
     // The record as XML property-list elements at the given indent depth;
     // cached, as a finished stroke never changes.
     const QByteArray &xmlRecord(int depth) const;
+    // Takes the stroke's record text as read from its file, so that writing
+    // the stroke again costs no serialisation. The text is taken only when
+    // it is exactly what xmlRecord would write apart from the spelling of
+    // the points, which were all read well-formed.
+    void adoptXmlRecord(QByteArrayView text, int depth);
 
     bool sharesDataWith(const StoryLine &other) const { return d == other.d; }
 
@@ -46,8 +53,11 @@ private:
         mutable QByteArray xml;
         mutable float xmlRatio = 0;
         mutable int xmlDepth = -1;
+        bool pointsWellFormed = false;
     };
     void detach();
+    void writeRecordOpening(XmlPlistWriter &writer, int depth) const;
+    void writeRecordClosing(XmlPlistWriter &writer, int depth) const;
     void logSavedVertexes(const QList<QPointF> &stored) const;
 
     QExplicitlySharedDataPointer<Data> d;

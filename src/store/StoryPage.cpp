@@ -4,64 +4,20 @@
 #include "platform/DeviceProfile.h"
 #include "platform/Logging.h"
 #include "platform/Paths.h"
-#include "platform/PropertyList.h"
 #include "platform/Uuid.h"
-#include "platform/XmlPlistWriter.h"
-#include "store/PageObserver.h"
-#include "store/RecordValues.h"
+#include "store/PageDisplay.h"
+#include "store/PageFile.h"
 #include "store/StoryBook.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
-const QString kTitle = QStringLiteral("title");
-const QString kLines = QStringLiteral("lines");
-const QString kImages = QStringLiteral("images");
-const QString kPenStyle = QStringLiteral("penStyle");
-const QString kPenWidth = QStringLiteral("penWidth");
-const QString kBgColor = QStringLiteral("bgColor");
-const QString kBgImage = QStringLiteral("bgImage");
-
-QString orEmpty(const QString &text)
-{
-    return text.isNull() ? QStringLiteral("") : text;
-}
-
-// A background name from a file: absent unless it stays inside the folder.
-QString backgroundName(const QVariantMap &map)
-{
-    const auto name = RecordValues::string(map, kBgImage);
-    if (!name)
-        return {};
-    if (name->isEmpty() || Paths::isSafeComponent(*name))
-        return *name;
-    qCWarning(lcStore) << "ignoring background name that leaves its folder:" << *name;
-    return {};
-}
-
-// Items come only from an array whose every element is a dictionary.
-StoryPage::ImageList itemsFrom(const QVariant &value, StoryPage *page)
-{
-    StoryPage::ImageList items;
-    if (value.typeId() != QMetaType::QVariantList)
-        return items;
-    const QVariantList list = value.toList();
-    for (const QVariant &record : list) {
-        if (record.typeId() != QMetaType::QVariantMap)
-            return {};
-        auto item = std::make_shared<StoryImage>(record.toMap());
-        item->setPage(page);
-        items.append(std::move(item));
-    }
-    return items;
-}
-
 // Writes a picture as a PNG file in one piece; a failure is reported and the
 // caller goes on.
 void writePng(const QImage &image, const QString &path)
@@ -77,25 +33,14 @@ void copyFile(const QString &source, const QString &target)
         qCWarning(lcStore) << "cannot copy" << source << "to" << target;
 }
 
-QList<StoryLine> linesFrom(const QVariant &value)
-{
-    QList<StoryLine> lines;
-    if (value.typeId() != QMetaType::QVariantList)
-        return lines;
-    const QVariantList list = value.toList();
-    lines.reserve(list.size());
-    for (const QVariant &record : list) {
-        if (record.typeId() == QMetaType::QVariantMap)
-            lines.append(StoryLine(record.toMap()));
-    }
-    return lines;
-}
+// Texts up to this long are indexes of built-in backgrounds.
+constexpr qsizetype kBackgroundIndexMaxLength = 4;
 } // namespace
 
 QRectF StoryPage::pageRect()
 {
     const DeviceProfile &device = DeviceProfile::current();
-    return {0, 0, device.screenWidth(), device.screenHeight() - 90};
+    return {0, 0, device.screenWidth(), device.screenHeight() - toolStripHeight};
 }
 
 float StoryPage::contentScaleRatio()
@@ -108,11 +53,15 @@ float StoryPage::contentScaleRatio()
     return float(device.screenHeight() / 664.0);
 }
 
+bool StoryPage::isBackgroundIndex(const QString &text)
+{
+    return text.size() <= kBackgroundIndexMaxLength;
+}
+
 StoryPage::StoryPage(const std::optional<QString> &objectId, const QString &superPath)
     : StoryObject(objectId, superPath)
 {
     setCurrentImageWithACurrentImage(-1);
-    m_currentAction = -1;
     if (QFileInfo::exists(metaPath()))
         load();
     else
@@ -133,12 +82,47 @@ void StoryPage::setBook(StoryBook *book)
     m_book = book;
 }
 
+void StoryPage::attachDisplay(PageDisplay *display)
+{
+    if (display && !m_displays.contains(display))
+        m_displays.append(display);
+}
+
+void StoryPage::detachDisplay(PageDisplay *display)
+{
+    m_displays.removeOne(display);
+}
+
+void StoryPage::setCurrentColor(int color)
+{
+    if (std::exchange(m_currentColor, color) != color)
+        Q_EMIT toolStateChanged();
+}
+
+void StoryPage::setCurrentWidth(int width)
+{
+    if (std::exchange(m_content.penWidth, width) != width)
+        Q_EMIT toolStateChanged();
+}
+
+void StoryPage::setCurrentStyle(int style)
+{
+    if (std::exchange(m_content.penStyle, style) != style)
+        Q_EMIT toolStateChanged();
+}
+
+void StoryPage::setCurrentSelectedIndex(int index)
+{
+    if (std::exchange(m_currentSelectedIndex, index) != index)
+        Q_EMIT toolStateChanged();
+}
+
 void StoryPage::applyNewPageDefaults()
 {
-    m_title = QStringLiteral("");
-    m_currentStyle = 0;
-    m_currentWidth = 1;
-    m_currentBackgroundColor = 0;
+    m_content.title = QStringLiteral("");
+    m_content.penStyle = 0;
+    m_content.penWidth = 1;
+    m_content.bgColor = 0;
 }
 
 void StoryPage::ensureImagesFolder()
@@ -149,91 +133,36 @@ void StoryPage::ensureImagesFolder()
 
 bool StoryPage::load()
 {
-    const auto map = PropertyList::readDictionaryFile(metaPath(), PropertyList::Points::AsPointLists);
-    if (!map) {
-        qCWarning(lcStore) << "cannot read page file" << metaPath();
+    auto content = PageFile::read(metaPath(), this);
+    if (!content)
         return false;
-    }
-    m_title = RecordValues::string(*map, kTitle).value_or(QString());
-    m_currentStyle = RecordValues::integerOr(*map, kPenStyle, 0);
-    m_currentWidth = RecordValues::integerOr(*map, kPenWidth, 0);
-    m_currentBackgroundColor = RecordValues::integerOr(*map, kBgColor, 0);
-    m_currentBgImagePath = backgroundName(*map);
+    m_content = std::move(*content);
     m_currentSelectedIndex = -1;
-    m_lines = linesFrom(map->value(kLines));
-    m_images = itemsFrom(map->value(kImages), this);
     return true;
 }
 
 std::optional<QVariantMap> StoryPage::dictionaryRepresentation() const
 {
-    QVariantList lines;
-    lines.reserve(m_lines.size());
-    for (const StoryLine &line : m_lines)
-        lines.append(line.dictionaryRepresentation());
-    QVariantList images;
-    images.reserve(m_images.size());
-    for (const auto &item : m_images)
-        images.append(item->dictionaryRepresentation());
-    return QVariantMap{{kTitle, orEmpty(m_title)},
-                       {kLines, lines},
-                       {kImages, images},
-                       {kPenStyle, qlonglong(m_currentStyle)},
-                       {kPenWidth, qlonglong(m_currentWidth)},
-                       {kBgColor, qlonglong(m_currentBackgroundColor)},
-                       {kBgImage, orEmpty(m_currentBgImagePath)}};
+    return PageFile::dictionary(m_content);
 }
 
-// The same document as dictionaryRepresentation gives, written directly:
-// strokes keep their serialised form, so a save costs little more than
-// copying bytes however many strokes the page has.
 std::optional<QByteArray> StoryPage::fileContent() const
 {
-    XmlPlistWriter writer;
-    qsizetype estimate = 1024;
-    for (const StoryLine &line : m_lines)
-        estimate += line.xmlRecord(2).size();
-    writer.reserve(estimate + m_images.size() * 512);
-    writer.openContainer("dict", 0);
-    writer.writeKey(kBgColor, 1);
-    writer.writeInteger(m_currentBackgroundColor, 1);
-    writer.writeKey(kBgImage, 1);
-    writer.writeString(orEmpty(m_currentBgImagePath), 1);
-    writer.writeKey(kImages, 1);
-    QVariantList images;
-    for (const auto &item : m_images)
-        images.append(item->dictionaryRepresentation());
-    writer.writeValue(images, 1);
-    writer.writeKey(kLines, 1);
-    if (m_lines.isEmpty()) {
-        writer.writeEmptyContainer("array", 1);
-    } else {
-        writer.openContainer("array", 1);
-        for (const StoryLine &line : m_lines)
-            writer.appendRaw(line.xmlRecord(2));
-        writer.closeContainer("array", 1);
-    }
-    writer.writeKey(kPenStyle, 1);
-    writer.writeInteger(m_currentStyle, 1);
-    writer.writeKey(kPenWidth, 1);
-    writer.writeInteger(m_currentWidth, 1);
-    writer.writeKey(kTitle, 1);
-    writer.writeString(orEmpty(m_title), 1);
-    writer.closeContainer("dict", 0);
-    return writer.finish();
+    return PageFile::bytes(m_content);
 }
 
 void StoryPage::setPageTitle(const QString &title)
 {
-    m_title = title;
-    m_pageDidChange = true;
-    save();
+    m_content.title = title;
+    saveChange();
 }
 
 void StoryPage::setCoverImageWithImage(const QImage &image)
 {
-    if (!image.isNull())
-        writePng(image, coverImagePath());
+    if (image.isNull())
+        return;
+    writePng(image, coverImagePath());
+    Q_EMIT thumbnailChanged();
 }
 
 QString StoryPage::coverImagePath() const
@@ -283,61 +212,46 @@ bool StoryPage::hasRecording() const
 
 QString StoryPage::getCurrentBgImagePath() const
 {
-    if (m_currentBgImagePath.size() <= 4)
-        return m_currentBgImagePath;
-    return QUrl::fromLocalFile(imagesFolderPath() + QLatin1Char('/') + m_currentBgImagePath
+    if (isBackgroundIndex(m_content.bgImage))
+        return m_content.bgImage;
+    return QUrl::fromLocalFile(imagesFolderPath() + QLatin1Char('/') + m_content.bgImage
                                + QStringLiteral(".png")).toString();
-}
-
-PageSnapshot StoryPage::snapshot() const
-{
-    PageSnapshot step;
-    step.title = orEmpty(m_title);
-    step.lines = m_lines;
-    step.images.reserve(m_images.size());
-    for (const auto &item : m_images)
-        step.images.append(item->recordedState());
-    step.penStyle = m_currentStyle;
-    step.penWidth = m_currentWidth;
-    step.bgColor = m_currentBackgroundColor;
-    step.bgImage = orEmpty(m_currentBgImagePath);
-    return step;
 }
 
 void StoryPage::pushToHistory()
 {
-    m_history.resize(qMax(0, m_currentAction + 1));
-    m_history.append(snapshot());
-    ++m_currentAction;
+    m_history.push(PageHistory::snapshotOf(m_content));
+    Q_EMIT historyChanged();
 }
 
 void StoryPage::setCurrentImageWithACurrentImage(int index)
 {
-    const int selection = index >= -1 && index < m_images.size() ? index : -1;
+    const int selection = index >= -1 && index < m_content.images.size() ? index : -1;
     if (selection == m_currentImage)
         return;
     m_currentImage = selection;
-    for (qsizetype i = 0; i < m_images.size(); ++i)
-        m_images[i]->setSelected(i == selection);
-    if (m_observer)
-        m_observer->selectionChanged(selection);
+    for (qsizetype i = 0; i < m_content.images.size(); ++i)
+        m_content.images[i]->setSelected(i == selection);
+    Q_EMIT selectionChanged(selection);
 }
 
 bool StoryPage::undo()
 {
-    if (m_currentAction < 1)
+    const auto step = m_history.undo();
+    if (!step)
         return false;
-    --m_currentAction;
-    restore(m_history[m_currentAction]);
+    restore(*step);
+    Q_EMIT historyChanged();
     return true;
 }
 
 bool StoryPage::redo()
 {
-    if (m_currentAction + 1 >= m_history.size())
+    const auto step = m_history.redo();
+    if (!step)
         return false;
-    ++m_currentAction;
-    restore(m_history[m_currentAction]);
+    restore(*step);
+    Q_EMIT historyChanged();
     return true;
 }
 
@@ -345,52 +259,58 @@ bool StoryPage::redo()
 // and the background picture stay as they are.
 void StoryPage::restore(const PageSnapshot &step)
 {
-    m_lines = step.lines;
-    m_images.clear();
+    m_content.lines = step.lines;
+    m_content.images.clear();
     for (const ItemState &state : step.images) {
         auto item = std::make_shared<StoryImage>(state);
         item->setPage(this);
-        m_images.append(std::move(item));
+        m_content.images.append(std::move(item));
     }
     setCurrentImageWithACurrentImage(-1);
-    if (m_observer)
-        m_observer->reloadPage();
-    m_currentBackgroundColor = step.bgColor;
-    if (m_observer)
-        m_observer->backgroundColorChanged(m_currentBackgroundColor);
+    Q_EMIT pageReloaded();
+    m_content.bgColor = step.bgColor;
+    Q_EMIT backgroundColorChanged(m_content.bgColor);
+    saveChange();
+}
+
+void StoryPage::saveChange()
+{
     m_pageDidChange = true;
     save();
+    Q_EMIT contentChanged();
 }
 
 void StoryPage::recordChange()
 {
-    m_pageDidChange = true;
-    save();
+    saveChange();
     pushToHistory();
+}
+
+void StoryPage::announceReload()
+{
+    Q_EMIT pageReloaded();
 }
 
 void StoryPage::addLineWithALine(const StoryLine &line)
 {
-    m_lines.append(line);
+    m_content.lines.append(line);
     recordChange();
 }
 
 void StoryPage::clearInk()
 {
-    m_lines.clear();
+    m_content.lines.clear();
     recordChange();
-    if (m_observer)
-        m_observer->reloadPage();
+    announceReload();
 }
 
 void StoryPage::clearPage()
 {
     setCurrentImageWithACurrentImage(-1);
-    m_lines.clear();
-    m_images.clear();
+    m_content.lines.clear();
+    m_content.images.clear();
     recordChange();
-    if (m_observer)
-        m_observer->reloadPage();
+    announceReload();
 }
 
 QString StoryPage::imageFilePath(const QString &name) const
@@ -413,10 +333,9 @@ std::shared_ptr<StoryImage> StoryPage::storeItemPicture(const QImage &image, con
 
 void StoryPage::placeItem(const std::shared_ptr<StoryImage> &item, std::optional<QPointF> center)
 {
-    m_images.append(item);
-    setCurrentImageWithACurrentImage(int(m_images.size() - 1));
-    if (m_observer)
-        m_observer->itemAdded(*item, center);
+    m_content.images.append(item);
+    setCurrentImageWithACurrentImage(int(m_content.images.size() - 1));
+    Q_EMIT itemAdded(item.get(), center);
     recordChange();
 }
 
@@ -458,13 +377,12 @@ std::shared_ptr<StoryImage> StoryPage::addTextImage(const QImage &image, const Q
 void StoryPage::removeImageWithAImage(const StoryImage *image)
 {
     const auto isThatItem = [image](const std::shared_ptr<StoryImage> &item) { return item.get() == image; };
-    if (!image || std::none_of(m_images.cbegin(), m_images.cend(), isThatItem))
+    if (!image || std::none_of(m_content.images.cbegin(), m_content.images.cend(), isThatItem))
         return;
     setCurrentImageWithACurrentImage(-1);
-    m_images.removeIf(isThatItem);
+    m_content.images.removeIf(isThatItem);
     recordChange();
-    if (m_observer)
-        m_observer->reloadPage();
+    announceReload();
 }
 
 std::shared_ptr<StoryImage> StoryPage::duplicateWithAImage(const StoryImage &image)
@@ -476,7 +394,7 @@ std::shared_ptr<StoryImage> StoryPage::duplicateWithAImage(const StoryImage &ima
     QTransform shifted = image.transform().value_or(QTransform());
     shifted.translate(50, 50);
     copy->setTransform(shifted);
-    placeItem(copy, m_observer ? m_observer->itemCenter(image) : std::nullopt);
+    placeItem(copy, display() ? display()->itemCenter(image) : std::nullopt);
     return copy;
 }
 
@@ -485,38 +403,59 @@ void StoryPage::imageDidTransform()
     recordChange();
 }
 
-void StoryPage::setCurrentBackgroundColorWithColor(int color)
+void StoryPage::mirrorImage(StoryImage *image)
 {
-    m_currentBackgroundColor = color;
-    if (m_observer)
-        m_observer->backgroundColorChanged(color);
-    recordChange();
+    if (!image || image->page() != this)
+        return;
+    image->setIsFlipped(!image->isFlipped());
+    Q_EMIT itemChanged(image);
+    saveChange();
 }
 
-void StoryPage::showBackgroundImage(const QString &reference)
+void StoryPage::switchImageLayer(int index)
 {
-    if (m_observer)
-        m_observer->showBackgroundImage(reference);
+    ImageList &items = m_content.images;
+    if (index < 0 || index >= items.size())
+        return;
+    const std::shared_ptr<StoryImage> item = items.takeAt(index);
+    const bool sendBack = index == items.size() && item->aboveDrawing();
+    item->setAboveDrawing(!sendBack);
+    if (sendBack)
+        items.prepend(item);
+    else
+        items.append(item);
+    // The selection follows the item to its new place.
+    m_currentImage = -1;
+    Q_EMIT itemsReordered();
+    setCurrentImageWithACurrentImage(sendBack ? 0 : int(items.size() - 1));
+    saveChange();
+}
+
+void StoryPage::setCurrentBackgroundColorWithColor(int color)
+{
+    m_content.bgColor = color;
+    Q_EMIT backgroundColorChanged(color);
+    recordChange();
 }
 
 void StoryPage::setCurrentBgImagePathWithPath(const std::optional<QString> &path)
 {
     if (!path)
         return;
-    if (path->size() > 4) {
+    if (!isBackgroundIndex(*path)) {
         if (!Paths::isSafeComponent(*path)) {
             qCWarning(lcStore) << "ignoring background name that leaves its folder:" << *path;
             return;
         }
-        m_currentBgImagePath = *path;
+        m_content.bgImage = *path;
         if (!path->contains(QLatin1String("img_")))
-            showBackgroundImage(getCurrentBgImagePath());
+            Q_EMIT backgroundImageChanged(getCurrentBgImagePath());
         recordChange();
         return;
     }
-    m_currentSelectedIndex = path->toInt();
-    showBackgroundImage(*path);
-    const QImage shown = m_observer ? m_observer->shownBackgroundImage() : QImage();
+    setCurrentSelectedIndex(path->toInt());
+    Q_EMIT backgroundImageChanged(*path);
+    const QImage shown = display() ? display()->shownBackgroundImage() : QImage();
     setCurrentBgImage(shown, QString::asprintf("img_%04d", m_currentSelectedIndex));
 }
 
@@ -541,6 +480,7 @@ void StoryPage::setCurrentBgImage(const QImage &image, const QString &withIndex)
 void StoryPage::addRecording()
 {
     m_pageDidChange = true;
+    Q_EMIT recordingChanged();
 }
 
 void StoryPage::removeRecording()
@@ -548,38 +488,36 @@ void StoryPage::removeRecording()
     if (QFileInfo::exists(recordingPath()) && !QFile::remove(recordingPath()))
         qCWarning(lcStore) << "cannot remove recording" << recordingPath();
     m_pageDidChange = true;
+    Q_EMIT recordingChanged();
 }
 
 std::shared_ptr<StoryPage> StoryPage::duplicate()
 {
     auto copy = std::make_shared<StoryPage>(std::nullopt, superPath());
     copy->m_history.clear();
-    copy->m_currentAction = -1;
-    const bool hasHistory = !m_history.isEmpty();
-    if (hasHistory) {
-        const bool shownIsInside = m_currentAction > 0 && m_currentAction < m_history.size();
-        const PageSnapshot &shown = shownIsInside ? m_history[m_currentAction] : m_history.last();
-        copy->m_lines = shown.lines;
-        copyItemsInto(*copy, shown.images);
-        copy->m_currentBgImagePath = shown.bgImage;
+    const auto shown = m_history.duplicateSource();
+    if (shown) {
+        copy->m_content.lines = shown->lines;
+        copyItemsInto(*copy, shown->images);
+        copy->m_content.bgImage = shown->bgImage;
         copyBackgroundInto(*copy);
     }
-    copy->m_currentBackgroundColor = m_currentBackgroundColor;
+    copy->m_content.bgColor = m_content.bgColor;
     copy->setCoverImageWithImage(coverImage());
     copy->m_currentColor = m_currentColor;
-    copy->m_currentWidth = m_currentWidth;
-    copy->m_currentStyle = m_currentStyle;
+    copy->m_content.penWidth = m_content.penWidth;
+    copy->m_content.penStyle = m_content.penStyle;
     copy->m_currentSelectedIndex = m_currentSelectedIndex;
     copy->setCurrentImageWithACurrentImage(m_currentImage);
     copyRecordingInto(*copy);
-    if (!m_title.isEmpty()) {
-        copy->m_title = m_title;
+    if (!m_content.title.isEmpty()) {
+        copy->m_content.title = m_content.title;
         copy->m_pageDidChange = true;
     }
     copy->save();
     // The copy's one undo step shows the copy itself, whose items name their
     // own picture files, so that undoing a later change finds them.
-    if (hasHistory)
+    if (shown)
         copy->pushToHistory();
     return copy;
 }
@@ -595,16 +533,16 @@ void StoryPage::copyItemsInto(StoryPage &target, const QList<ItemState> &items)
             copyFile(source, copyPath);
         item->setPage(&target);
         item->setImagePath(copyPath);
-        target.m_images.append(std::move(item));
+        target.m_content.images.append(std::move(item));
     }
 }
 
 void StoryPage::copyBackgroundInto(const StoryPage &target) const
 {
-    if (m_currentBgImagePath.isEmpty() || target.m_currentBgImagePath.isEmpty())
+    if (m_content.bgImage.isEmpty() || target.m_content.bgImage.isEmpty())
         return;
-    copyFile(imageFilePath(m_currentBgImagePath + QStringLiteral(".png")),
-             target.imageFilePath(target.m_currentBgImagePath + QStringLiteral(".png")));
+    copyFile(imageFilePath(m_content.bgImage + QStringLiteral(".png")),
+             target.imageFilePath(target.m_content.bgImage + QStringLiteral(".png")));
 }
 
 void StoryPage::copyRecordingInto(const StoryPage &target) const

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "store/PageSnapshot.h"
+#include "store/PageContent.h"
+#include "store/PageHistory.h"
 #include "store/StoryImage.h"
 #include "store/StoryLine.h"
 #include "store/StoryObject.h"
@@ -11,23 +12,35 @@
 #include <QRectF>
 
 #include <memory>
+#include <optional>
 
-class PageObserver;
+class PageDisplay;
 class StoryBook;
 
 // One page of a book: background, strokes, items, narration and subtitle,
 // kept in the page's folder. Every change of a persisted field saves the page.
+// Each change is announced by a signal, so any number of views (the canvas, a
+// thumbnail, a page-manager row, an undo button) can follow one page.
 class StoryPage : public StoryObject
 {
     Q_OBJECT
+    Q_PROPERTY(bool canUndo READ canUndo NOTIFY historyChanged)
+    Q_PROPERTY(bool canRedo READ canRedo NOTIFY historyChanged)
 public:
     using ImageList = QList<std::shared_ptr<StoryImage>>;
 
+    // The width of the editor's tool bar, in the content scale ratio of small
+    // phones; stored coordinates depend on it.
     static constexpr qreal pageToolBarWidth = 76.0;
-    // The page area: the main screen less the 90-point tool strip.
+    // The strip of the screen below the page that holds the editor's tools.
+    static constexpr qreal toolStripHeight = 90.0;
+    // The page area: the main screen less the tool strip.
     static QRectF pageRect();
     // Stored coordinates times this are on-screen points.
     static float contentScaleRatio();
+    // A background text this short is the index of a built-in background; a
+    // longer one names a picture stored in the page's "images" folder.
+    static bool isBackgroundIndex(const QString &text);
 
     // Without an identifier a fresh page with the new-page defaults; with
     // one, the page read from its folder in superPath when its file exists.
@@ -36,32 +49,40 @@ public:
 
     StoryBook *book() const;
     void setBook(StoryBook *book);
-    PageObserver *observer() const { return m_observer; }
-    void setObserver(PageObserver *observer) { m_observer = observer; }
+    // Views that can answer the page's questions; the first attached answers.
+    void attachDisplay(PageDisplay *display);
+    void detachDisplay(PageDisplay *display);
+    PageDisplay *display() const { return m_displays.isEmpty() ? nullptr : m_displays.first(); }
 
-    const QString &title() const { return m_title; }
-    void setTitle(const QString &title) { m_title = title; }
-    const QList<StoryLine> &lines() const { return m_lines; }
-    void setLines(const QList<StoryLine> &lines) { m_lines = lines; }
-    const ImageList &images() const { return m_images; }
-    void setImages(const ImageList &images) { m_images = images; }
-    const QList<PageSnapshot> &history() const { return m_history; }
+    const QString &title() const { return m_content.title; }
+    const QList<StoryLine> &lines() const { return m_content.lines; }
+    const ImageList &images() const { return m_content.images; }
+    const QList<PageSnapshot> &history() const { return m_history.steps(); }
+    bool canUndo() const { return m_history.canUndo(); }
+    bool canRedo() const { return m_history.canRedo(); }
     bool pageDidChange() const { return m_pageDidChange; }
     void setPageDidChange(bool changed) { m_pageDidChange = changed; }
-    int currentBackgroundColor() const { return m_currentBackgroundColor; }
-    void setCurrentBackgroundColor(int color) { m_currentBackgroundColor = color; }
-    int currentColor() const { return m_currentColor; }
-    void setCurrentColor(int color) { m_currentColor = color; }
-    int currentWidth() const { return m_currentWidth; }
-    void setCurrentWidth(int width) { m_currentWidth = width; }
-    int currentStyle() const { return m_currentStyle; }
-    void setCurrentStyle(int style) { m_currentStyle = style; }
-    const QString &currentBgImagePath() const { return m_currentBgImagePath; }
-    void setCurrentBgImagePath(const QString &path) { m_currentBgImagePath = path; }
-    int currentSelectedIndex() const { return m_currentSelectedIndex; }
-    void setCurrentSelectedIndex(int index) { m_currentSelectedIndex = index; }
-    int currentAction() const { return m_currentAction; }
+    int currentBackgroundColor() const { return m_content.bgColor; }
+    const QString &currentBgImagePath() const { return m_content.bgImage; }
+    int currentAction() const { return m_history.currentAction(); }
     int currentImage() const { return m_currentImage; }
+
+    // Building a page in memory (imports, exports' scratch pages, tests):
+    // these set the field alone, neither saving, recording nor announcing.
+    void setLines(const QList<StoryLine> &lines) { m_content.lines = lines; }
+    void setImages(const ImageList &images) { m_content.images = images; }
+    void setCurrentBackgroundColor(int color) { m_content.bgColor = color; }
+    void setCurrentBgImagePath(const QString &path) { m_content.bgImage = path; }
+
+    // The tool the next stroke is drawn with; written with the page's next save.
+    int currentColor() const { return m_currentColor; }
+    void setCurrentColor(int color);
+    int currentWidth() const { return m_content.penWidth; }
+    void setCurrentWidth(int width);
+    int currentStyle() const { return m_content.penStyle; }
+    void setCurrentStyle(int style);
+    int currentSelectedIndex() const { return m_currentSelectedIndex; }
+    void setCurrentSelectedIndex(int index);
 
     // Reads the page's file; a missing or unreadable file changes nothing.
     bool load();
@@ -79,7 +100,7 @@ public:
     QImage cachedImage() const;
     QImage videoFrameImage() const;
     bool hasRecording() const;
-    // A picture name of more than four characters as the address of its file.
+    // A picture name as the address of its file; an index stays as it is.
     QString getCurrentBgImagePath() const;
 
     // Appends the page as it is now to the undo history, dropping redo steps.
@@ -113,10 +134,16 @@ public:
     std::shared_ptr<StoryImage> duplicateWithAImage(const StoryImage &image);
     // An item was moved, scaled or rotated: save and record it.
     void imageDidTransform();
+    // Mirrors the item left to right. Saved, not an undo step.
+    void mirrorImage(StoryImage *image);
+    // The item at index changes sides of the drawing: the top-most item above
+    // the drawing goes to the very back, below the strokes; any other item
+    // comes to the top, above them. It is selected. Saved, not an undo step.
+    void switchImageLayer(int index);
     void setCurrentBackgroundColorWithColor(int color);
-    // A name of more than four characters chooses a stored picture; a
-    // shorter text is the index of a built-in background, which is copied
-    // into the page as "img_%04d". Not undone. No path: nothing happens.
+    // A picture name chooses a stored picture; an index chooses a built-in
+    // background, which is copied into the page as "img_%04d". Not undone.
+    // No path: nothing happens.
     void setCurrentBgImagePathWithPath(const std::optional<QString> &path);
     // Stores the picture as the background under a fresh name, or under
     // withIndex.
@@ -130,17 +157,44 @@ public:
     // narration, title and tool; one undo step. Saved.
     std::shared_ptr<StoryPage> duplicate();
 
+Q_SIGNALS:
+    // Something the page keeps changed and was saved: strokes, items, the
+    // subtitle or the background.
+    void contentChanged();
+    // Strokes and items were replaced wholesale: views redraw everything.
+    void pageReloaded();
+    // An item joined the page on top of the others; its view is centred on
+    // center, or on the page's centre when there is none.
+    void itemAdded(StoryImage *item, std::optional<QPointF> center);
+    // An item's look changed in place (mirrored).
+    void itemChanged(StoryImage *item);
+    // Items changed their stacking order or their side of the drawing.
+    void itemsReordered();
+    // The selected item changed (-1: none).
+    void selectionChanged(int itemIndex);
+    void backgroundColorChanged(int colorIndex);
+    // The background picture to show, in the form getCurrentBgImagePath
+    // gives: empty for none, a file address, or the index of a built-in one.
+    void backgroundImageChanged(const QString &reference);
+    void toolStateChanged();
+    void recordingChanged();
+    // The undo history moved or grew; canUndo and canRedo may have changed.
+    void historyChanged();
+    // The page's thumbnail ("cover.png") was written.
+    void thumbnailChanged();
+
 protected:
     std::optional<QByteArray> fileContent() const override;
 
 private:
     void applyNewPageDefaults();
     void ensureImagesFolder();
-    PageSnapshot snapshot() const;
     void restore(const PageSnapshot &step);
-    // The common tail of a change: mark it, save, take a snapshot.
+    // The common tail of a change: mark it, save and announce it.
+    void saveChange();
+    // saveChange, then take a snapshot.
     void recordChange();
-    void showBackgroundImage(const QString &reference);
+    void announceReload();
     QString imageFilePath(const QString &name) const;
     void placeItem(const std::shared_ptr<StoryImage> &item, std::optional<QPointF> center);
     std::shared_ptr<StoryImage> storeItemPicture(const QImage &image, const QString &fileName);
@@ -149,18 +203,11 @@ private:
     void copyRecordingInto(const StoryPage &target) const;
 
     QPointer<QObject> m_book;
-    PageObserver *m_observer = nullptr;
-    QString m_title;
-    QList<StoryLine> m_lines;
-    ImageList m_images;
-    QList<PageSnapshot> m_history;
+    QList<PageDisplay *> m_displays;
+    PageContent m_content;
+    PageHistory m_history;
     bool m_pageDidChange = false;
-    int m_currentBackgroundColor = 0;
     int m_currentColor = 0;
-    int m_currentWidth = 0;
-    int m_currentStyle = 0;
-    QString m_currentBgImagePath;
     int m_currentSelectedIndex = 0;
-    int m_currentAction = 0;
     int m_currentImage = 0;
 };

@@ -96,8 +96,10 @@ bool StoryUser::setWithUserName(const QString &name)
 {
     const QString previous = std::exchange(m_name, name);
     StoryDataManager *owner = root();
-    if (!owner || owner->save())
+    if (!owner || owner->save()) {
+        Q_EMIT nameChanged();
         return true;
+    }
     m_name = previous;
     setWriteError(owner->writeError());
     return false;
@@ -110,8 +112,10 @@ bool StoryUser::setWithPhoto(const QImage &photo)
     QString error;
     if (!QDir().mkpath(basePath()))
         error = QStringLiteral("cannot create folder %1").arg(basePath());
-    else if (AtomicFile::writeImage(photoPath(), photo, "PNG", &error))
+    else if (AtomicFile::writeImage(photoPath(), photo, "PNG", &error)) {
+        Q_EMIT photoChanged();
         return true;
+    }
     qCWarning(lcStore) << error;
     setWriteError(error);
     return false;
@@ -136,7 +140,9 @@ bool StoryUser::loadBooks()
         book->setUser(this);
         m_books.append(std::move(book));
     }
-    return save();
+    const bool saved = save();
+    Q_EMIT booksChanged();
+    return saved;
 }
 
 std::shared_ptr<StoryBook> StoryUser::addBookWithTitle(const QString &title, int cover)
@@ -159,6 +165,7 @@ bool StoryUser::removeBookWithIndex(qsizetype index)
         return false;
     }
     book->deleteFileLocally();
+    Q_EMIT booksChanged();
     return true;
 }
 
@@ -175,8 +182,10 @@ qsizetype StoryUser::indexOfBook(const StoryBook &book) const
 bool StoryUser::insertBookAtFront(const std::shared_ptr<StoryBook> &book)
 {
     m_books.prepend(book);
-    if (save())
+    if (save()) {
+        Q_EMIT booksChanged();
         return true;
+    }
     m_books.removeFirst();
     return false;
 }
@@ -223,6 +232,7 @@ bool StoryUser::moveWithBook(const std::shared_ptr<StoryBook> &book, StoryUser *
     }
     m_books.removeAt(index);
     save();
+    Q_EMIT booksChanged();
     destination->insertBookAtFront(book);
     return true;
 }

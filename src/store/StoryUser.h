@@ -60,6 +60,12 @@ public:
 
     std::optional<QVariantMap> dictionaryRepresentation() const override;
 
+Q_SIGNALS:
+    // Books were added, removed, moved in or out, or read afresh.
+    void booksChanged();
+    void nameChanged();
+    void photoChanged();
+
 private:
     struct FromEntry {};
     StoryUser(const QString &objectId, const QString &superPath, FromEntry);

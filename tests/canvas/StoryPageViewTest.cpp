@@ -328,9 +328,9 @@ TEST_F(StoryPageViewTest, PagesWithoutAViewRenderAsTheyAreShown)
     showCanvasAgain();
     const QImage shown = rendered();
     auto alone = reread();
-    EXPECT_EQ(alone->observer(), nullptr);
+    EXPECT_EQ(alone->display(), nullptr);
     EXPECT_EQ(PageRenderer::render(*alone, 1), shown);
-    EXPECT_EQ(alone->observer(), nullptr);
+    EXPECT_EQ(alone->display(), nullptr);
     EXPECT_EQ(PageRenderer::render(*alone, 2).size(), QSize(2048, 1356));
 }
 

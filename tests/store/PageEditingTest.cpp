@@ -1,4 +1,4 @@
-#include "store/PageObserver.h"
+#include "store/PageDisplay.h"
 #include "store/StoryImage.h"
 #include "store/StoryPage.h"
 #include "support/TempStore.h"
@@ -326,26 +326,27 @@ TEST_F(PageEditingTest, StoredPictureNamesBecomeTheReference)
 }
 
 // The built-in picture is whatever the view shows for the index.
-class ShowingObserver : public PageObserver
+class ShowingDisplay : public PageDisplay
 {
 public:
-    void showBackgroundImage(const QString &reference) override { shown = reference; }
     QImage shownBackgroundImage() const override { return picture(16, 9, Qt::green); }
-    QString shown;
 };
 
 TEST_F(PageEditingTest, BuiltInBackgroundsAreCopiedIntoThePage)
 {
     auto page = newPage();
-    ShowingObserver view;
-    page->setObserver(&view);
+    ShowingDisplay view;
+    page->attachDisplay(&view);
+    QString shown;
+    QObject::connect(page.get(), &StoryPage::backgroundImageChanged,
+                     [&shown](const QString &reference) { shown = reference; });
     page->setCurrentBgImagePathWithPath(QStringLiteral("5"));
-    EXPECT_EQ(view.shown, QStringLiteral("5"));
+    EXPECT_EQ(shown, QStringLiteral("5"));
     EXPECT_EQ(page->currentSelectedIndex(), 5);
     EXPECT_EQ(page->currentBgImagePath(), QStringLiteral("img_0005"));
     EXPECT_EQ(QImage(page->imagesFolderPath() + QStringLiteral("/img_0005.png")).size(), QSize(16, 9));
     EXPECT_EQ(page->history().size(), 2);
-    page->setObserver(nullptr);
+    page->detachDisplay(&view);
 }
 
 class PageDuplicateTest : public PageEditingTest
