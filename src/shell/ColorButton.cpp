@@ -27,7 +27,7 @@ void ColorButton::setCheckmarked(bool checkmarked)
 
 void ColorButton::setTag(int tag)
 {
-    setProperty("tag", tag);
+    m_tag = tag;
     if (accessibleName().isEmpty())
         setAccessibleName(tr("Colour %1").arg(tag));
 }

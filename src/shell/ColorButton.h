@@ -25,7 +25,7 @@ public:
     void setColor(const QColor &color);
     bool checkmarked() const { return m_checkmarked; }
     void setCheckmarked(bool checkmarked);
-    int tag() const { return property("tag").toInt(); }
+    int tag() const { return m_tag; }
     void setTag(int tag);
 
     // The check mark's picture name for this swatch on the current device.
@@ -38,6 +38,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    int m_tag = 0;
     void updateCheckmark();
 
     QColor m_color = Qt::white;

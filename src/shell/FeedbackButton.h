@@ -16,8 +16,8 @@ public:
     explicit FeedbackButton(QWidget *parent = nullptr);
 
     // The layout's tag of the button (list positions, colour numbers ...).
-    int tag() const { return property("tag").toInt(); }
-    void setTag(int tag) { setProperty("tag", tag); }
+    int tag() const { return m_tag; }
+    void setTag(int tag) { m_tag = tag; }
 
     void runPressFeedback();
 
@@ -29,5 +29,6 @@ protected:
     void paintFocusRing(class QPainter &painter, qreal cornerRadius);
 
 private:
+    int m_tag = 0;
     bool m_focusFromKeyboard = false;
 };
