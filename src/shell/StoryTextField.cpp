@@ -22,6 +22,9 @@ StoryTextField::StoryTextField(QWidget *parent) : QLineEdit(parent)
     setClearButtonEnabled(true);
     if (auto *clear = findChild<QAction *>(QStringLiteral("_q_qlineeditclearaction")))
         clear->setIcon(QIcon(Resources::picture(QStringLiteral("tf_clearbtn"))));
+    const QList<QToolButton *> iconButtons = findChildren<QToolButton *>();
+    for (QToolButton *button : iconButtons)
+        button->setAccessibleName(tr("Clear text"));
 }
 
 QString StoryTextField::backgroundPictureName() const
