@@ -14,6 +14,7 @@
 #include "shell/StoryTextField.h"
 #include "shell/StoryVerticalPopoverView.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 
@@ -46,10 +47,26 @@ const QHash<QString, Factory> &ownControls()
 }
 } // namespace
 
-LayoutLoader::LayoutLoader(QObject *parent) : QUiLoader(parent)
+// Our controls are built in, not Designer plug-ins. QUiLoader loads every
+// plug-in of the library paths' "designer" folders as it is made (Qt Quick's
+// among them, tens of milliseconds at start-up), so it is made while the
+// library paths are empty.
+QObject *LayoutLoader::withoutDesignerPlugins(QObject *parent)
 {
-    // Our controls are built in, not designer plug-ins: no plug-in search.
-    clearPluginPaths();
+    savedLibraryPaths() = QCoreApplication::libraryPaths();
+    QCoreApplication::setLibraryPaths({});
+    return parent;
+}
+
+QStringList &LayoutLoader::savedLibraryPaths()
+{
+    static QStringList paths;
+    return paths;
+}
+
+LayoutLoader::LayoutLoader(QObject *parent) : QUiLoader(withoutDesignerPlugins(parent))
+{
+    QCoreApplication::setLibraryPaths(savedLibraryPaths());
 }
 
 QString LayoutLoader::layoutFile(const QString &name)

@@ -23,4 +23,8 @@ public:
     static QWidget *loadLayout(const QString &name, QWidget *parent);
 
     QWidget *createWidget(const QString &className, QWidget *parent, const QString &name) override;
+
+private:
+    static QObject *withoutDesignerPlugins(QObject *parent);
+    static QStringList &savedLibraryPaths();
 };
