@@ -4,17 +4,16 @@
 #include "platform/Paths.h"
 #include "shell/AppDelegate.h"
 #include "shell/PlaceholderHomeViewController.h"
+#include "shell/RuntimeFolder.h"
 #include "shell/StoryWindow.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
 #include <QTimer>
 
 #include <cstdio>
-#include <unistd.h>
 
 namespace {
 QStringList programArguments(int argc, char **argv)
@@ -23,18 +22,6 @@ QStringList programArguments(int argc, char **argv)
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     return arguments;
-}
-
-// Qt wants a private runtime folder; make the one it would fall back to,
-// quietly, instead of warning about it on every run.
-void ensureRuntimeFolder()
-{
-    if (qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"))
-        return;
-    const QString folder = QDir::tempPath() + QStringLiteral("/runtime-") + QString::number(getuid());
-    QDir().mkpath(folder);
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
 }
 
 int fail(const QString &message)
@@ -71,7 +58,7 @@ int main(int argc, char **argv)
         std::fputs(qPrintable(AppOptions::usage()), stdout);
         return 0;
     }
-    ensureRuntimeFolder();
+    RuntimeFolder::ensure();
     if (!DisplayCheck::displayAvailable())
         return fail(DisplayCheck::missingDisplayMessage());
 

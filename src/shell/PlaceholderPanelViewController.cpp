@@ -11,6 +11,7 @@ PlaceholderPanelViewController *PlaceholderPanelViewController::viewControllerIt
 void PlaceholderPanelViewController::viewDidLoad()
 {
     StoryPopupViewController::viewDidLoad();
+    installKeyboardDismissTap();
     if (auto *close = outlet<StoryButton>(QStringLiteral("btnClose")))
         connect(close, &QAbstractButton::clicked, this, &StoryPopupViewController::closePopup);
     const QList<ColorButton *> swatches = findChildren<ColorButton *>();

@@ -6,6 +6,9 @@
 #include "shell/ViewAnimations.h"
 
 #include <QAbstractAnimation>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTextEdit>
 #include <QResizeEvent>
 
 StoryViewController::StoryViewController(QWidget *parent) : QWidget(parent)
@@ -111,4 +114,32 @@ void StoryViewController::focusFirstControlWithin(QWidget *area)
             return;
         }
     }
+}
+
+namespace {
+bool editsText(const QObject *object)
+{
+    return qobject_cast<const QLineEdit *>(object) || qobject_cast<const QTextEdit *>(object)
+           || (object && qobject_cast<const QTextEdit *>(object->parent()));
+}
+} // namespace
+
+void StoryViewController::installKeyboardDismissTap()
+{
+    qApp->installEventFilter(this);
+}
+
+void StoryViewController::dismissKeyboard()
+{
+    QWidget *focused = QApplication::focusWidget();
+    if (focused && editsText(focused) && isAncestorOf(focused))
+        focused->clearFocus();
+}
+
+bool StoryViewController::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool tap = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin;
+    if (tap && watched->isWidgetType() && !editsText(watched) && isAncestorOf(static_cast<QWidget *>(watched)))
+        dismissKeyboard();
+    return QWidget::eventFilter(watched, event);
 }

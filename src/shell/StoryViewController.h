@@ -74,6 +74,11 @@ public:
     // The transition (fade, slide, dissolve) running on this screen, if any.
     QAbstractAnimation *runningTransition() const { return m_transition; }
 
+    // Screens with text fields: a tap anywhere else in the screen ends text
+    // editing (dismissKeyboard). The tapped control still gets its tap.
+    void installKeyboardDismissTap();
+    void dismissKeyboard();
+
     // Gives keyboard focus to the first control of the screen (Tab order),
     // so keys reach it as soon as it shows.
     virtual void focusFirstControl();
@@ -83,6 +88,7 @@ protected:
     virtual void viewDidLoad() {}
 
     void setRunningTransition(QAbstractAnimation *animation);
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
     // The widget every screen of this window lives in (the window's screen).

@@ -102,6 +102,25 @@ TEST_F(StyledControlsTest, DisabledTextFieldShowsItsDisabledPictureAndIgnoresTou
     EXPECT_EQ(field->textMargins().left(), StoryTextField::textIndent);
 }
 
+TEST_F(StyledControlsTest, ATapOutsideTheTextFieldEndsEditingAndStillReachesTheControl)
+{
+    std::unique_ptr<PlaceholderPanelViewController> panel(PlaceholderPanelViewController::viewControllerItself());
+    panel->setParent(&screen());
+    panel->setGeometry(screen().rect());
+    panel->show();
+    auto *field = panel->outlet<StoryTextField>(QStringLiteral("nameField"));
+    auto *swatch = panel->outlet<ColorButton>(QStringLiteral("swatch1"));
+    QWidget *content = panel->contentView();
+    QTest::mouseClick(field, Qt::LeftButton);
+    ASSERT_TRUE(field->hasFocus());
+    QTest::mouseClick(content, Qt::LeftButton, {}, QPoint(10, content->height() - 10));
+    EXPECT_FALSE(field->hasFocus()) << "a tap on the panel's blank part ends editing";
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTest::mouseClick(swatch, Qt::LeftButton);
+    EXPECT_FALSE(field->hasFocus());
+    EXPECT_TRUE(swatch->checkmarked()) << "the swatch got its tap";
+}
+
 TEST_F(StyledControlsTest, PressFeedbackAnimatesAlwaysAndSoundsOnlyWhenSoundsAreOn)
 {
     for (const bool soundOn : {false, true}) {
