@@ -33,6 +33,9 @@ constexpr std::array<FatalSignal, 5> fatalSignals{{
 
 constexpr int maxFrames = 64;
 
+// The handler runs on a stack of its own, so that a stack overflow is reported too.
+alignas(16) char handlerStack[64 * 1024];
+
 // Everything the handler needs, prepared while it is still safe to allocate.
 // The handler only reads these buffers.
 struct PreparedReport
@@ -130,9 +133,14 @@ void CrashReporter::install(const QString &logsFolder, const QString &userIdenti
     report.path = QDir(logsFolder).filePath(reportFileName(started)).toLocal8Bit();
     report.header = reportHeader(userIdentifier, started);
 
+    stack_t stack = {};
+    stack.ss_sp = handlerStack;
+    stack.ss_size = sizeof handlerStack;
+    ::sigaltstack(&stack, nullptr);
+
     struct sigaction action = {};
     action.sa_handler = handleFatalSignal;
-    action.sa_flags = SA_RESETHAND;
+    action.sa_flags = SA_RESETHAND | SA_ONSTACK;
     sigemptyset(&action.sa_mask);
     for (const FatalSignal &fatal : fatalSignals)
         ::sigaction(fatal.number, &action, nullptr);

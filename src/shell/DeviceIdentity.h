@@ -11,6 +11,7 @@ public:
     // The stored identifier; else the keychain's, copied into the preferences;
     // else a fresh lower-case UUID stored in both. Waits for the keychain only
     // when the preferences do not hold one, and never longer than the keychain's
-    // bound.
+    // bound; a launch asks once its window has been shown, so the keychain never
+    // delays the first frame.
     static QString deviceIdentifier();
 };

@@ -4,42 +4,92 @@
 #include "shell/Resources.h"
 #include "shell/UserDefaults.h"
 
+#include <QAudioDevice>
 #include <QAudioOutput>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QMediaDevices>
 #include <QMediaPlayer>
-#include <QPointer>
 #include <QRandomGenerator>
+#include <QThread>
 #include <QUrl>
+
+#include <atomic>
+#include <utility>
 
 namespace {
 
 const QString soundEffectSetting = QStringLiteral("soundEffectSetting");
 
-struct SharedPlayer
+// The effect sounds play on a thread of their own: starting a media pipeline
+// the first time, or stopping one that is still starting, can take a few
+// hundred milliseconds, which a button press must not wait for. The thread
+// takes the sounds in the order they were asked for, each cutting the last.
+struct EffectPlayback
 {
-    QPointer<QMediaPlayer> player;
+    QThread *thread = nullptr;
+    QObject *context = nullptr;     // lives in the thread
+    QMediaPlayer *player = nullptr; // made and used in the thread only
     QString lastSoundName;
+    // The number of the sound asked for last: a sound still waiting for the
+    // thread when a newer one is asked for is skipped, not started and cut.
+    std::atomic<quint64> latestRequest = 0;
 };
 
-SharedPlayer &sharedPlayer()
+EffectPlayback &playback()
 {
-    static SharedPlayer shared;
+    static EffectPlayback shared;
     return shared;
 }
 
-// The one player of the effect sounds, made on first use and owned by the
-// application.
+// At exit: ends the sound and the thread, without waiting for long on a media
+// pipeline that does not stop; the thread is then left to the process's end.
+void stopPlaybackThread()
+{
+    EffectPlayback &shared = playback();
+    if (!shared.thread)
+        return;
+    QMetaObject::invokeMethod(shared.context, [&shared] { delete std::exchange(shared.player, nullptr); });
+    shared.thread->quit();
+    if (!shared.thread->wait(QDeadlineTimer(2000))) {
+        qCWarning(lcShell) << "The effect sound player did not stop";
+        return;
+    }
+    delete std::exchange(shared.context, nullptr);
+    delete std::exchange(shared.thread, nullptr);
+}
+
+QObject *playbackContext()
+{
+    EffectPlayback &shared = playback();
+    if (!shared.thread) {
+        shared.thread = new QThread;
+        shared.thread->setObjectName(QStringLiteral("Effect sounds"));
+        shared.context = new QObject;
+        shared.context->moveToThread(shared.thread);
+        shared.thread->start();
+        qAddPostRoutine(stopPlaybackThread);
+    }
+    return shared.context;
+}
+
+// Runs in the playback thread. Null while there is no sound device: the media
+// framework would then fall back on other sound systems, which can crash the
+// process as it ends.
 QMediaPlayer *effectPlayer()
 {
-    SharedPlayer &shared = sharedPlayer();
+    EffectPlayback &shared = playback();
     if (!shared.player) {
-        auto *player = new QMediaPlayer(QCoreApplication::instance());
-        player->setAudioOutput(new QAudioOutput(player));
-        QObject::connect(player, &QMediaPlayer::errorOccurred, player,
+        if (QMediaDevices::audioOutputs().isEmpty()) {
+            qCDebug(lcShell) << "No sound device: effect sounds stay silent";
+            return nullptr;
+        }
+        shared.player = new QMediaPlayer;
+        shared.player->setAudioOutput(new QAudioOutput(shared.player));
+        QObject::connect(shared.player, &QMediaPlayer::errorOccurred, shared.player,
                          [](QMediaPlayer::Error, const QString &message) {
                              qCWarning(lcShell) << "Could not play an effect sound:" << message;
                          });
-        shared.player = player;
     }
     return shared.player;
 }
@@ -60,11 +110,19 @@ void SoundEffects::playSound(const QString &name)
         qCDebug(lcShell) << "No effect sound named" << name;
         return;
     }
-    QMediaPlayer *player = effectPlayer();
-    player->stop();
-    player->setSource(QUrl::fromLocalFile(path));
-    player->play();
-    sharedPlayer().lastSoundName = name;
+    EffectPlayback &shared = playback();
+    shared.lastSoundName = name;
+    const quint64 request = ++shared.latestRequest;
+    QMetaObject::invokeMethod(playbackContext(), [source = QUrl::fromLocalFile(path), request, &shared] {
+        if (request != shared.latestRequest)
+            return;
+        QMediaPlayer *player = effectPlayer();
+        if (!player)
+            return;
+        player->stop();
+        player->setSource(source);
+        player->play();
+    });
 }
 
 void SoundEffects::playRandomPopSound()
@@ -99,5 +157,5 @@ QString SoundEffects::popSoundName(int index)
 
 QString SoundEffects::lastSoundName()
 {
-    return sharedPlayer().lastSoundName;
+    return playback().lastSoundName;
 }

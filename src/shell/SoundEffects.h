@@ -23,6 +23,6 @@ public:
     static int popSoundIndex(quint64 r);
     // "Pop Pitch 1" for index 0 ...
     static QString popSoundName(int index);
-    // The sound started last, or an empty string before the first.
+    // The sound asked for last, or an empty string before the first.
     static QString lastSoundName();
 };

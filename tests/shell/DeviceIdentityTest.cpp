@@ -109,7 +109,7 @@ protected:
     {
         const fwtest::ChildResult run =
             fwtest::runSelfAsChild(QStringLiteral("device-identifier"), {}, launchEnvironment(environment));
-        EXPECT_TRUE(run.finished && run.exitCode == 0) << run.err.constData();
+        EXPECT_TRUE(run.succeeded()) << run.err.constData();
         const QStringList words = QString::fromLocal8Bit(run.out).trimmed().split(QLatin1Char(' '));
         return {words.value(0), words.value(1).toLongLong()};
     }
@@ -188,7 +188,7 @@ TEST_F(DeviceIdentityKeychainTest, KeychainOperationsAnswerAsStored)
 {
     const fwtest::ChildResult run =
         fwtest::runSelfAsChild(QStringLiteral("keychain-operations"), {}, session.environment());
-    ASSERT_TRUE(run.finished && run.exitCode == 0) << run.err.constData();
+    ASSERT_TRUE(run.succeeded()) << run.err.constData();
     const QStringList steps{
         QStringLiteral("read-missing (none)"),
         QStringLiteral("data-missing no"),

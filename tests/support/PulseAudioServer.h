@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace fwtest {
+
+// A private PulseAudio server whose only sink is a null sink: what programs play
+// into it can be recorded from its monitor source and nothing reaches a
+// loudspeaker. Its socket and runtime files live in a temporary folder.
+class PulseAudioServer
+{
+public:
+    static constexpr const char *sinkName = "fablewick_test";
+
+    PulseAudioServer();
+    ~PulseAudioServer();
+    PulseAudioServer(const PulseAudioServer &) = delete;
+    PulseAudioServer &operator=(const PulseAudioServer &) = delete;
+
+    // The programs a server and its recorder need that are not installed, or
+    // an empty string.
+    static QString missingPrograms();
+
+    // Starts the server and waits until it answers. An empty string when it
+    // runs; otherwise what went wrong.
+    QString start();
+    void stop();
+
+    // The test's environment with this server as the sound server.
+    QProcessEnvironment environment() const;
+    QString monitorSource() const { return QString::fromLatin1(sinkName) + QStringLiteral(".monitor"); }
+
+private:
+    bool answers() const;
+    QString socketPath() const { return m_folder.path() + QStringLiteral("/native"); }
+
+    QTemporaryDir m_folder;
+    QProcess m_server;
+};
+
+} // namespace fwtest
