@@ -1,0 +1,78 @@
+#include "app/AppOptions.h"
+#include "app/DisplayCheck.h"
+#include "platform/DeviceProfile.h"
+#include "platform/Paths.h"
+#include "shell/AppDelegate.h"
+#include "shell/PlaceholderHomeViewController.h"
+#include "shell/RuntimeFolder.h"
+#include "shell/StoryWindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTextStream>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+QStringList programArguments(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+int fail(const QString &message)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+    return 1;
+}
+
+void applyOptions(const AppOptions &options)
+{
+    if (!options.deviceName.isEmpty())
+        DeviceProfile::setCurrent(*DeviceProfile::fromName(options.deviceName));
+    if (!options.dataFolder.isEmpty())
+        Paths::setDocumentsFolder(QFileInfo(options.dataFolder).absoluteFilePath());
+}
+
+void quitAfterFirstFrame(AppDelegate &delegate)
+{
+    QObject::connect(delegate.window(), &StoryWindow::firstFramePainted, qApp, [] {
+        std::printf("first frame\n");
+        std::fflush(stdout);
+        QCoreApplication::quit();
+    });
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QString error;
+    const std::optional<AppOptions> options = AppOptions::parse(programArguments(argc, argv), error);
+    if (!options)
+        return fail(QStringLiteral("fablewick: ") + error);
+    if (options->help) {
+        std::fputs(qPrintable(AppOptions::usage()), stdout);
+        return 0;
+    }
+    RuntimeFolder::ensure();
+    if (!DisplayCheck::displayAvailable())
+        return fail(DisplayCheck::missingDisplayMessage());
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Fablewick"));
+    QApplication::setOrganizationName(QStringLiteral("Fablewick"));
+    QApplication::setOrganizationDomain(QStringLiteral("fablewick.org"));
+    applyOptions(*options);
+
+    AppDelegate delegate([] { return PlaceholderHomeViewController::viewControllerItself(); });
+    delegate.didFinishLaunching({options->fullScreen});
+    for (const QString &file : options->files)
+        delegate.openURL(QUrl::fromUserInput(file, QDir::currentPath(), QUrl::AssumeLocalFile));
+    if (options->exitAfterFirstFrame)
+        quitAfterFirstFrame(delegate);
+    return QApplication::exec();
+}

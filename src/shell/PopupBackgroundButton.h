@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QAbstractButton>
+
+// The invisible button that fills a panel's screen behind its content; a tap
+// on it closes the panel. Not in the Tab chain (Esc closes the panel from
+// the keyboard), but named for screen readers.
+class PopupBackgroundButton : public QAbstractButton
+{
+    Q_OBJECT
+public:
+    explicit PopupBackgroundButton(QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};

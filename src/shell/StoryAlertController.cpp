@@ -1,0 +1,212 @@
+#include "shell/StoryAlertController.h"
+
+#include "platform/DeviceProfile.h"
+#include "shell/StoryButton.h"
+#include "shell/StoryLabel.h"
+#include "shell/StoryRoundedCornerView.h"
+#include "shell/StoryUtils.h"
+#include "shell/StoryVerticalPopoverView.h"
+#include "shell/StyledFont.h"
+
+#include <QBoxLayout>
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace {
+constexpr int kAlertWidth = 320;
+constexpr int kSheetWidth = 300;
+constexpr int kMargin = 20;
+constexpr int kButtonHeight = 48;
+
+int contentHeight(QWidget *content, int width)
+{
+    const int height = content->heightForWidth(width);
+    return height > 0 ? height : content->sizeHint().height();
+}
+
+QColor colourFor(StoryAlertController::ActionStyle style)
+{
+    switch (style) {
+    case StoryAlertController::ActionStyle::Cancel:
+        return QColor(0x8e, 0x8e, 0x93);
+    case StoryAlertController::ActionStyle::Destructive:
+        return QColor(0xe5, 0x3e, 0x3e);
+    case StoryAlertController::ActionStyle::Default:
+        break;
+    }
+    return QColor(0x3b, 0x8e, 0xd8);
+}
+} // namespace
+
+StoryAlertController::StoryAlertController(const QString &title, const QString &message, Style style)
+    : m_title(title), m_message(message), m_style(style)
+{
+    setObjectName(QStringLiteral("StoryAlertController"));
+    setAccessibleName(title.isEmpty() ? message : title);
+}
+
+StoryAlertController *StoryAlertController::alertControllerWithTitle(const QString &title, const QString &message,
+                                                                     Style style)
+{
+    return new StoryAlertController(title, message, style);
+}
+
+void StoryAlertController::addAction(const QString &title, ActionStyle style, const std::function<void()> &handler)
+{
+    m_actions.push_back({title, style, handler});
+}
+
+QList<StoryButton *> StoryAlertController::actionButtons() const
+{
+    QList<StoryButton *> buttons;
+    for (const Action &action : m_actions)
+        buttons.append(action.button);
+    return buttons;
+}
+
+void StoryAlertController::presentFrom(QWidget *over, const QRectF &sourceRect)
+{
+    QWidget *screen = over->window();
+    setGeometry(screen->rect());
+    buildContent(sourceRect);
+    presentPopupFromViewController(screen);
+}
+
+QWidget *StoryAlertController::makeContainer()
+{
+    if (m_style == Style::ActionSheet && DeviceProfile::current().isTablet())
+        return new StoryVerticalPopoverView(this);
+    return new StoryRoundedCornerView(this);
+}
+
+void StoryAlertController::buildContent(const QRectF &sourceRect)
+{
+    QWidget *content = makeContainer();
+    content->setObjectName(QStringLiteral("contentView"));
+    auto *layout = new QVBoxLayout(content);
+    const int arrow = qRound(StoryVerticalPopoverView::arrowSize());
+    const bool popover = qobject_cast<StoryVerticalPopoverView *>(content) != nullptr;
+    layout->setContentsMargins(kMargin + (popover ? 4 : 0), kMargin + (popover ? arrow : 0), kMargin,
+                               kMargin + (popover ? arrow : 0));
+    layout->setSpacing(12);
+    addTexts(layout);
+    addButtons(layout);
+    setContentView(content);
+    placeContent(sourceRect);
+}
+
+void StoryAlertController::addTexts(QBoxLayout *layout)
+{
+    if (!m_title.isEmpty()) {
+        auto *title = new StoryLabel(layout->parentWidget(), QStringLiteral("Lato-Bold"));
+        title->setObjectName(QStringLiteral("titleLabel"));
+        title->setFont(StyledFont::font(QStringLiteral("Lato-Bold"), 20));
+        title->setText(m_title);
+        title->setAlignment(Qt::AlignCenter);
+        title->setWordWrap(true);
+        layout->addWidget(title);
+    }
+    if (!m_message.isEmpty()) {
+        auto *message = new StoryLabel(layout->parentWidget(), QStringLiteral("Lato-Regular"));
+        message->setObjectName(QStringLiteral("messageLabel"));
+        message->setFont(StyledFont::font(QStringLiteral("Lato-Regular"), 16));
+        message->setText(m_message);
+        message->setAlignment(Qt::AlignCenter);
+        message->setWordWrap(true);
+        layout->addWidget(message);
+    }
+}
+
+void StoryAlertController::addButtons(QBoxLayout *layout)
+{
+    const bool sideBySide = m_style == Style::Alert && m_actions.size() == 2;
+    auto *row = new QBoxLayout(sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    row->setSpacing(10);
+    for (std::size_t i = 0; i < m_actions.size(); ++i) {
+        Action &action = m_actions[i];
+        action.button = new StoryButton(layout->parentWidget());
+        action.button->setText(action.title);
+        action.button->setButtonColor(colourFor(action.style));
+        action.button->setMinimumHeight(kButtonHeight);
+        connect(action.button, &QAbstractButton::clicked, this, [this, i] { press(i); });
+        row->addWidget(action.button);
+    }
+    layout->addLayout(row);
+}
+
+void StoryAlertController::placeContent(const QRectF &sourceRect)
+{
+    QWidget *content = contentView();
+    const bool sheet = m_style == Style::ActionSheet;
+    const int width = sheet ? kSheetWidth : kAlertWidth;
+    const QSize screen(qRound(StoryUtils::screenWidth()), qRound(StoryUtils::screenHeight()));
+    if (auto *popover = qobject_cast<StoryVerticalPopoverView *>(content)) {
+        popover->resize(width, contentHeight(content, width));
+        popover->positionForSourceRect(sourceRect);
+        return;
+    }
+    if (sheet) {
+        const int sheetWidth = qMin(screen.width() - 2 * kMargin, 420);
+        const int height = contentHeight(content, sheetWidth);
+        content->setGeometry((screen.width() - sheetWidth) / 2, screen.height() - height - 10, sheetWidth, height);
+        return;
+    }
+    const int height = contentHeight(content, width);
+    content->setGeometry((screen.width() - width) / 2, (screen.height() - height) / 2, width, height);
+}
+
+void StoryAlertController::press(std::size_t index)
+{
+    if (isClosing() || index >= m_actions.size())
+        return;
+    const std::function<void()> handler = m_actions[index].handler;
+    closePopup();
+    if (handler)
+        handler();
+}
+
+int StoryAlertController::actionIndex(ActionStyle style) const
+{
+    for (std::size_t i = 0; i < m_actions.size(); ++i) {
+        if (m_actions[i].style == style)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void StoryAlertController::onHiddenWith_sender(QObject *)
+{
+    if (m_style != Style::ActionSheet)
+        return;
+    const int cancel = actionIndex(ActionStyle::Cancel);
+    if (cancel >= 0)
+        press(static_cast<std::size_t>(cancel));
+    else
+        closePopup();
+}
+
+void StoryAlertController::keyPressEvent(QKeyEvent *event)
+{
+    const bool onlyOne = m_actions.size() == 1;
+    if (event->key() == Qt::Key_Escape) {
+        const int cancel = actionIndex(ActionStyle::Cancel);
+        if (cancel >= 0 || onlyOne)
+            press(static_cast<std::size_t>(qMax(cancel, 0)));
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        const int preferred = actionIndex(ActionStyle::Default);
+        if (preferred >= 0 || onlyOne)
+            press(static_cast<std::size_t>(qMax(preferred, 0)));
+        return;
+    }
+    StoryPopupViewController::keyPressEvent(event);
+}
+
+void StoryAlertController::paintEvent(QPaintEvent *)
+{
+    if (m_style == Style::ActionSheet && DeviceProfile::current().isTablet())
+        return;
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(0, 0, 0, 90));
+}

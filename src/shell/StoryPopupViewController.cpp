@@ -1,0 +1,88 @@
+#include "shell/StoryPopupViewController.h"
+
+#include "shell/PopupBackgroundButton.h"
+#include "shell/StoryUtils.h"
+#include "shell/ViewAnimations.h"
+
+#include <QAbstractAnimation>
+#include <QKeyEvent>
+
+StoryPopupViewController::StoryPopupViewController(QWidget *parent) : StoryViewController(parent) {}
+
+void StoryPopupViewController::viewDidLoad()
+{
+    if (!m_contentView)
+        setContentView(outlet(QStringLiteral("contentView")));
+}
+
+void StoryPopupViewController::setContentView(QWidget *content)
+{
+    m_contentView = content;
+    if (content && !m_backgroundButton)
+        installBackgroundButton();
+}
+
+void StoryPopupViewController::installBackgroundButton()
+{
+    auto *button = new PopupBackgroundButton(m_contentView->parentWidget());
+    button->setGeometry(0, 0, qRound(StoryUtils::screenWidth()), qRound(StoryUtils::screenHeight()));
+    button->stackUnder(m_contentView);
+    button->show();
+    connect(button, &QAbstractButton::clicked, this, [this, button] { onHiddenWith_sender(button); });
+    m_backgroundButton = button;
+}
+
+void StoryPopupViewController::presentPopupFromViewController(QWidget *presenter,
+                                                              const std::function<void(bool)> &completion)
+{
+    m_isPresentedByMyself = true;
+    m_focusBeforeShowing = presenter->window()->focusWidget();
+    setParent(presenter);
+    setGeometry(presenter->rect());
+    show();
+    raise();
+    setRunningTransition(ViewAnimations::fade(this, 0, 1, fadeDurationMs));
+    focusFirstControl();
+    if (completion)
+        completion(true);
+}
+
+void StoryPopupViewController::focusFirstControl()
+{
+    focusFirstControlWithin(m_contentView ? m_contentView.data() : this);
+}
+
+void StoryPopupViewController::closePopup()
+{
+    if (m_closing)
+        return;
+    m_closing = true;
+    Q_EMIT closing();
+    if (!m_isPresentedByMyself) {
+        dismissViewController();
+        return;
+    }
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (m_focusBeforeShowing)
+        m_focusBeforeShowing->setFocus(Qt::OtherFocusReason);
+    QAbstractAnimation *fadeOut = ViewAnimations::fade(this, 1, 0, fadeDurationMs);
+    setRunningTransition(fadeOut);
+    connect(fadeOut, &QAbstractAnimation::finished, this, [this] {
+        hide();
+        deleteLater();
+    });
+}
+
+void StoryPopupViewController::onHiddenWith_sender(QObject *)
+{
+    closePopup();
+}
+
+void StoryPopupViewController::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        closePopup();
+        return;
+    }
+    StoryViewController::keyPressEvent(event);
+}

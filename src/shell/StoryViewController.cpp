@@ -1,0 +1,145 @@
+#include "shell/StoryViewController.h"
+
+#include "shell/LayoutLoader.h"
+#include "shell/PopoverTransitioningDelegate.h"
+#include "shell/PopoverTransitioningObject.h"
+#include "shell/ViewAnimations.h"
+
+#include <QAbstractAnimation>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTextEdit>
+#include <QResizeEvent>
+
+StoryViewController::StoryViewController(QWidget *parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+StoryViewController::~StoryViewController() = default;
+
+bool StoryViewController::loadView(const QString &layoutName)
+{
+    setObjectName(layoutName);
+    m_view = LayoutLoader::loadLayout(layoutName, this);
+    if (!m_view)
+        return false;
+    resize(m_view->size());
+    m_view->setGeometry(rect());
+    m_view->show();
+    viewDidLoad();
+    return true;
+}
+
+void StoryViewController::resizeEvent(QResizeEvent *event)
+{
+    if (m_view)
+        m_view->setGeometry(rect());
+    QWidget::resizeEvent(event);
+}
+
+QWidget *StoryViewController::screenContainer() const
+{
+    return window();
+}
+
+void StoryViewController::setRunningTransition(QAbstractAnimation *animation)
+{
+    m_transition = animation;
+}
+
+void StoryViewController::presentViewController(StoryViewController *screen, const std::function<void()> &completion)
+{
+    QWidget *container = screenContainer();
+    m_presented = screen;
+    screen->m_presenting = this;
+    screen->m_focusBeforePresenting = container->focusWidget();
+    screen->setParent(container);
+    screen->setGeometry(container->rect());
+    screen->show();
+    screen->raise();
+    screen->focusFirstControl();
+    QAbstractAnimation *transition = nullptr;
+    if (screen->m_transitioningDelegate) {
+        PopoverTransitioningObject animator = screen->m_transitioningDelegate->animationControllerForPresentedController();
+        transition = animator.animateTransition(screen, container);
+    } else {
+        transition = ViewAnimations::fade(screen, 0, 1, crossDissolveMs);
+    }
+    screen->setRunningTransition(transition);
+    if (completion)
+        connect(transition, &QAbstractAnimation::finished, this, completion);
+}
+
+void StoryViewController::dismissViewController(const std::function<void()> &completion)
+{
+    if (!m_presenting)
+        return;
+    QPointer<StoryViewController> presenter = m_presenting;
+    presenter->m_presented = nullptr;
+    m_presenting = nullptr;
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    QAbstractAnimation *transition = nullptr;
+    if (m_transitioningDelegate) {
+        PopoverTransitioningObject animator = m_transitioningDelegate->animationControllerForDismissedController();
+        transition = animator.animateTransition(this, screenContainer());
+    } else {
+        transition = ViewAnimations::fade(this, 1, 0, crossDissolveMs);
+    }
+    setRunningTransition(transition);
+    if (m_focusBeforePresenting)
+        m_focusBeforePresenting->setFocus(Qt::OtherFocusReason);
+    connect(transition, &QAbstractAnimation::finished, this, [this, completion] {
+        hide();
+        deleteLater();
+        if (completion)
+            completion();
+    });
+}
+
+void StoryViewController::focusFirstControl()
+{
+    focusFirstControlWithin(this);
+}
+
+void StoryViewController::focusFirstControlWithin(QWidget *area)
+{
+    setFocus(Qt::OtherFocusReason);
+    for (QWidget *candidate = area->nextInFocusChain(); candidate && candidate != area;
+         candidate = candidate->nextInFocusChain()) {
+        if (!area->isAncestorOf(candidate))
+            continue;
+        if ((candidate->focusPolicy() & Qt::TabFocus) && candidate->isEnabled() && candidate->isVisibleTo(this)) {
+            candidate->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+namespace {
+bool editsText(const QObject *object)
+{
+    return qobject_cast<const QLineEdit *>(object) || qobject_cast<const QTextEdit *>(object)
+           || (object && qobject_cast<const QTextEdit *>(object->parent()));
+}
+} // namespace
+
+void StoryViewController::installKeyboardDismissTap()
+{
+    qApp->installEventFilter(this);
+}
+
+void StoryViewController::dismissKeyboard()
+{
+    QWidget *focused = QApplication::focusWidget();
+    if (focused && editsText(focused) && isAncestorOf(focused))
+        focused->clearFocus();
+}
+
+bool StoryViewController::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool tap = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin;
+    if (tap && watched->isWidgetType() && !editsText(watched) && isAncestorOf(static_cast<QWidget *>(watched)))
+        dismissKeyboard();
+    return QWidget::eventFilter(watched, event);
+}
