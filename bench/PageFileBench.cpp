@@ -63,11 +63,12 @@ void setBytes(benchmark::State &state)
     state.counters["file_MB"] = double(bytes) / 1e6;
 }
 
-// Every save below changes the page (its title), so the file is written;
-// bytes equal to the file on disk would not be written again.
-void changeTitle(StoryPage &page)
+// Every save below changes the page (its background colour, in memory only),
+// so the file is written; bytes equal to the file on disk would not be.
+void changeContent(StoryPage &page)
 {
-    page.setTitle(page.title() == QLatin1String("a") ? QStringLiteral("bb") : QStringLiteral("a"));
+    page.setCurrentBackgroundColor(page.currentBackgroundColor() == 1 ? 2 : 1);
+    page.setPageDidChange(true);
 }
 
 // A save after a stroke: every earlier stroke keeps its serialised form.
@@ -75,7 +76,7 @@ void BM_PageSave(benchmark::State &state)
 {
     StoryPage &page = *largePage().page;
     for (auto _ : state) {
-        changeTitle(page);
+        changeContent(page);
         benchmark::DoNotOptimize(page.save());
     }
     setBytes(state);
@@ -92,7 +93,7 @@ void BM_PageSaveCold(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         StoryPage page(QStringLiteral("P"), largePage().dir.path());
-        changeTitle(page);
+        changeContent(page);
         state.ResumeTiming();
         benchmark::DoNotOptimize(page.save());
     }
