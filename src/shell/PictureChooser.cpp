@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QUrl>
 
 const QString PictureChooser::lastFolderKey = QStringLiteral("lastPictureFolder");
 
@@ -27,6 +28,7 @@ PictureChooser::PictureChooser(QWidget *parent, UserDefaults &defaults) : QFileD
     setFileMode(QFileDialog::ExistingFile);
     setNameFilter(tr("Pictures (*.png *.jpg *.jpeg *.webp *.bmp *.gif)"));
     setDirectory(startFolder(defaults));
+    addPicturesFolderToSidebar();
     setLabelText(QFileDialog::Accept, tr("Choose"));
     connect(this, &QFileDialog::fileSelected, this, [this](const QString &path) {
         rememberFolderOf(path);
@@ -42,6 +44,14 @@ QString PictureChooser::startFolder(const UserDefaults &defaults)
         return remembered;
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     return isFolder(pictures) ? pictures : QDir::homePath();
+}
+
+void PictureChooser::addPicturesFolderToSidebar()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    QList<QUrl> places = sidebarUrls();
+    if (isFolder(pictures) && !places.contains(QUrl::fromLocalFile(pictures)))
+        setSidebarUrls(places << QUrl::fromLocalFile(pictures));
 }
 
 void PictureChooser::rememberFolderOf(const QString &path)

@@ -29,6 +29,7 @@ Q_SIGNALS:
     void cancelled();
 
 private:
+    void addPicturesFolderToSidebar();
     void rememberFolderOf(const QString &path);
 
     UserDefaults &m_defaults;

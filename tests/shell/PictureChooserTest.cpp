@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
@@ -108,6 +109,7 @@ TEST_F(PictureChooserTest, OpensInThePicturesFolderListsPicturesAndRemembersTheF
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&chooser));
 
     EXPECT_EQ(chooser.directory().absolutePath(), photos());
+    EXPECT_TRUE(chooser.sidebarUrls().contains(QUrl::fromLocalFile(photos())));
     EXPECT_EQ(listedNames(chooser, QStringLiteral("beach.JPG")),
               (QStringList{QStringLiteral("beach.JPG"), QStringLiteral("cat.webp"), QStringLiteral("trip")}));
 
