@@ -58,7 +58,7 @@ int main(int argc, char **argv)
         std::fputs(qPrintable(AppOptions::usage()), stdout);
         return 0;
     }
-    RuntimeFolder::ensure();
+    const RuntimeFolder runtimeFolder;
     if (!DisplayCheck::displayAvailable())
         return fail(DisplayCheck::missingDisplayMessage());
 

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QApplication>
-#include <QTemporaryDir>
+#include "shell/RuntimeFolder.h"
 
-#include <optional>
+#include <QApplication>
 
 // The widgets application of the programs that need no screen: the
 // command-line tool, the tests and the benchmarks. Page rendering, pictures
@@ -21,6 +20,6 @@ private:
     // Runs before the QApplication is made, which reads the environment once.
     int &prepareEnvironment(int &argc);
 
-    std::optional<QTemporaryDir> m_runtimeFolder;
+    RuntimeFolder m_runtimeFolder;
     QApplication m_application;
 };

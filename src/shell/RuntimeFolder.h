@@ -1,10 +1,18 @@
 #pragma once
 
+#include <QTemporaryDir>
+
+#include <optional>
+
 // Qt wants a private runtime folder (XDG_RUNTIME_DIR). When the session has
-// none, make the one Qt would fall back to, owner-only, and name it in the
-// environment, so Qt does not warn about it on every run.
-namespace RuntimeFolder {
+// none, a fresh folder of the owner's alone (mode 0700, removed with this
+// object) is named in the environment, so Qt does not warn about it; a fixed
+// name in /tmp could belong to anybody. Make it before the QApplication.
+class RuntimeFolder
+{
+public:
+    RuntimeFolder();
 
-void ensure();
-
-} // namespace RuntimeFolder
+private:
+    std::optional<QTemporaryDir> m_folder;
+};
