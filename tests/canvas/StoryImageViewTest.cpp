@@ -61,6 +61,14 @@ protected:
         CanvasStore::SetUp();
         chooseTool(StrokeStyle::Brush, 2, 1);
     }
+
+    // One notch of the wheel over the middle of the page.
+    void turnWheel(int notches, Qt::KeyboardModifiers modifiers)
+    {
+        QWheelEvent event(pageCenter, viewport()->mapToGlobal(pageCenter), QPoint(), QPoint(0, notches * 120),
+                          Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(viewport(), &event);
+    }
 };
 
 TEST(PinchGeometryTest, AnglesOfAlmostVerticalVectorsAreQuarterTurns)
@@ -369,30 +377,23 @@ TEST_F(StoryImageViewTest, WheelWithModifiersScalesAndTurnsTheSelectedItem)
 {
     const auto item = addItem({100, 100}, Qt::blue);
     const qsizetype steps = page().history().size();
-    const auto turnWheel = [&](Qt::KeyboardModifiers modifiers) {
-        QWheelEvent event(pageCenter, viewport()->mapToGlobal(pageCenter), QPoint(), QPoint(0, 120), Qt::NoButton,
-                          modifiers, Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(viewport(), &event);
-    };
-    turnWheel(Qt::ControlModifier);
-    turnWheel(Qt::ControlModifier);
+    turnWheel(1, Qt::ControlModifier);
+    turnWheel(1, Qt::ControlModifier);
     EXPECT_NEAR(scaleOf(viewOf(*item).transform()), 1.21, 1e-9);
     EXPECT_EQ(*item->transform(), QTransform());
-    turnWheel(Qt::ShiftModifier);
+    turnWheel(1, Qt::ShiftModifier);
     EXPECT_NEAR(degreesOf(viewOf(*item).transform()), 15, 1e-9);
     pageView().input().finishWheelGesture();
     EXPECT_NEAR(scaleOf(*item->transform()), 1.21, 1e-9);
     EXPECT_EQ(page().history().size(), steps + 1);
-    turnWheel(Qt::NoModifier);
+    turnWheel(1, Qt::NoModifier);
     EXPECT_NEAR(scaleOf(viewOf(*item).transform()), 1.21, 1e-9);
 }
 
 TEST_F(StoryImageViewTest, AWheelGestureEndsAfterAPause)
 {
     const auto item = addItem({100, 100}, Qt::blue);
-    QWheelEvent event(pageCenter, viewport()->mapToGlobal(pageCenter), QPoint(), QPoint(0, -120), Qt::NoButton,
-                      Qt::ControlModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(viewport(), &event);
+    turnWheel(-1, Qt::ControlModifier);
     QTRY_COMPARE_WITH_TIMEOUT(scaleOf(item->transform().value_or(QTransform())) < 1, true, 2000);
 }
 
@@ -435,6 +436,17 @@ TEST_F(StoryImageViewTest, KeysScaleTurnAndMoveTheSelectedItemOneSavedUndoStepEa
         // An undo leaves nothing selected.
         page().setCurrentImageWithACurrentImage(0);
     }
+}
+
+TEST_F(StoryImageViewTest, AKeyAfterTheWheelIsAnUndoStepOfItsOwn)
+{
+    addItem({100, 100}, Qt::blue);
+    const int step = page().currentAction();
+    turnWheel(1, Qt::ControlModifier);
+    QTest::keyClick(&canvas(), Qt::Key_Right);
+    EXPECT_EQ(page().currentAction(), step + 2);
+    ASSERT_TRUE(page().undo());
+    EXPECT_TRUE(placeAlike(*page().images().first()->transform(), QTransform::fromScale(1.1, 1.1)));
 }
 
 TEST_F(StoryImageViewTest, KeysLeaveTheItemAloneWhenNothingIsSelectedOrWithCtrl)
