@@ -35,6 +35,10 @@ PageCanvasWidget::~PageCanvasWidget()
 
 void PageCanvasWidget::keyPressEvent(QKeyEvent *event)
 {
+    if (m_pageView->input().keyPressed(event->key(), event->modifiers())) {
+        event->accept();
+        return;
+    }
     StoryPage *page = m_pageView->page();
     const bool undo = event->matches(QKeySequence::Undo);
     const bool redo = event->matches(QKeySequence::Redo);

@@ -8,7 +8,8 @@ class StoryPageView;
 
 // The widget that shows a page's view at the size of the page area and
 // takes touches, the mouse, a pen and the keyboard for it: the undo and redo
-// shortcuts reach the page.
+// shortcuts reach the page, and the keys that move, scale and turn the
+// selected item reach its input router.
 class PageCanvasWidget : public QGraphicsView
 {
     Q_OBJECT

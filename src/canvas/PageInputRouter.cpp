@@ -170,12 +170,14 @@ bool PageInputRouter::wheelTurned(int angleDelta, Qt::KeyboardModifiers modifier
         finishWheelGesture();
     m_wheelItem = item;
     const qreal notches = angleDelta / 120.0;
-    if (scaling)
-        item->scaleAndRotateBy(std::pow(wheelScalePerNotch, notches), 0);
-    else
-        item->scaleAndRotateBy(1, notches * wheelDegreesPerNotch);
+    scaleAndTurnByNotches(*item, scaling ? notches : 0, scaling ? 0 : notches);
     m_wheelPause.start();
     return true;
+}
+
+void PageInputRouter::scaleAndTurnByNotches(StoryImageView &item, qreal scaleNotches, qreal turnNotches)
+{
+    item.scaleAndRotateBy(std::pow(wheelScalePerNotch, scaleNotches), turnNotches * wheelDegreesPerNotch);
 }
 
 void PageInputRouter::finishWheelGesture()
@@ -184,4 +186,50 @@ void PageInputRouter::finishWheelGesture()
     if (m_wheelItem)
         m_wheelItem->commitGesture();
     m_wheelItem = nullptr;
+}
+
+bool PageInputRouter::keyPressed(int key, Qt::KeyboardModifiers modifiers)
+{
+    StoryImageView *item = m_view.selectedItemView();
+    const std::optional<KeyStep> step = keyStep(key, modifiers);
+    if (!item || !step || isTracking())
+        return false;
+    finishWheelGesture();
+    item->beginGesture();
+    if (step->move.isNull())
+        scaleAndTurnByNotches(*item, step->scaleNotches, step->turnNotches);
+    else
+        item->panBy(step->move);
+    item->commitGesture();
+    return true;
+}
+
+// Shift is allowed with every key, as some layouts need it for + and the
+// keypad's keys carry their own modifier; Ctrl and Alt keys are shortcuts.
+std::optional<PageInputRouter::KeyStep> PageInputRouter::keyStep(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (modifiers & ~(Qt::ShiftModifier | Qt::KeypadModifier))
+        return std::nullopt;
+    const qreal distance = modifiers.testFlag(Qt::ShiftModifier) ? fineKeyMovePoints : keyMovePoints;
+    switch (key) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        return KeyStep{1, 0, {}};
+    case Qt::Key_Minus:
+        return KeyStep{-1, 0, {}};
+    case Qt::Key_BracketLeft:
+        return KeyStep{0, -1, {}};
+    case Qt::Key_BracketRight:
+        return KeyStep{0, 1, {}};
+    case Qt::Key_Left:
+        return KeyStep{0, 0, {-distance, 0}};
+    case Qt::Key_Right:
+        return KeyStep{0, 0, {distance, 0}};
+    case Qt::Key_Up:
+        return KeyStep{0, 0, {0, -distance}};
+    case Qt::Key_Down:
+        return KeyStep{0, 0, {0, distance}};
+    default:
+        return std::nullopt;
+    }
 }

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <optional>
+
 class StoryImageView;
 class StoryPageView;
 
@@ -19,7 +21,9 @@ class StoryPageView;
 // otherwise the first contact is offered to the page view as a stroke and
 // further contacts are ignored. Quick presses that hardly move are taps and
 // double taps. The wheel with Ctrl scales the selected item, with Shift turns
-// it; a pause ends that gesture as one undo step.
+// it; a pause ends that gesture as one undo step. The keyboard takes the same
+// steps as one wheel notch (+ and - scale, [ and ] turn) and moves the item
+// with the arrows; every key press is one undo step of its own.
 class PageInputRouter : public QObject
 {
     Q_OBJECT
@@ -35,6 +39,9 @@ public:
     static constexpr int wheelGesturePauseMilliseconds = 400;
     static constexpr qreal wheelScalePerNotch = 1.1;
     static constexpr qreal wheelDegreesPerNotch = 15;
+    static constexpr qreal keyMovePoints = 10;
+    // With Shift, for placing an item exactly.
+    static constexpr qreal fineKeyMovePoints = 1;
 
     explicit PageInputRouter(StoryPageView &view);
 
@@ -48,11 +55,24 @@ public:
     bool wheelTurned(int angleDelta, Qt::KeyboardModifiers modifiers);
     // Ends a wheel gesture now rather than after the pause.
     void finishWheelGesture();
+    // Whether the key changed the selected item.
+    bool keyPressed(int key, Qt::KeyboardModifiers modifiers);
 
     bool isTracking() const { return !m_contacts.isEmpty(); }
 
 private:
     enum class Mode { Idle, Painting, MovingItem, Ignoring };
+    // What one key press does to the selected item, in wheel notches and
+    // page points.
+    struct KeyStep
+    {
+        qreal scaleNotches = 0;
+        qreal turnNotches = 0;
+        QPointF move;
+    };
+
+    static std::optional<KeyStep> keyStep(int key, Qt::KeyboardModifiers modifiers);
+    static void scaleAndTurnByNotches(StoryImageView &item, qreal scaleNotches, qreal turnNotches);
 
     void startSequence(const Contact &first);
     void endSequence(QPointF lastPosition);

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QGraphicsRectItem>
 #include <QImageWriter>
+#include <QKeySequence>
 #include <QPainter>
 #include <QTest>
 #include <QWheelEvent>
@@ -45,6 +46,13 @@ qreal onScreen(const QGraphicsItem &item, qreal length)
     return item.sceneTransform().map(QLineF(0, 0, length, 0)).length();
 }
 
+// Whether two transforms place the item alike, up to rounding.
+bool placeAlike(const QTransform &a, const QTransform &b)
+{
+    return std::ranges::all_of(QList<QPointF>{{0, 0}, {1, 0}, {0, 1}},
+                               [&](QPointF p) { return QLineF(a.map(p), b.map(p)).length() < 1e-6; });
+}
+
 class StoryImageViewTest : public CanvasStore
 {
 protected:
@@ -52,6 +60,14 @@ protected:
     {
         CanvasStore::SetUp();
         chooseTool(StrokeStyle::Brush, 2, 1);
+    }
+
+    // One notch of the wheel over the middle of the page.
+    void turnWheel(int notches, Qt::KeyboardModifiers modifiers)
+    {
+        QWheelEvent event(pageCenter, viewport()->mapToGlobal(pageCenter), QPoint(), QPoint(0, notches * 120),
+                          Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(viewport(), &event);
     }
 };
 
@@ -361,31 +377,95 @@ TEST_F(StoryImageViewTest, WheelWithModifiersScalesAndTurnsTheSelectedItem)
 {
     const auto item = addItem({100, 100}, Qt::blue);
     const qsizetype steps = page().history().size();
-    const auto turnWheel = [&](Qt::KeyboardModifiers modifiers) {
-        QWheelEvent event(pageCenter, viewport()->mapToGlobal(pageCenter), QPoint(), QPoint(0, 120), Qt::NoButton,
-                          modifiers, Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(viewport(), &event);
-    };
-    turnWheel(Qt::ControlModifier);
-    turnWheel(Qt::ControlModifier);
+    turnWheel(1, Qt::ControlModifier);
+    turnWheel(1, Qt::ControlModifier);
     EXPECT_NEAR(scaleOf(viewOf(*item).transform()), 1.21, 1e-9);
     EXPECT_EQ(*item->transform(), QTransform());
-    turnWheel(Qt::ShiftModifier);
+    turnWheel(1, Qt::ShiftModifier);
     EXPECT_NEAR(degreesOf(viewOf(*item).transform()), 15, 1e-9);
     pageView().input().finishWheelGesture();
     EXPECT_NEAR(scaleOf(*item->transform()), 1.21, 1e-9);
     EXPECT_EQ(page().history().size(), steps + 1);
-    turnWheel(Qt::NoModifier);
+    turnWheel(1, Qt::NoModifier);
     EXPECT_NEAR(scaleOf(viewOf(*item).transform()), 1.21, 1e-9);
 }
 
 TEST_F(StoryImageViewTest, AWheelGestureEndsAfterAPause)
 {
     const auto item = addItem({100, 100}, Qt::blue);
-    QWheelEvent event(pageCenter, viewport()->mapToGlobal(pageCenter), QPoint(), QPoint(0, -120), Qt::NoButton,
-                      Qt::ControlModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(viewport(), &event);
+    turnWheel(-1, Qt::ControlModifier);
     QTRY_COMPARE_WITH_TIMEOUT(scaleOf(item->transform().value_or(QTransform())) < 1, true, 2000);
+}
+
+TEST_F(StoryImageViewTest, KeysScaleTurnAndMoveTheSelectedItemOneSavedUndoStepEach)
+{
+    const QTransform start = QTransform::fromTranslate(20, 30);
+    const auto scaled = [&](qreal factor) { return QTransform::fromScale(factor, factor) * start; };
+    const auto turned = [&](qreal degrees) { return QTransform().rotate(degrees) * start; };
+    const auto moved = [&](qreal dx, qreal dy) { return start * QTransform::fromTranslate(dx, dy); };
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QTransform expected;
+    } cases[] = {
+        {Qt::Key_Plus, Qt::ShiftModifier, scaled(1.1)},
+        {Qt::Key_Equal, Qt::NoModifier, scaled(1.1)},
+        {Qt::Key_Plus, Qt::KeypadModifier, scaled(1.1)},
+        {Qt::Key_Minus, Qt::NoModifier, scaled(1 / 1.1)},
+        {Qt::Key_BracketRight, Qt::NoModifier, turned(15)},
+        {Qt::Key_BracketLeft, Qt::NoModifier, turned(-15)},
+        {Qt::Key_Left, Qt::NoModifier, moved(-10, 0)},
+        {Qt::Key_Right, Qt::NoModifier, moved(10, 0)},
+        {Qt::Key_Up, Qt::NoModifier, moved(0, -10)},
+        {Qt::Key_Down, Qt::ShiftModifier, moved(0, 1)},
+        {Qt::Key_Left, Qt::ShiftModifier | Qt::KeypadModifier, moved(-1, 0)},
+    };
+    addItem({100, 100}, Qt::blue, start);
+    const auto current = [&] { return *page().images().first()->transform(); };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString());
+        const int step = page().currentAction();
+        QTest::keyClick(&canvas(), c.key, c.modifiers);
+        EXPECT_TRUE(placeAlike(current(), c.expected));
+        EXPECT_TRUE(placeAlike(viewOf(*page().images().first()).transform(), c.expected));
+        EXPECT_EQ(page().currentAction(), step + 1);
+        const StoryPage saved(page()._id(), page().superPath());
+        EXPECT_TRUE(placeAlike(*saved.images().first()->transform(), c.expected));
+        QTest::keyClick(&canvas(), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_TRUE(placeAlike(current(), start));
+        // An undo leaves nothing selected.
+        page().setCurrentImageWithACurrentImage(0);
+    }
+}
+
+TEST_F(StoryImageViewTest, AKeyAfterTheWheelIsAnUndoStepOfItsOwn)
+{
+    addItem({100, 100}, Qt::blue);
+    const int step = page().currentAction();
+    turnWheel(1, Qt::ControlModifier);
+    QTest::keyClick(&canvas(), Qt::Key_Right);
+    EXPECT_EQ(page().currentAction(), step + 2);
+    ASSERT_TRUE(page().undo());
+    EXPECT_TRUE(placeAlike(*page().images().first()->transform(), QTransform::fromScale(1.1, 1.1)));
+}
+
+TEST_F(StoryImageViewTest, KeysLeaveTheItemAloneWhenNothingIsSelectedOrWithCtrl)
+{
+    const auto item = addItem({100, 100}, Qt::blue);
+    const auto pressAll = [&](Qt::KeyboardModifiers modifiers) {
+        for (const Qt::Key key : {Qt::Key_Plus, Qt::Key_Minus, Qt::Key_BracketLeft, Qt::Key_BracketRight,
+                                  Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down})
+            QTest::keyClick(&canvas(), key, modifiers);
+    };
+    const int step = page().currentAction();
+    pressAll(Qt::ControlModifier);
+    pressAll(Qt::AltModifier);
+    EXPECT_EQ(page().currentAction(), step);
+    page().setCurrentImageWithACurrentImage(-1);
+    const int unselectedStep = page().currentAction();
+    pressAll(Qt::NoModifier);
+    EXPECT_EQ(*item->transform(), QTransform());
+    EXPECT_EQ(page().currentAction(), unselectedStep);
 }
 
 } // namespace
