@@ -64,7 +64,8 @@ void drawPortrait(QPainter &painter, const QRectF &badge, const QImage &photo)
     painter.setClipPath(circle);
     painter.fillRect(disc, Qt::white);
     const QSizeF filled = photo.deviceIndependentSize().scaled(disc.size(), Qt::KeepAspectRatioByExpanding);
-    AreaFilteredPicture(photo).draw(painter, QRectF(disc.center() - QPointF(filled.width(), filled.height()) / 2, filled));
+    AreaFilteredPicture(photo).draw(painter,
+                                    QRectF(disc.center() - QPointF(filled.width(), filled.height()) / 2, filled));
     painter.restore();
     const QImage frame(Resources::picturePath(QStringLiteral("author_overlay")));
     painter.drawImage(badge, frame);

@@ -3,8 +3,8 @@
 #include "store/StoryBook.h"
 #include "store/StoryImage.h"
 #include "store/StoryPage.h"
-#include "support/PictureFiles.h"
 #include "support/ExportFixtures.h"
+#include "support/PictureFiles.h"
 
 #include <QDir>
 #include <QImage>
