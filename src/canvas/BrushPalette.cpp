@@ -3,6 +3,9 @@
 #include "canvas/BackgroundList.h"
 #include "canvas/StampCache.h"
 #include "shell/Resources.h"
+#include "store/StoryPage.h"
+
+#include <QUrl>
 
 #include <array>
 
@@ -76,6 +79,18 @@ int BrushPalette::eraserLineWidth(int widthIndex)
 QString BrushPalette::imageNameForIndex(int index)
 {
     return backgrounds().pathForIndex(index);
+}
+
+QString BrushPalette::backgroundFile(const QString &reference)
+{
+    if (reference.isEmpty())
+        return {};
+    if (!StoryPage::isBackgroundIndex(reference)) {
+        const QUrl address(reference);
+        return address.isLocalFile() ? address.toLocalFile() : QString();
+    }
+    const int index = reference.toInt();
+    return index == 0 ? QString() : imageNameForIndex(index);
 }
 
 int BrushPalette::backgroundImageCount()

@@ -26,6 +26,10 @@ public:
     // The file path of a background list entry ("" outside the list); entry 0
     // is "empty.png", no picture.
     static QString imageNameForIndex(int index);
+    // The file a page's background reference names: a file address, or the
+    // decimal index of a built-in background; "" for an empty reference and
+    // for entry 0, which stands for no picture.
+    static QString backgroundFile(const QString &reference);
     static int backgroundImageCount();
 
     // The pencil stamp for a width index (1 to 4) and a colour index, at the

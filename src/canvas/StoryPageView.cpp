@@ -22,27 +22,11 @@
 #include <QStyleOptionGraphicsItem>
 #include <QTabletEvent>
 #include <QTouchEvent>
-#include <QUrl>
 
 namespace {
 constexpr int mouseContact = -1;
 constexpr int penContact = -2;
 constexpr qreal topOfEverything = 1e6;
-
-// The file of a background reference: a file address, or the decimal index
-// of a built-in background; none for an empty reference and for entry 0 of
-// the built-in list, which stands for no picture.
-QString backgroundFileFor(const QString &reference)
-{
-    if (reference.isEmpty())
-        return {};
-    if (!StoryPage::isBackgroundIndex(reference)) {
-        const QUrl address(reference);
-        return address.isLocalFile() ? address.toLocalFile() : QString();
-    }
-    const int index = reference.toInt();
-    return index == 0 ? QString() : BrushPalette::imageNameForIndex(index);
-}
 
 qreal pixelScaleOf(const QPainter &painter)
 {
@@ -134,7 +118,7 @@ void StoryPageView::backgroundColorChanged(int colorIndex)
 
 void StoryPageView::showBackgroundImage(const QString &reference)
 {
-    const QString file = backgroundFileFor(reference);
+    const QString file = BrushPalette::backgroundFile(reference);
     m_backgroundPicture = file.isEmpty() ? QImage() : ShownPictureReader::read(file);
     m_unreadableBackground = m_backgroundPicture.isNull() ? file : QString();
     m_backgroundCache = QImage();

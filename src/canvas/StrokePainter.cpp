@@ -10,6 +10,8 @@
 #include <QPainter>
 
 #include <cmath>
+#include <mutex>
+#include <shared_mutex>
 
 namespace {
 
@@ -237,20 +239,25 @@ void StrokePainter::drawShape(QPainter &painter, const StoryLine &line)
         painter.strokePath(path, outlinePen(color));
 }
 
-const QImage &StrokePainter::stampForPainter(const QImage &stamp, const QPainter &painter)
+QImage StrokePainter::stampForPainter(const QImage &stamp, const QPainter &painter)
 {
     const qreal scale = painter.deviceTransform().m11();
     if (qFuzzyCompare(scale, stamp.devicePixelRatio()) || painter.deviceTransform().isRotating())
         return stamp;
+    // Pages are drawn on several threads at once; copies are only added.
+    static std::shared_mutex lock;
     static QHash<QPair<qint64, qreal>, QImage> rescaled;
     const QPair<qint64, qreal> key(stamp.cacheKey(), scale);
-    auto found = rescaled.constFind(key);
-    if (found == rescaled.constEnd()) {
-        const QSizeF side = stamp.deviceIndependentSize() * scale;
-        QImage copy = stamp.scaled(qMax(1, qRound(side.width())), qMax(1, qRound(side.height())),
-                                   Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        copy.setDevicePixelRatio(scale);
-        found = rescaled.insert(key, copy);
+    {
+        std::shared_lock reading(lock);
+        const auto found = rescaled.constFind(key);
+        if (found != rescaled.constEnd())
+            return *found;
     }
-    return *found;
+    const QSizeF side = stamp.deviceIndependentSize() * scale;
+    QImage copy = stamp.scaled(qMax(1, qRound(side.width())), qMax(1, qRound(side.height())),
+                               Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    copy.setDevicePixelRatio(scale);
+    std::unique_lock writing(lock);
+    return *rescaled.insert(key, copy);
 }

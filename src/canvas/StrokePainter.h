@@ -35,5 +35,5 @@ private:
     static void drawShape(QPainter &painter, const StoryLine &line);
     // The stamp redrawn at the painter's pixel scale, so that stamping is a
     // plain copy rather than a scaled drawing; kept for later strokes.
-    static const QImage &stampForPainter(const QImage &stamp, const QPainter &painter);
+    static QImage stampForPainter(const QImage &stamp, const QPainter &painter);
 };

@@ -40,7 +40,6 @@ QString BookExportSource::recordingPath(int pageIndex) const
 void BookExportSource::prepare(QSize frameSize)
 {
     m_renderer.prepareBackdrops(m_facts.coverColor, frameSize);
-    ModelPageRenderer::warmPencilStamps(m_renderer.pageScale(frameSize));
 }
 
 ExportSource::PendingFrame BookExportSource::pendingFrame(int index, QSize frameSize, ExportRun &run)

@@ -1,35 +1,19 @@
 #include "export/ModelPageRenderer.h"
 
+#include "canvas/AreaFilteredPicture.h"
 #include "canvas/BitmapContext.h"
 #include "canvas/BrushPalette.h"
+#include "canvas/ShownPictureReader.h"
 #include "canvas/StrokeLayerCache.h"
-#include "canvas/StrokePainter.h"
-#include "canvas/StrokeStyle.h"
 #include "store/StoryImage.h"
 #include "store/StoryPage.h"
 
 #include <QCoreApplication>
-#include <QImageReader>
 #include <QPainter>
-#include <QUrl>
-
-#include <cmath>
 
 namespace {
 const QColor kHairlineColor = QColor::fromRgbF(0.898f, 0.898f, 0.898f);
 constexpr qreal kHairlineWidth = 0.5;
-constexpr int kPencilWidths = 4;
-
-// The file of a background reference: a file address, or the decimal index
-// of a built-in background (as the canvas reads it).
-QString backgroundFile(const QString &reference)
-{
-    if (reference.size() > 3) {
-        const QUrl address(reference);
-        return address.isLocalFile() ? address.toLocalFile() : QString();
-    }
-    return BrushPalette::imageNameForIndex(reference.toInt());
-}
 
 QString tr(const char *text)
 {
@@ -40,18 +24,6 @@ QString tr(const char *text)
 ModelPageRenderer::ModelPageRenderer(qreal pixelsPerPoint)
     : m_scale(pixelsPerPoint)
 {
-}
-
-void ModelPageRenderer::warmPencilStamps(qreal pixelsPerPoint)
-{
-    BitmapContext scratch(QSizeF(1, 1), pixelsPerPoint);
-    for (int width = 1; width <= kPencilWidths; ++width) {
-        for (int color = 0; color < BrushPalette::colorCount; ++color) {
-            StoryLine line(color, width, StrokeStyle::Pencil);
-            line.setVertexes({{0, 0}, {1, 1}, {2, 2}});
-            StrokePainter::drawInContext(scratch.painter(), line, QPainterPath());
-        }
-    }
 }
 
 QImage ModelPageRenderer::render(const StoryPage &page)
@@ -76,24 +48,17 @@ QImage ModelPageRenderer::render(const StoryPage &page)
 void ModelPageRenderer::drawBackground(QPainter &painter, const StoryPage &page, QSizeF size)
 {
     painter.fillRect(QRectF(QPointF(0, 0), size), BrushPalette::colorForIndex(page.currentBackgroundColor()));
-    const QString reference = page.getCurrentBgImagePath();
-    if (reference.isEmpty())
+    const QString file = BrushPalette::backgroundFile(page.getCurrentBgImagePath());
+    if (file.isEmpty())
         return;
-    QImageReader reader(backgroundFile(reference));
-    const QSize stored = reader.size();
-    if (stored.isEmpty()) {
+    AreaFilteredPicture picture(ShownPictureReader::read(file));
+    if (picture.picture().isNull()) {
         m_problems.append(tr("the background picture could not be read and is left out"));
         return;
     }
-    const QSizeF filled = QSizeF(stored).scaled(size, Qt::KeepAspectRatioByExpanding);
-    QSize logical;
-    const QImage picture = readPicture(reader.fileName(), filled.width() * m_scale / stored.width(), logical);
-    if (picture.isNull()) {
-        m_problems.append(tr("the background picture could not be read and is left out"));
-        return;
-    }
+    const QSizeF filled = picture.picture().deviceIndependentSize().scaled(size, Qt::KeepAspectRatioByExpanding);
     const QPointF origin((size.width() - filled.width()) / 2, (size.height() - filled.height()) / 2);
-    painter.drawImage(QRectF(origin, filled), picture);
+    picture.draw(painter, QRectF(origin, filled));
 }
 
 void ModelPageRenderer::drawItems(QPainter &painter, const StoryPage &page, QSizeF size, bool aboveDrawing)
@@ -110,10 +75,8 @@ void ModelPageRenderer::drawItems(QPainter &painter, const StoryPage &page, QSiz
 void ModelPageRenderer::drawItem(QPainter &painter, const StoryImage &item, QPointF center)
 {
     const QTransform placement = item.transform().value_or(QTransform()) * QTransform::fromTranslate(center.x(), center.y());
-    const qreal drawnScale = m_scale * std::sqrt(std::abs(placement.determinant()));
-    QSize logical;
-    const QImage picture = readPicture(item.resolvedImagePath(), drawnScale, logical);
-    if (picture.isNull()) {
+    AreaFilteredPicture picture(ShownPictureReader::read(item.resolvedImagePath()));
+    if (picture.picture().isNull()) {
         m_problems.append(tr("a picture could not be read and is left out"));
         return;
     }
@@ -121,22 +84,9 @@ void ModelPageRenderer::drawItem(QPainter &painter, const StoryImage &item, QPoi
     painter.setTransform(placement, true);
     if (item.isFlipped())
         painter.scale(-1, 1);
-    painter.drawImage(QRectF(QPointF(-logical.width() / 2.0, -logical.height() / 2.0), QSizeF(logical)), picture);
+    const QSizeF logical = picture.picture().deviceIndependentSize();
+    picture.draw(painter, QRectF(QPointF(-logical.width() / 2, -logical.height() / 2), logical));
     painter.restore();
-}
-
-QImage ModelPageRenderer::readPicture(const QString &path, qreal drawnScale, QSize &logicalSize)
-{
-    QImageReader reader(path);
-    logicalSize = reader.size();
-    if (logicalSize.isEmpty())
-        return {};
-    if (drawnScale < areaFilterBelow) {
-        const QSize drawn(qMax(1, qRound(logicalSize.width() * drawnScale)),
-                          qMax(1, qRound(logicalSize.height() * drawnScale)));
-        reader.setScaledSize(drawn);
-    }
-    return reader.read();
 }
 
 void ModelPageRenderer::drawHairline(QPainter &painter, QSizeF size)

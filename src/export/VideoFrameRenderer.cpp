@@ -1,6 +1,8 @@
 #include "export/VideoFrameRenderer.h"
 
+#include "canvas/AreaFilteredPicture.h"
 #include "canvas/PageRenderer.h"
+#include "canvas/ShownPictureReader.h"
 #include "canvas/StretchableImage.h"
 #include "export/ModelPageRenderer.h"
 #include "shell/Resources.h"
@@ -61,8 +63,9 @@ void drawPortrait(QPainter &painter, const QRectF &badge, const QImage &photo)
     painter.save();
     painter.setClipPath(circle);
     painter.fillRect(disc, Qt::white);
-    const QSizeF filled = QSizeF(photo.size()).scaled(disc.size(), Qt::KeepAspectRatioByExpanding);
-    painter.drawImage(QRectF(disc.center() - QPointF(filled.width(), filled.height()) / 2, filled), photo);
+    const QSizeF filled = photo.deviceIndependentSize().scaled(disc.size(), Qt::KeepAspectRatioByExpanding);
+    AreaFilteredPicture(photo).draw(painter,
+                                    QRectF(disc.center() - QPointF(filled.width(), filled.height()) / 2, filled));
     painter.restore();
     const QImage frame(Resources::picturePath(QStringLiteral("author_overlay")));
     painter.drawImage(badge, frame);
@@ -70,7 +73,7 @@ void drawPortrait(QPainter &painter, const QRectF &badge, const QImage &photo)
 
 QImage authorPhoto(const QString &photoPath)
 {
-    QImage photo = photoPath.isEmpty() ? QImage() : QImage(photoPath);
+    QImage photo = photoPath.isEmpty() ? QImage() : ShownPictureReader::read(photoPath);
     if (photo.isNull())
         photo = QImage(Resources::picturePath(QStringLiteral("user_anoymous")));
     return photo;
@@ -121,7 +124,7 @@ void VideoFrameRenderer::prepareBackdrops(std::optional<int> coverColor, QSize f
         const QString name = coverName(*coverColor, suffix);
         if (!backdrop(name, frameSize).isNull())
             continue;
-        const QImage picture(Resources::picturePath(name));
+        const QImage picture = ShownPictureReader::read(Resources::picturePath(name));
         m_backdrops.insert(name, picture.isNull() ? QImage()
                                                   : picture.scaled(frameSize, Qt::IgnoreAspectRatio,
                                                                    Qt::SmoothTransformation)

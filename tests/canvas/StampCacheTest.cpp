@@ -6,6 +6,9 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 namespace {
 
 constexpr int opaqueAlpha = 255;
@@ -96,6 +99,27 @@ TEST_F(StampCacheTest, StampsAreMadeOncePerDeviceProfile)
     const QImage onPhone = cache.stamp(3, 7);
     EXPECT_NE(onPhone.cacheKey(), first.cacheKey());
     EXPECT_EQ(onPhone.deviceIndependentSize(), QSizeF(11, 11)); // 24 x 0.4819
+}
+
+// Export workers draw pages at once: each stamp is still made once, and
+// every thread gets that one.
+TEST_F(StampCacheTest, ThreadsAskingAtOnceShareEachStamp)
+{
+    constexpr int threads = 4;
+    std::vector<std::vector<qint64>> keys(threads);
+    std::vector<std::thread> workers;
+    for (int t = 0; t < threads; ++t) {
+        workers.emplace_back([this, &seen = keys[size_t(t)]] {
+            for (int width = 1; width <= 4; ++width) {
+                for (int color = 0; color < BrushPalette::colorCount; ++color)
+                    seen.push_back(cache.stamp(width, color).cacheKey());
+            }
+        });
+    }
+    for (std::thread &worker : workers)
+        worker.join();
+    for (int t = 1; t < threads; ++t)
+        EXPECT_EQ(keys[size_t(t)], keys[0]) << "thread " << t;
 }
 
 TEST_F(StampCacheTest, ApplicationStampIsTheTintedPencilTexture)

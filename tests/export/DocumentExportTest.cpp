@@ -1,7 +1,10 @@
 #include "export/BookExport.h"
 #include "export/ExportRules.h"
 #include "store/StoryBook.h"
+#include "store/StoryImage.h"
+#include "store/StoryPage.h"
 #include "support/ExportFixtures.h"
+#include "support/PictureFiles.h"
 
 #include <QDir>
 #include <QImage>
@@ -129,6 +132,36 @@ TEST_F(DocumentExport, ExportingAgainReplacesTheArchiveAndItsPictures)
     EXPECT_EQ(names, QStringList({"Trip_1.jpg", "last.jpg"}));
     EXPECT_EQ(filesIn(ExportRules::workingFolder(QStringLiteral("zip"))), QStringList({"Trip_1.jpg", "last.jpg"}));
     EXPECT_EQ(QDir(temporary()).entryList({QStringLiteral("*.zip")}, QDir::Files), QStringList({"Ann_Trip.zip"}));
+}
+
+TEST_F(DocumentExport, PictureTooLargeToDecodeWholeStillShowsWhereItSits)
+{
+    // 6000 x 6000 decodes to 144 MB, past the reader's default limit of 128 MB.
+    const QColor orange(230, 120, 20);
+    QImage huge(6000, 6000, QImage::Format_RGB32);
+    huge.fill(orange);
+    auto book = makeBook(QStringLiteral("Ann"), QStringLiteral("Trip"), {std::nullopt});
+    const std::shared_ptr<StoryPage> &page = book->pages()[0];
+    auto item = page->addImageWithAImage(huge);
+    huge = QImage();
+    // Enlarged past the page, so it is drawn with nearly all its pixels; its
+    // right edge 200 points right of the page's centre.
+    item->setTransform(QTransform().translate(-1300, 0).scale(0.5, 0.5));
+    page->save();
+
+    const ExportResult result = BookExport::createZip(*book);
+    EXPECT_TRUE(result.warnings.isEmpty()) << qPrintable(result.warnings.join('\n'));
+    QTemporaryDir unpacked;
+    run(QStringLiteral("unzip"), {QStringLiteral("-q"), result.path, QStringLiteral("-d"), unpacked.path()});
+    const QImage frame(unpacked.filePath(QStringLiteral("Trip_1.jpg")), "JPEG");
+    ASSERT_EQ(frame.size(), QSize(1920, 1080));
+    // The page is drawn centred in the frame at this many pixels a point.
+    const qreal pixelsPerPoint = 1080.0 / 1356.0 * 2 / 1.1;
+    const auto pixelAt = [&](qreal pointsRightOfCentre) {
+        return frame.pixelColor(960 + qRound(pointsRightOfCentre * pixelsPerPoint), 540);
+    };
+    EXPECT_TRUE(fwtest::closeColours(pixelAt(-200), orange, 12));
+    EXPECT_FALSE(fwtest::closeColours(pixelAt(350), orange, 60)) << "and only there";
 }
 
 } // namespace
