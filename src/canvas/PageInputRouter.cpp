@@ -94,13 +94,12 @@ void PageInputRouter::contactsMoved(const QList<Contact> &contacts)
     if (m_contacts.isEmpty())
         return;
     m_taps.move(m_contacts.first().position);
-    if (m_mode == Mode::Painting && paintingContactMoved)
-    {
+    if (m_mode == Mode::Painting && paintingContactMoved) {
         const Contact &painting = m_contacts[indexOf(m_paintingContact)];
         m_view.touchesMoved(painting.position, painting.pressure);
-    }
-    else if (m_mode == Mode::MovingItem)
+    } else if (m_mode == Mode::MovingItem) {
         followContacts();
+    }
 }
 
 void PageInputRouter::followContacts()

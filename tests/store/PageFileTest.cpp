@@ -39,7 +39,7 @@ QByteArray strokeRecord(const QByteArray &width, const QByteArray &points, const
         + (pressures.isEmpty() ? QByteArray()
                                : "\t\t\t<key>pressures</key>\n\t\t\t<array>\n" + pressures + "\t\t\t</array>\n")
         + "\t\t\t<key>style</key>\n\t\t\t<integer>1</integer>\n"
-           "\t\t\t<key>vertexes</key>\n\t\t\t<array>\n"
+          "\t\t\t<key>vertexes</key>\n\t\t\t<array>\n"
         + points
         + "\t\t\t</array>\n"
           "\t\t\t<key>width</key>\n\t\t\t"
@@ -73,7 +73,8 @@ TEST_F(TempStore, StrokesKeepTheirRecordTextFromTheFile)
          false},
         {"pen pressures", pageFileWithStroke(strokeRecord("<integer>2</integer>", unusualPoints, pressures)), true},
         {"pressures spelt otherwise",
-         pageFileWithStroke(strokeRecord("<integer>2</integer>", unusualPoints, QByteArray(pressures).replace("0.75", "0.750"))),
+         pageFileWithStroke(
+             strokeRecord("<integer>2</integer>", unusualPoints, QByteArray(pressures).replace("0.75", "0.750"))),
          false},
     };
     const QString folder = dataFolder() + QStringLiteral("/U/B/P");
