@@ -11,7 +11,7 @@ LiveStroke::LiveStroke(int color, int width, int style) : m_line(color, width, s
 {
 }
 
-bool LiveStroke::addVertex(QPointF sample)
+bool LiveStroke::addVertex(QPointF sample, qreal pressure)
 {
     if (m_line.style() == StrokeStyle::Pencil) {
         const QPointF reference = m_line.vertexes().isEmpty() ? QPointF(0, 0) : m_line.vertexes().last();
@@ -19,7 +19,7 @@ bool LiveStroke::addVertex(QPointF sample)
         if (std::hypot(d.x(), d.y()) < StrokeGeometry::pencilSampleSpacing(StrokeGeometry::pencilStampSide(m_line)))
             return false;
     }
-    m_line.appendVertex(sample);
+    m_line.appendVertex(sample, pressure);
     return true;
 }
 

@@ -15,8 +15,9 @@ class LiveStroke
 public:
     LiveStroke(int color, int width, int style);
 
-    // Offers a touch sample in page-view points; whether it was kept.
-    bool addVertex(QPointF sample);
+    // Offers a touch sample in page-view points, with the pen's pressure
+    // from 0 to 1 when there is one; whether it was kept.
+    bool addVertex(QPointF sample, qreal pressure = StoryLine::noPressure);
     // Adds the newest segment to the path and answers the rectangle of the
     // page view that needs repainting: empty before the third sample, the
     // whole screen for shapes.

@@ -61,7 +61,7 @@ void PageInputRouter::startSequence(const Contact &first)
     }
     m_mode = Mode::Painting;
     m_paintingContact = first.id;
-    m_view.touchesBegan(first.position);
+    m_view.touchesBegan(first.position, first.pressure);
 }
 
 // The item's gesture starts afresh from where it is whenever the number of
@@ -88,15 +88,18 @@ void PageInputRouter::contactsMoved(const QList<Contact> &contacts)
         if (index < 0 || m_contacts[index].position == contact.position)
             continue;
         m_contacts[index].position = contact.position;
+        m_contacts[index].pressure = contact.pressure;
         paintingContactMoved |= contact.id == m_paintingContact;
     }
     if (m_contacts.isEmpty())
         return;
     m_taps.move(m_contacts.first().position);
-    if (m_mode == Mode::Painting && paintingContactMoved)
-        m_view.touchesMoved(m_contacts[indexOf(m_paintingContact)].position);
-    else if (m_mode == Mode::MovingItem)
+    if (m_mode == Mode::Painting && paintingContactMoved) {
+        const Contact &painting = m_contacts[indexOf(m_paintingContact)];
+        m_view.touchesMoved(painting.position, painting.pressure);
+    } else if (m_mode == Mode::MovingItem) {
         followContacts();
+    }
 }
 
 void PageInputRouter::followContacts()

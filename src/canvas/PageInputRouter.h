@@ -32,6 +32,8 @@ public:
     {
         int id;
         QPointF position;
+        // A pen's pressure from 0 to 1; the mouse and fingers have none.
+        qreal pressure = -1;
     };
 
     // How far a contact on the selected item moves before the item follows.

@@ -28,6 +28,15 @@ constexpr int mouseContact = -1;
 constexpr int penContact = -2;
 constexpr qreal topOfEverything = 1e6;
 
+// A pen that cannot feel pressure draws as a finger does.
+qreal penPressure(const QTabletEvent &event)
+{
+    const QPointingDevice *device = event.pointingDevice();
+    if (!device || !device->capabilities().testFlag(QInputDevice::Capability::Pressure))
+        return StoryLine::noPressure;
+    return event.pressure();
+}
+
 qreal pixelScaleOf(const QPainter &painter)
 {
     const qreal scale = painter.deviceTransform().m11();
@@ -285,7 +294,7 @@ StoryImageView *StoryPageView::itemViewAt(QPointF location) const
     return nullptr;
 }
 
-void StoryPageView::touchesBegan(QPointF location)
+void StoryPageView::touchesBegan(QPointF location, qreal pressure)
 {
     m_startPt = location;
     if (!m_page || m_page->currentImage() != -1)
@@ -295,12 +304,12 @@ void StoryPageView::touchesBegan(QPointF location)
     qCDebug(lcCanvas) << "Current line currentColor:" << m_page->currentColor();
     m_currentLine = std::make_shared<LiveStroke>(m_page->currentColor(), m_page->currentWidth(),
                                                  m_page->currentStyle());
-    m_currentLine->addVertex(location);
+    m_currentLine->addVertex(location, pressure);
 }
 
-void StoryPageView::touchesMoved(QPointF location)
+void StoryPageView::touchesMoved(QPointF location, qreal pressure)
 {
-    if (!m_currentLine || !m_currentLine->addVertex(location))
+    if (!m_currentLine || !m_currentLine->addVertex(location, pressure))
         return;
     m_backBuffer->setCurrentLine(m_currentLine);
     if (!m_currentLine->extendPath().isEmpty())
@@ -472,7 +481,7 @@ void StoryPageView::wheelEvent(QGraphicsSceneWheelEvent *event)
 
 bool StoryPageView::tabletEvent(QTabletEvent *event, QPointF location)
 {
-    const QList<PageInputRouter::Contact> contact{{penContact, location}};
+    const QList<PageInputRouter::Contact> contact{{penContact, location, penPressure(*event)}};
     switch (event->type()) {
     case QEvent::TabletPress:
         m_input->contactsBegan(contact);

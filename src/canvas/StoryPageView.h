@@ -73,8 +73,9 @@ public:
     std::optional<QPointF> itemCenter(const StoryImage &item) const override;
 
     // One finger's touches, in page-view points.
-    void touchesBegan(QPointF location);
-    void touchesMoved(QPointF location);
+    // The pressure is a pen's, from 0 to 1, or none.
+    void touchesBegan(QPointF location, qreal pressure = StoryLine::noPressure);
+    void touchesMoved(QPointF location, qreal pressure = StoryLine::noPressure);
     void touchesEnded();
     void touchesCancelled();
     // Hands the stroke being drawn to the page and flattens it.

@@ -5,6 +5,7 @@
 #include "store/StoryLine.h"
 #include "store/StoryPage.h"
 
+#include <algorithm>
 #include <cmath>
 
 StrokeGeometry::Segment StrokeGeometry::segment(QPointF p0, QPointF p1, QPointF p2)
@@ -73,6 +74,24 @@ qreal StrokeGeometry::brushLineWidth(const StoryLine &line)
     return StoryPage::contentScaleRatio() * float(BrushPalette::brushLineWidth(line.width()));
 }
 
+qreal StrokeGeometry::pressureFactor(qreal pressure)
+{
+    return lightestPressureFactor + (hardestPressureFactor - lightestPressureFactor) * pressure;
+}
+
+qreal StrokeGeometry::brushLineWidthAt(const StoryLine &line, qsizetype last)
+{
+    const qreal width = brushLineWidth(line);
+    return line.hasPressure() ? width * pressureFactor(line.pressures()[last - 1]) : width;
+}
+
+qreal StrokeGeometry::widestBrushLineWidth(const StoryLine &line)
+{
+    if (!line.hasPressure())
+        return brushLineWidth(line);
+    return brushLineWidth(line) * pressureFactor(*std::max_element(line.pressures().begin(), line.pressures().end()));
+}
+
 qreal StrokeGeometry::eraserLineWidth(const StoryLine &line)
 {
     return StoryPage::contentScaleRatio() * float(BrushPalette::eraserLineWidth(line.width()));
@@ -85,7 +104,7 @@ qreal StrokeGeometry::repaintMargin(const StoryLine &line)
         return pencilStampSide(line) * 0.5;
     case StrokeStyle::Brush:
     case StrokeStyle::Marker:
-        return brushLineWidth(line);
+        return widestBrushLineWidth(line);
     case StrokeStyle::Eraser:
         return eraserLineWidth(line);
     default:
@@ -100,7 +119,7 @@ qreal StrokeGeometry::drawingReach(const StoryLine &line)
         return pencilStampSide(line);
     case StrokeStyle::Brush:
     case StrokeStyle::Marker:
-        return brushLineWidth(line) / 2 + 1;
+        return widestBrushLineWidth(line) / 2 + 1;
     case StrokeStyle::Eraser:
         return eraserLineWidth(line) / 2 + 1;
     default:

@@ -47,6 +47,17 @@ public:
     // Line widths in points on this device.
     static qreal brushLineWidth(const StoryLine &line);
     static qreal eraserLineWidth(const StoryLine &line);
+    // A pen's pressure scales the brush and marker line around the chosen
+    // width: from 0.4 of it at the lightest touch to 1.6 at the hardest,
+    // the chosen width itself at half pressure.
+    static constexpr qreal lightestPressureFactor = 0.4;
+    static constexpr qreal hardestPressureFactor = 1.6;
+    static qreal pressureFactor(qreal pressure);
+    // The brush or marker line at the segment ending at vertex last: the
+    // pressure of its control sample scales it.
+    static qreal brushLineWidthAt(const StoryLine &line, qsizetype last);
+    // The widest the brush or marker line gets anywhere along the stroke.
+    static qreal widestBrushLineWidth(const StoryLine &line);
     // How far a stroke's drawing can reach beyond its segments' boxes, by
     // style; the repaint rectangle of a new segment is its box grown by
     // twice this on every side.

@@ -103,12 +103,12 @@ void StrokePainter::drawInContext(QPainter &painter, const StoryLine &line, cons
         drawPencil(painter, line, visibleArea);
         break;
     case StrokeStyle::Brush: {
-        const qreal width = StrokeGeometry::brushLineWidth(line);
-        painter.strokePath(visiblePart(line, path, visibleArea, width), roundPen(color, width));
+        const qreal width = StrokeGeometry::widestBrushLineWidth(line);
+        strokeBrushLine(painter, line, visiblePart(line, path, visibleArea, width), visibleArea, color, 1);
         break;
     }
     case StrokeStyle::Marker: {
-        const qreal width = StrokeGeometry::brushLineWidth(line);
+        const qreal width = StrokeGeometry::widestBrushLineWidth(line);
         drawMarker(painter, line, visiblePart(line, path, visibleArea, width), visibleArea);
         break;
     }
@@ -136,6 +136,28 @@ QPainterPath StrokePainter::visiblePart(const StoryLine &line, const QPainterPat
     if (visibleArea.isEmpty() || visibleArea.contains(path.controlPointRect().adjusted(-reach, -reach, reach, reach)))
         return path;
     return StrokeGeometry::pathNear(line.vertexes(), visibleArea, reach);
+}
+
+// A pen stroke is stroked one segment at a time, each at the width its
+// pressure gives; round caps join the segments without a seam.
+void StrokePainter::strokeBrushLine(QPainter &painter, const StoryLine &line, const QPainterPath &path,
+                                    const QRectF &visibleArea, const QColor &color, qreal divisor)
+{
+    if (!line.hasPressure()) {
+        painter.strokePath(path, roundPen(color, StrokeGeometry::brushLineWidth(line) / divisor));
+        return;
+    }
+    const QList<QPointF> &vertexes = line.vertexes();
+    const qreal reach = StrokeGeometry::drawingReach(line);
+    const QRectF reached = visibleArea.adjusted(-reach, -reach, reach, reach);
+    for (qsizetype last = 2; last < vertexes.size(); ++last) {
+        const StrokeGeometry::Segment segment = StrokeGeometry::segmentEndingAt(vertexes, last);
+        if (!visibleArea.isEmpty() && !StrokeGeometry::overlaps(StrokeGeometry::bounds(segment), reached))
+            continue;
+        QPainterPath piece;
+        StrokeGeometry::appendSegment(piece, segment);
+        painter.strokePath(piece, roundPen(color, StrokeGeometry::brushLineWidthAt(line, last) / divisor));
+    }
 }
 
 void StrokePainter::generatePathFromAllVertices(const StoryLine &line)
@@ -193,8 +215,7 @@ void StrokePainter::drawPencil(QPainter &painter, const StoryLine &line, const Q
 void StrokePainter::drawMarker(QPainter &painter, const StoryLine &line, const QPainterPath &path,
                                const QRectF &visibleArea)
 {
-    const qreal width = StrokeGeometry::brushLineWidth(line);
-    const qreal reach = width / 2 + 1;
+    const qreal reach = StrokeGeometry::drawingReach(line);
     QRectF area = path.controlPointRect().adjusted(-reach, -reach, reach, reach);
     if (!visibleArea.isEmpty())
         area &= visibleArea;
@@ -210,9 +231,9 @@ void StrokePainter::drawMarker(QPainter &painter, const StoryLine &line, const Q
         layerPainter.setCompositionMode(QPainter::CompositionMode_Source);
         QColor color = BrushPalette::colorForIndex(line.color());
         color.setAlphaF(0.5f);
-        layerPainter.strokePath(path, roundPen(color, width));
+        strokeBrushLine(layerPainter, line, path, visibleArea, color, 1);
         color.setAlphaF(0.75f);
-        layerPainter.strokePath(path, roundPen(color, width / 1.5));
+        strokeBrushLine(layerPainter, line, path, visibleArea, color, 1.5);
     }
     const qreal pixelRatio = painter.device()->devicePixelRatio();
     layer.setDevicePixelRatio(pixelRatio);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QPainterPath>
 #include <QRectF>
@@ -29,6 +30,8 @@ public:
 private:
     static QPainterPath visiblePart(const StoryLine &line, const QPainterPath &path, const QRectF &visibleArea,
                                     qreal width);
+    static void strokeBrushLine(QPainter &painter, const StoryLine &line, const QPainterPath &path,
+                                const QRectF &visibleArea, const QColor &color, qreal divisor);
     static void drawPencil(QPainter &painter, const StoryLine &line, const QRectF &visibleArea);
     static void drawMarker(QPainter &painter, const StoryLine &line, const QPainterPath &path,
                            const QRectF &visibleArea);

@@ -7,11 +7,22 @@
 #include "store/RecordValues.h"
 #include "store/StoryPage.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 const QString kColor = QStringLiteral("color");
 const QString kWidth = QStringLiteral("width");
 const QString kStyle = QStringLiteral("style");
 const QString kVertexes = QStringLiteral("vertexes");
+const QString kPressures = QStringLiteral("pressures");
+
+// Pressures are kept to a thousandth, which no one can see, so that they
+// read back exactly and stay short in the file.
+qreal keptPressure(qreal pressure)
+{
+    return std::round(std::clamp(pressure, 0.0, 1.0) * 1000) / 1000;
+}
 
 QList<QPointF> scaled(const QList<QPointF> &points, qreal factor)
 {
@@ -35,7 +46,12 @@ StoryLine::StoryLine(const QVariantMap &record) : StoryLine(0, 0, 0)
     d->color = RecordValues::integerOr(record, kColor, 0);
     d->width = RecordValues::integerOr(record, kWidth, 0);
     d->style = RecordValues::integerOr(record, kStyle, 0);
-    const QVariant vertexes = record.value(kVertexes);
+    readVertexes(record.value(kVertexes));
+    readPressures(record.value(kPressures));
+}
+
+void StoryLine::readVertexes(const QVariant &vertexes)
+{
     const qreal ratio = StoryPage::contentScaleRatio();
     if (vertexes.metaType() == QMetaType::fromType<PointList>()) {
         d->vertexes = vertexes.value<PointList>();
@@ -57,6 +73,29 @@ StoryLine::StoryLine(const QVariantMap &record) : StoryLine(0, 0, 0)
     }
 }
 
+// Pressures that do not fit the vertexes one to one, or are not all
+// numbers, leave the stroke without pressure.
+void StoryLine::readPressures(const QVariant &value)
+{
+    if (value.typeId() != QMetaType::QVariantList)
+        return;
+    const QVariantList list = value.toList();
+    if (list.size() != d->vertexes.size())
+        return;
+    QList<qreal> pressures;
+    pressures.reserve(list.size());
+    for (const QVariant &pressure : list) {
+        const int type = pressure.typeId();
+        if (type != QMetaType::Double && type != QMetaType::LongLong)
+            return;
+        const qreal number = pressure.toDouble();
+        if (!std::isfinite(number))
+            return;
+        pressures.append(keptPressure(number));
+    }
+    d->pressures = pressures;
+}
+
 void StoryLine::detach()
 {
     d.detach();
@@ -68,11 +107,16 @@ void StoryLine::setVertexes(const QList<QPointF> &vertexes)
 {
     detach();
     d->vertexes = vertexes;
+    d->pressures.clear();
 }
 
-void StoryLine::appendVertex(QPointF vertex)
+void StoryLine::appendVertex(QPointF vertex, qreal pressure)
 {
     detach();
+    if (d->vertexes.isEmpty() && pressure >= 0)
+        d->pressures.append(keptPressure(pressure));
+    else if (hasPressure())
+        d->pressures.append(pressure >= 0 ? keptPressure(pressure) : d->pressures.last());
     d->vertexes.append(vertex);
 }
 
@@ -90,10 +134,18 @@ QVariantMap StoryLine::dictionaryRepresentation() const
     vertexes.reserve(stored.size());
     for (const QPointF &point : stored)
         vertexes.append(TextForms::fromPoint(point));
-    return {{kColor, qlonglong(d->color)},
-            {kWidth, qlonglong(d->width)},
-            {kStyle, qlonglong(d->style)},
-            {kVertexes, vertexes}};
+    QVariantMap record{{kColor, qlonglong(d->color)},
+                       {kWidth, qlonglong(d->width)},
+                       {kStyle, qlonglong(d->style)},
+                       {kVertexes, vertexes}};
+    if (hasPressure()) {
+        QVariantList pressures;
+        pressures.reserve(d->pressures.size());
+        for (const qreal pressure : d->pressures)
+            pressures.append(pressure);
+        record.insert(kPressures, pressures);
+    }
+    return record;
 }
 
 const QByteArray &StoryLine::xmlRecord(int depth) const
@@ -122,6 +174,13 @@ void StoryLine::writeRecordOpening(XmlPlistWriter &writer, int depth) const
     writer.openContainer("dict", depth);
     writer.writeKey(kColor, depth + 1);
     writer.writeInteger(d->color, depth + 1);
+    if (hasPressure()) {
+        writer.writeKey(kPressures, depth + 1);
+        writer.openContainer("array", depth + 1);
+        for (const qreal pressure : d->pressures)
+            writer.writeReal(pressure, depth + 2);
+        writer.closeContainer("array", depth + 1);
+    }
     writer.writeKey(kStyle, depth + 1);
     writer.writeInteger(d->style, depth + 1);
     writer.writeKey(kVertexes, depth + 1);

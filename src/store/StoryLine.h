@@ -21,7 +21,13 @@ public:
 
     const QList<QPointF> &vertexes() const { return d->vertexes; }
     void setVertexes(const QList<QPointF> &vertexes);
-    void appendVertex(QPointF vertex);
+    // A pressure from 0 to 1 is kept only when the first sample had one: a
+    // pen stroke has one per sample, a mouse or finger stroke none at all.
+    void appendVertex(QPointF vertex, qreal pressure = noPressure);
+    static constexpr qreal noPressure = -1;
+    // One pen pressure per vertex, or empty.
+    const QList<qreal> &pressures() const { return d->pressures; }
+    bool hasPressure() const { return !d->pressures.isEmpty(); }
     int style() const { return d->style; }
     int width() const { return d->width; }
     int color() const { return d->color; }
@@ -46,6 +52,7 @@ public:
 private:
     struct Data : QSharedData {
         QList<QPointF> vertexes;
+        QList<qreal> pressures;
         QPainterPath path;
         int style = 0;
         int width = 0;
@@ -58,6 +65,8 @@ private:
     void detach();
     void writeRecordOpening(XmlPlistWriter &writer, int depth) const;
     void writeRecordClosing(XmlPlistWriter &writer, int depth) const;
+    void readVertexes(const QVariant &vertexes);
+    void readPressures(const QVariant &value);
     void logSavedVertexes(const QList<QPointF> &stored) const;
 
     QExplicitlySharedDataPointer<Data> d;

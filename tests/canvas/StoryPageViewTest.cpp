@@ -70,22 +70,72 @@ TEST_F(StoryPageViewTest, OneFingerPaintsAStrokeThatIsSavedAtOnce)
 TEST_F(StoryPageViewTest, TheMouseAndThePenPaintLikeAFinger)
 {
     mouseDrag(line({200, 100}, {400, 100}));
-    QPointingDevice pen(QStringLiteral("pen"), 7, QInputDevice::DeviceType::Stylus, QPointingDevice::PointerType::Pen,
-                        QInputDevice::Capability::Position | QInputDevice::Capability::Pressure, 1, 3);
-    const auto sendPen = [&](QEvent::Type type, QPointF point, Qt::MouseButtons buttons) {
-        QTabletEvent event(type, &pen, point, viewport()->mapToGlobal(point), 0.5, 0, 0, 0, 0, 0, Qt::NoModifier,
-                           Qt::LeftButton, buttons);
-        QCoreApplication::sendEvent(viewport(), &event);
-        EXPECT_TRUE(event.isAccepted());
-    };
     const QList<QPointF> path = line({200, 300}, {400, 300});
-    sendPen(QEvent::TabletPress, path.first(), Qt::LeftButton);
-    for (const QPointF point : path)
-        sendPen(QEvent::TabletMove, point, Qt::LeftButton);
-    sendPen(QEvent::TabletRelease, path.last(), Qt::NoButton);
+    penDrag(path, QList<qreal>(path.size(), 0.5));
     ASSERT_EQ(page().lines().size(), 2);
     EXPECT_EQ(renderedAt({300, 100}), BrushPalette::colorForIndex(red));
     EXPECT_EQ(renderedAt({300, 300}), BrushPalette::colorForIndex(red));
+}
+
+// How many pixels of the column at x, within 40 points of y, differ from the
+// page's background.
+int inkedHeight(const QImage &page, int x, int y)
+{
+    const QColor background = page.pixelColor(x, y - 40);
+    int height = 0;
+    for (int row = y - 40; row <= y + 40; ++row)
+        height += near(page.pixelColor(x, row), background, 8) ? 0 : 1;
+    return height;
+}
+
+// A pen pressed lightly draws the brush and the marker thinner than the
+// chosen width, pressed hard thicker; the stroke looks the same once lifted,
+// after undo and redo, and read again from its file. A mouse stroke's file
+// is as it always was.
+TEST_F(StoryPageViewTest, PenPressureVariesTheBrushAndMarkerWidth)
+{
+    const int rows[] = {200, 400};
+    const int styles[] = {StrokeStyle::Brush, StrokeStyle::Marker};
+    for (int i = 0; i < 2; ++i) {
+        chooseTool(styles[i], 2, red);
+        const QList<QPointF> path = line({100, qreal(rows[i])}, {700, qreal(rows[i])}, 30);
+        QList<qreal> pressures;
+        for (qsizetype p = 0; p < path.size(); ++p)
+            pressures.append(p < path.size() / 2 ? 0.1 : 1.0);
+        penDrag(path, pressures);
+    }
+    ASSERT_EQ(page().lines().size(), 2);
+    // The heights at a light and at a hard point of each stroke.
+    const auto heights = [&] {
+        const QImage drawn = rendered();
+        QList<int> found;
+        for (const int row : rows)
+            found << inkedHeight(drawn, 200, row) << inkedHeight(drawn, 600, row);
+        return found;
+    };
+    // The 16-point line at the width chosen: 0.52 of it at 0.1, 1.6 at 1.
+    const QList<int> drawn = heights();
+    for (qsizetype i = 0; i < drawn.size(); i += 2) {
+        EXPECT_NEAR(drawn[i], 8, 2) << i;
+        EXPECT_NEAR(drawn[i + 1], 26, 2) << i;
+    }
+    for (int i = 0; i < 2; ++i)
+        page().undo();
+    EXPECT_EQ(heights(), QList<int>(4, 0));
+    for (int i = 0; i < 2; ++i)
+        page().redo();
+    EXPECT_EQ(heights(), drawn);
+    const QList<qreal> stored = page().lines().first().pressures();
+    readPageAgain();
+    ASSERT_EQ(page().lines().size(), 2);
+    EXPECT_EQ(page().lines().first().pressures(), stored);
+    EXPECT_EQ(heights(), drawn);
+
+    mouseDrag(line({100, 550}, {700, 550}));
+    EXPECT_FALSE(page().lines().last().hasPressure());
+    QFile file(page().metaPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().count("<key>pressures</key>"), 2);
 }
 
 TEST_F(StoryPageViewTest, TapsAndTwoSampleStrokesAreStoredButInvisible)

@@ -108,20 +108,24 @@ TEST_F(StrokeDrawingTest, ExtendPathAnswersTheNewSegmentGrownByTheStrokesReach)
         int style;
         int width;
         qreal grow;
+        qreal pressure = StoryLine::noPressure;
     };
     const Case cases[] = {
         {StrokeStyle::Pencil, 1, 8},  // stamp side 8
         {StrokeStyle::Brush, 2, 32},  // line 16
         {StrokeStyle::Marker, 4, 120},
         {StrokeStyle::Eraser, 1, 100}, // line 50
+        {StrokeStyle::Brush, 2, 51.2, 1}, // a pen pressing hard: 1.6 times the line
+        {StrokeStyle::Marker, 2, 22.4, 0.25},
+        {StrokeStyle::Pencil, 1, 8, 1}, // the pencil takes no notice of pressure
     };
     for (const Case &c : cases) {
         LiveStroke stroke(3, c.width, c.style);
-        stroke.addVertex({100, 100});
+        stroke.addVertex({100, 100}, c.pressure);
         EXPECT_TRUE(stroke.extendPath().isEmpty());
-        stroke.addVertex({120, 100});
+        stroke.addVertex({120, 100}, c.pressure);
         EXPECT_TRUE(stroke.extendPath().isEmpty());
-        stroke.addVertex({140, 120});
+        stroke.addVertex({140, 120}, c.pressure);
         // The segment runs from (110, 100) to (130, 110) around (120, 100).
         const QRectF expected = QRectF(110, 100, 20, 10).adjusted(-c.grow, -c.grow, c.grow, c.grow);
         EXPECT_EQ(stroke.extendPath(), expected) << c.style;

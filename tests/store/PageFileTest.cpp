@@ -32,12 +32,14 @@ QByteArray pageFileWithStroke(const QByteArray &record)
           "</dict>\n</plist>\n";
 }
 
-QByteArray strokeRecord(const QByteArray &width, const QByteArray &points)
+QByteArray strokeRecord(const QByteArray &width, const QByteArray &points, const QByteArray &pressures = {})
 {
     return "\t\t<dict>\n"
            "\t\t\t<key>color</key>\n\t\t\t<integer>3</integer>\n"
-           "\t\t\t<key>style</key>\n\t\t\t<integer>1</integer>\n"
-           "\t\t\t<key>vertexes</key>\n\t\t\t<array>\n"
+        + (pressures.isEmpty() ? QByteArray()
+                               : "\t\t\t<key>pressures</key>\n\t\t\t<array>\n" + pressures + "\t\t\t</array>\n")
+        + "\t\t\t<key>style</key>\n\t\t\t<integer>1</integer>\n"
+          "\t\t\t<key>vertexes</key>\n\t\t\t<array>\n"
         + points
         + "\t\t\t</array>\n"
           "\t\t\t<key>width</key>\n\t\t\t"
@@ -51,6 +53,7 @@ TEST_F(TempStore, StrokesKeepTheirRecordTextFromTheFile)
 {
     const QByteArray unusualPoints = "\t\t\t\t<string>{10.50, 20.0}</string>\n\t\t\t\t<string>{30, 40}</string>\n";
     const QByteArray comment = "<!-- drawn elsewhere -->\n";
+    const QByteArray pressures = "\t\t\t\t<real>0.25</real>\n\t\t\t\t<real>0.75</real>\n";
     struct Case {
         const char *name;
         QByteArray file;
@@ -68,6 +71,11 @@ TEST_F(TempStore, StrokesKeepTheirRecordTextFromTheFile)
         {"an extra key", pageFileWithStroke(strokeRecord("<integer>2</integer>\n\t\t\t<key>z</key>\n\t\t\t<true/>",
                                                          unusualPoints)),
          false},
+        {"pen pressures", pageFileWithStroke(strokeRecord("<integer>2</integer>", unusualPoints, pressures)), true},
+        {"pressures spelt otherwise",
+         pageFileWithStroke(
+             strokeRecord("<integer>2</integer>", unusualPoints, QByteArray(pressures).replace("0.75", "0.750"))),
+         false},
     };
     const QString folder = dataFolder() + QStringLiteral("/U/B/P");
     ASSERT_TRUE(QDir().mkpath(folder));
@@ -83,6 +91,7 @@ TEST_F(TempStore, StrokesKeepTheirRecordTextFromTheFile)
         ASSERT_EQ(again.lines().size(), 1) << c.name;
         EXPECT_EQ(again.lines().first().vertexes(), page.lines().first().vertexes()) << c.name;
         EXPECT_EQ(again.lines().first().width(), page.lines().first().width()) << c.name;
+        EXPECT_EQ(again.lines().first().pressures(), page.lines().first().pressures()) << c.name;
     }
 }
 
@@ -95,6 +104,10 @@ TEST_F(TempStore, APageReadBackSavesTheSameBytes)
         line.setVertexes({{1.25 * i, 2}, {3, 4.5}, {5, 6}});
         page.addLineWithALine(line);
     }
+    StoryLine pen(4, 3, 2);
+    for (const qreal pressure : {0.1, 0.5, 0.9})
+        pen.appendVertex({pressure * 100, 7}, pressure);
+    page.addLineWithALine(pen);
     page.addLineWithALine(StoryLine(1, 1, 1));
     const QByteArray first = contentOf(page.metaPath());
     StoryPage again(page._id(), page.superPath());

@@ -136,7 +136,10 @@ TEST_F(StoryPageTest, FastFileIsTheStandardPropertyList)
     StoryPage page(std::nullopt, bookFolder());
     StoryLine line(4, 2, 1);
     line.setVertexes({{1.5, 2}, {100, 40.25}});
-    page.setLines({line, StoryLine(0, 0, 0)});
+    StoryLine pen(4, 2, 2);
+    pen.appendVertex({1, 2}, 0.125);
+    pen.appendVertex({3, 4}, 1);
+    page.setLines({line, StoryLine(0, 0, 0), pen});
     auto item = std::make_shared<StoryImage>();
     item->setImagePath(QStringLiteral("a & <b>.png"));
     item->setTransform(QTransform(0.64, 0, 0, 0.64, 10, 20));

@@ -46,6 +46,49 @@ TEST_F(StoryRecordsTest, StrokeRecordsReadTolerantly)
     EXPECT_TRUE(StoryLine(QVariantMap{{QStringLiteral("vertexes"), QStringLiteral("{1, 2}")}}).vertexes().isEmpty());
 }
 
+// A pen stroke keeps one pressure per point under a key of its own; a
+// mouse or finger stroke's record has no such key. Pressures that do not
+// fit the points one to one read as none.
+TEST_F(StoryRecordsTest, PenPressuresAreStoredOnlyForPenStrokes)
+{
+    StoryLine finger(5, 2, 1);
+    finger.appendVertex({1, 2});
+    finger.appendVertex({3, 4}, 0.5);
+    EXPECT_FALSE(finger.hasPressure());
+    EXPECT_FALSE(finger.dictionaryRepresentation().contains(QStringLiteral("pressures")));
+    EXPECT_FALSE(finger.xmlRecord(0).contains("pressures"));
+
+    StoryLine pen(5, 2, 1);
+    pen.appendVertex({1, 2}, 0.2);
+    pen.appendVertex({3, 4});
+    pen.appendVertex({5, 6}, 1.7);
+    EXPECT_EQ(pen.pressures(), (QList<qreal>{0.2, 0.2, 1}));
+    EXPECT_EQ(StoryLine(pen.dictionaryRepresentation()).pressures(), pen.pressures());
+
+    const QString key = QStringLiteral("pressures");
+    const QVariantList points{QStringLiteral("{1, 2}"), QStringLiteral("{3, 4}")};
+    struct Case
+    {
+        const char *name;
+        QVariant pressures;
+        QList<qreal> read;
+    };
+    const Case cases[] = {
+        {"reals and integers", QVariantList{0.25, qlonglong(1)}, {0.25, 1}},
+        {"out of range", QVariantList{-0.5, 3.0}, {0, 1}},
+        {"too few", QVariantList{0.25}, {}},
+        {"too many", QVariantList{0.25, 0.5, 0.75}, {}},
+        {"a string", QVariantList{0.25, QStringLiteral("0.5")}, {}},
+        {"not a number", QVariantList{0.25, qQNaN()}, {}},
+        {"not a list", 0.5, {}},
+    };
+    for (const Case &c : cases) {
+        const StoryLine line(QVariantMap{{QStringLiteral("vertexes"), points}, {key, c.pressures}});
+        EXPECT_EQ(line.pressures(), c.read) << c.name;
+        EXPECT_EQ(line.vertexes().size(), 2) << c.name;
+    }
+}
+
 // Numbers beyond a double read as infinities and give the field's default;
 // too small ones read as 0.
 TEST_F(StoryRecordsTest, OutOfRangeNumbersGiveTheFieldsDefault)

@@ -9,6 +9,7 @@
 
 #include <QGuiApplication>
 #include <QStyleHints>
+#include <QTabletEvent>
 #include <QTest>
 
 namespace fwtest {
@@ -23,6 +24,14 @@ constexpr int doubleTapInterval = 150;
 QPointingDevice *sharedTouchScreen()
 {
     static QPointingDevice *const device = QTest::createTouchDevice();
+    return device;
+}
+
+QPointingDevice *sharedPen()
+{
+    static QPointingDevice *const device = new QPointingDevice(
+        QStringLiteral("pen"), 7, QInputDevice::DeviceType::Stylus, QPointingDevice::PointerType::Pen,
+        QInputDevice::Capability::Position | QInputDevice::Capability::Pressure, 1, 3);
     return device;
 }
 } // namespace
@@ -51,6 +60,13 @@ void CanvasStore::showCanvasAgain()
     m_canvas = std::make_unique<PageCanvasWidget>(*m_page);
     m_canvas->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_canvas.get()));
+}
+
+void CanvasStore::readPageAgain()
+{
+    m_canvas.reset();
+    m_page = std::make_unique<StoryPage>(m_page->_id(), m_page->superPath());
+    showCanvasAgain();
 }
 
 StoryPageView &CanvasStore::pageView()
@@ -127,6 +143,20 @@ void CanvasStore::mouseDrag(const QList<QPointF> &path)
     for (qsizetype i = 1; i < path.size(); ++i)
         QTest::mouseMove(viewport(), at(path[i]));
     QTest::mouseRelease(viewport(), Qt::LeftButton, Qt::NoModifier, at(path.last()));
+}
+
+void CanvasStore::penDrag(const QList<QPointF> &path, const QList<qreal> &pressures)
+{
+    const auto send = [this](QEvent::Type type, QPointF point, qreal pressure, Qt::MouseButtons buttons) {
+        QTabletEvent event(type, sharedPen(), point, viewport()->mapToGlobal(point), pressure, 0, 0, 0, 0, 0,
+                           Qt::NoModifier, Qt::LeftButton, buttons);
+        QCoreApplication::sendEvent(viewport(), &event);
+        EXPECT_TRUE(event.isAccepted());
+    };
+    send(QEvent::TabletPress, path.first(), pressures.first(), Qt::LeftButton);
+    for (qsizetype i = 1; i < path.size(); ++i)
+        send(QEvent::TabletMove, path[i], pressures[i], Qt::LeftButton);
+    send(QEvent::TabletRelease, path.last(), 0, Qt::NoButton);
 }
 
 void CanvasStore::mouseClick(QPointF point)

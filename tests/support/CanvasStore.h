@@ -35,6 +35,8 @@ protected:
     QWidget *viewport();
     // The page's canvas made afresh, as when the editor shows the page again.
     void showCanvasAgain();
+    // The page read afresh from its file and shown in a new canvas.
+    void readPageAgain();
 
     // A one-colour picture item placed on the page (selected, as placing
     // does) and then given the transform, as if it had been moved there.
@@ -50,6 +52,9 @@ protected:
     void touchTap(QPointF point);
     void mouseDrag(const QList<QPointF> &path);
     void mouseClick(QPointF point);
+    // A pen that feels pressure down at the first point, through the others,
+    // up at the last, pressing each point as hard as its pressure says.
+    void penDrag(const QList<QPointF> &path, const QList<qreal> &pressures);
     // Lets a single tap be reported: it waits for a second tap first.
     void waitForSingleTap();
 
