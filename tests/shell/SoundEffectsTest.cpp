@@ -35,15 +35,16 @@ void prepareSoundSetting(const QString &onOrOff)
         defaults.setBool(false, soundEffectSetting);
 }
 
-// Children that play sound may run with leak detection: the media framework's
-// own lasting allocations are not theirs.
+// Children that play sound run with leak detection: the media framework's own
+// lasting allocations are not theirs, and only full stacks show whose they are.
 QProcessEnvironment withMediaLeaksSuppressed(QProcessEnvironment environment)
 {
-    const QString options = environment.value(QStringLiteral("LSAN_OPTIONS"));
+    QString options = environment.value(QStringLiteral("LSAN_OPTIONS"));
     if (!options.contains(QStringLiteral("suppressions=")))
-        environment.insert(QStringLiteral("LSAN_OPTIONS"),
-                           options + QStringLiteral(":fast_unwind_on_malloc=0:suppressions=" FABLEWICK_TEST_FIXTURES_DIR
-                                                    "/multimedia-leaks.supp"));
+        options += QStringLiteral(":suppressions=" FABLEWICK_TEST_FIXTURES_DIR "/../leak-suppressions.txt");
+    if (!options.contains(QStringLiteral("fast_unwind_on_malloc=0")))
+        options += QStringLiteral(":fast_unwind_on_malloc=0");
+    environment.insert(QStringLiteral("LSAN_OPTIONS"), options);
     return environment;
 }
 
