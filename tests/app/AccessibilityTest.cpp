@@ -25,15 +25,24 @@ TEST(AccessibilityTest, HomeButtonsAreFoundByNameAndPressedOverAtSpi)
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
     environment.remove(QStringLiteral("AT_SPI_BUS_ADDRESS"));
-    QProcess session;
-    session.setProcessEnvironment(environment);
-    session.setProcessChannelMode(QProcess::MergedChannels);
-    session.start(xvfbRun, {QStringLiteral("-a"), dbusRunSession, QStringLiteral("--"),
-                            QStringLiteral(FABLEWICK_APP_TESTS_DIR "/atspi_session.sh"),
-                            QStringLiteral(FABLEWICK_APP_PATH)});
-    ASSERT_TRUE(session.waitForFinished(90000));
-    const QString output = QString::fromUtf8(session.readAll());
-    EXPECT_EQ(session.exitCode(), 0) << output.toStdString();
+    // Xvfb on a loaded machine now and then refuses the program's first
+    // connection; a session that never showed the window is run again.
+    QString output;
+    int exitCode = -1;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        QProcess session;
+        session.setProcessEnvironment(environment);
+        session.setProcessChannelMode(QProcess::MergedChannels);
+        session.start(xvfbRun, {QStringLiteral("-a"), dbusRunSession, QStringLiteral("--"),
+                                QStringLiteral(FABLEWICK_APP_TESTS_DIR "/atspi_session.sh"),
+                                QStringLiteral(FABLEWICK_APP_PATH)});
+        ASSERT_TRUE(session.waitForFinished(90000));
+        output = QString::fromUtf8(session.readAll());
+        exitCode = session.exitCode();
+        if (!output.contains(QLatin1String("no display to open the window on")))
+            break;
+    }
+    EXPECT_EQ(exitCode, 0) << output.toStdString();
     for (const char *name : {"Grown-ups", "Show a panel", "Show an alert", "Show choices", "Show progress"})
         EXPECT_TRUE(output.contains(QStringLiteral("button: ") + QLatin1String(name))) << name;
     EXPECT_TRUE(output.contains(QLatin1String("appeared: OK"))) << output.toStdString();
