@@ -89,11 +89,24 @@ QWidget *LayoutLoader::loadLayout(const QString &name, QWidget *parent)
     return view;
 }
 
+QHash<QString, LayoutLoader::ControlFactory> &LayoutLoader::registeredControls()
+{
+    static QHash<QString, ControlFactory> table;
+    return table;
+}
+
+void LayoutLoader::registerControl(const QString &className, const ControlFactory &factory)
+{
+    registeredControls().insert(className, factory);
+}
+
 QWidget *LayoutLoader::createWidget(const QString &className, QWidget *parent, const QString &name)
 {
     QWidget *widget = nullptr;
     if (const auto it = ownControls().constFind(className); it != ownControls().constEnd())
         widget = (*it)(parent);
+    else if (const auto own = registeredControls().constFind(className); own != registeredControls().constEnd())
+        widget = (*own)(parent);
     else if (const QString face = StoryLabel::typefaceForClass(className); !face.isEmpty())
         widget = new StoryLabel(parent, face);
     else

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QUiLoader>
+
+#include <functional>
 
 // Loads the screens' layouts (Qt Designer .ui files in the resources'
 // "layouts" folder) and builds the application's own controls for the class
@@ -24,7 +27,14 @@ public:
 
     QWidget *createWidget(const QString &className, QWidget *parent, const QString &name) override;
 
+    // Controls of the screens above the shell (the editor's colour strip, a
+    // library tile) are made by factories their screens register before
+    // loading a layout that names them.
+    using ControlFactory = std::function<QWidget *(QWidget *parent)>;
+    static void registerControl(const QString &className, const ControlFactory &factory);
+
 private:
     static QObject *withoutDesignerPlugins(QObject *parent);
     static QStringList &savedLibraryPaths();
+    static QHash<QString, ControlFactory> &registeredControls();
 };

@@ -1,0 +1,6 @@
+#include "editor/CanvasToolsViewController.h"
+
+CanvasToolsViewController *CanvasToolsViewController::viewControllerItself()
+{
+    return StoryViewController::fromLayout<CanvasToolsViewController>();
+}
