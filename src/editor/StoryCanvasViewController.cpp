@@ -1,13 +1,576 @@
 #include "editor/StoryCanvasViewController.h"
 
+#include "canvas/BrushPalette.h"
+#include "canvas/PageCanvasWidget.h"
+#include "canvas/PageInputRouter.h"
+#include "canvas/PageRenderer.h"
+#include "canvas/PickedPictureLoader.h"
+#include "canvas/PictureHelpers.h"
+#include "canvas/StoryImageView.h"
+#include "canvas/StoryPageView.h"
+#include "editor/BrushesButton.h"
+#include "editor/CanvasToolsViewController.h"
+#include "editor/StoryChooseColorView.h"
+#include "platform/DeviceProfile.h"
+#include "platform/Logging.h"
+#include "shell/CameraAvailability.h"
+#include "shell/CameraCapturePanel.h"
+#include "shell/PictureChooser.h"
+#include "shell/ReviewActivity.h"
+#include "shell/StoryAlertController.h"
+#include "shell/StoryImageButton.h"
+#include "shell/StoryPopupViewController.h"
+#include "shell/StoryUtils.h"
+#include "shell/UserDefaults.h"
 #include "store/StoryBook.h"
+#include "store/StoryImage.h"
+#include "store/StoryPage.h"
+
+#include <QFile>
+#include <QShortcut>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+constexpr int kColorPanelCornerRadius = 10;
+
+// A photo from the camera no larger than a page ever needs.
+QImage boundedPhoto(const QImage &photo)
+{
+    const int side = PictureHelpers::maximumPhotoSide;
+    if (photo.width() <= side && photo.height() <= side)
+        return photo;
+    return photo.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+QString styledColorPanel()
+{
+    return QStringLiteral("#colorPanelContainer { border: 1px solid #d3d3d3; border-radius: %1px; background: #d3d3d3; }")
+        .arg(kColorPanelCornerRadius);
+}
+} // namespace
 
 StoryCanvasViewController *StoryCanvasViewController::viewControllerItself()
 {
-    return StoryViewController::fromLayout<StoryCanvasViewController>();
+    StoryChooseColorView::registerWithLayouts();
+    BrushesButton::registerWithLayouts();
+    auto *screen = new StoryCanvasViewController;
+    screen->loadView(DeviceProfile::current().isTablet() ? QStringLiteral("StoryCanvasViewController")
+                                                         : QStringLiteral("StoryCanvasViewControllerNew"));
+    return screen;
+}
+
+StoryCanvasViewController::~StoryCanvasViewController()
+{
+    dropCanvas();
+}
+
+void StoryCanvasViewController::viewDidLoad()
+{
+    m_previousPageButton = outlet<StoryImageButton>(QStringLiteral("previousPageButton"));
+    m_nextPageButton = outlet<StoryImageButton>(QStringLiteral("nextPageButton"));
+    m_brushesButton = outlet<BrushesButton>(QStringLiteral("btnBrushes"));
+    m_doneButton = outlet<QAbstractButton>(QStringLiteral("doneButton"));
+    m_playButton = outlet<QAbstractButton>(QStringLiteral("btnPlayAudio"));
+    m_removeRecordingButton = outlet<QAbstractButton>(QStringLiteral("btnRemoveAudio"));
+    m_wavFormView = outlet<QWidget>(QStringLiteral("wavFormView"));
+    m_colorPanelContainer = outlet<QWidget>(QStringLiteral("colorPanelContainer"));
+    m_colorPanel = outlet<StoryChooseColorView>(QStringLiteral("colorPanel"));
+    if (m_colorPanel)
+        m_colorPanel->setDelegate(this);
+    if (m_doneButton)
+        m_doneButton->setText(tr("Done"));
+    if (m_wavFormView)
+        m_wavFormView->hide();
+    styleColorPanel();
+    connectActions();
+    installShortcuts();
+}
+
+void StoryCanvasViewController::styleColorPanel()
+{
+    if (!m_colorPanelContainer)
+        return;
+    m_colorPanelContainer->setAttribute(Qt::WA_StyledBackground);
+    m_colorPanelContainer->setStyleSheet(styledColorPanel());
+    if (m_colorPanel) {
+        // The strip's cells stay inside the container's rounded corners.
+        const int inset = kColorPanelCornerRadius / 2;
+        m_colorPanel->setContentsMargins(inset, 0, inset, 0);
+    }
+}
+
+void StoryCanvasViewController::connectActions()
+{
+    const std::pair<const char *, void (StoryCanvasViewController::*)()> actions[] = {
+        {"doneButton", &StoryCanvasViewController::actionBack},
+        {"btnPages", &StoryCanvasViewController::actionPages},
+        {"btnBrushes", &StoryCanvasViewController::actionChoosePencil},
+        {"btnChooseBgImages", &StoryCanvasViewController::onBackgroundImageClicked},
+        {"btnMediaGallery", &StoryCanvasViewController::actionChooseImages},
+        {"btnRecordAudio", &StoryCanvasViewController::actionRecord},
+        {"btnPlayAudio", &StoryCanvasViewController::actionPlay},
+        {"btnRemoveAudio", &StoryCanvasViewController::actionRemoveRecording},
+        {"undoButton", &StoryCanvasViewController::actionUndo},
+        {"redoButton", &StoryCanvasViewController::actionRedo},
+        {"previousPageButton", &StoryCanvasViewController::onPreviousPage},
+        {"nextPageButton", &StoryCanvasViewController::onNextPage},
+    };
+    for (const auto &[name, action] : actions) {
+        if (auto *button = outlet<QAbstractButton>(QLatin1String(name)))
+            connect(button, &QAbstractButton::clicked, this, action);
+    }
+}
+
+void StoryCanvasViewController::installShortcuts()
+{
+    const std::pair<QKeySequence, void (StoryCanvasViewController::*)()> keys[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Z), &StoryCanvasViewController::actionUndo},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &StoryCanvasViewController::actionRedo},
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), &StoryCanvasViewController::actionRedo},
+        {QKeySequence(Qt::Key_PageUp), &StoryCanvasViewController::onPreviousPage},
+        {QKeySequence(Qt::ALT | Qt::Key_Left), &StoryCanvasViewController::onPreviousPage},
+        {QKeySequence(Qt::Key_PageDown), &StoryCanvasViewController::onNextPage},
+        {QKeySequence(Qt::ALT | Qt::Key_Right), &StoryCanvasViewController::onNextPage},
+        {QKeySequence(Qt::Key_Delete), &StoryCanvasViewController::deleteSelectedItem},
+        {QKeySequence(Qt::Key_Backspace), &StoryCanvasViewController::deleteSelectedItem},
+        {QKeySequence(Qt::Key_Escape), &StoryCanvasViewController::escape},
+    };
+    for (const auto &[sequence, action] : keys) {
+        auto *shortcut = new QShortcut(sequence, this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, action = action] {
+            // Keys belong to an open panel; only Esc reaches past it, to close it.
+            if (StoryPopupViewController *panel = openPanel()) {
+                if (action == &StoryCanvasViewController::escape)
+                    panel->closePopup();
+                return;
+            }
+            (this->*action)();
+        });
+    }
+}
+
+StoryPopupViewController *StoryCanvasViewController::openPanel() const
+{
+    const auto panels = findChildren<StoryPopupViewController *>(QString(), Qt::FindDirectChildrenOnly);
+    for (StoryPopupViewController *panel : panels) {
+        if (panel->isVisible() && !panel->isClosing())
+            return panel;
+    }
+    return nullptr;
 }
 
 void StoryCanvasViewController::setBook(const std::shared_ptr<StoryBook> &book)
 {
     m_book = book;
+    if (!m_book || m_book->pages().isEmpty())
+        return;
+    showPageNow(m_book->pages().first());
+    applyNavigationRule();
+    colorPanelWithColorView(m_colorPanel, startColorIndex);
+    updatePageButtons();
+}
+
+void StoryCanvasViewController::showEvent(QShowEvent *event)
+{
+    updatePageButtons();
+    StoryViewController::showEvent(event);
+}
+
+void StoryCanvasViewController::showPage(const std::shared_ptr<StoryPage> &page)
+{
+    showPageLater(page);
+}
+
+void StoryCanvasViewController::showPageLater(const std::shared_ptr<StoryPage> &page)
+{
+    QTimer::singleShot(0, this, [this, page] {
+        showPageNow(page);
+        applyNavigationRule();
+    });
+}
+
+void StoryCanvasViewController::dropCanvas()
+{
+    if (m_currentPage)
+        disconnect(m_currentPage.get(), nullptr, this, nullptr);
+    delete m_canvas;
+    m_canvas = nullptr;
+}
+
+void StoryCanvasViewController::showPageNow(const std::shared_ptr<StoryPage> &page)
+{
+    if (!page)
+        return;
+    dropCanvas();
+    m_currentPage = page;
+    m_canvas = new PageCanvasWidget(*page, view() ? view() : this);
+    m_canvas->setObjectName(QStringLiteral("pageCanvas"));
+    m_canvas->setAccessibleName(tr("Page"));
+    m_canvas->move(StoryPage::pageRect().topLeft().toPoint());
+    m_canvas->pageView().setDelegate(this);
+    m_canvas->lower();
+    m_canvas->show();
+    followPage(*page);
+    colorPanelWithColorView(m_colorPanel, m_selectedColorIndex);
+    updateRecordingButtons();
+    updateBrushesButton();
+}
+
+void StoryCanvasViewController::followPage(StoryPage &page)
+{
+    connect(&page, &StoryPage::contentChanged, this, &StoryCanvasViewController::checkPageSaved);
+}
+
+void StoryCanvasViewController::applyNavigationRule()
+{
+    if (!m_book || !m_currentPage)
+        return;
+    m_selectedPageIndex = int(m_book->pages().indexOf(m_currentPage));
+    updatePageButtons();
+}
+
+void StoryCanvasViewController::updatePageButtons()
+{
+    if (!m_book || !m_previousPageButton || !m_nextPageButton)
+        return;
+    const bool onLastPage = m_selectedPageIndex >= m_book->pages().size() - 1;
+    m_previousPageButton->setEnabled(m_selectedPageIndex > 0);
+    m_nextPageButton->setEnabled(true);
+    m_nextPageButton->setImageName(onLastPage ? QStringLiteral("plus") : QStringLiteral("arrow_right"));
+    m_nextPageButton->setAccessibleName(onLastPage ? tr("Add a page") : tr("Next page"));
+    m_nextPageButton->setToolTip(m_nextPageButton->accessibleName());
+}
+
+void StoryCanvasViewController::updateRecordingButtons()
+{
+    m_hasRecording = m_currentPage && QFile::exists(m_currentPage->recordingPath());
+    if (m_playButton)
+        m_playButton->setVisible(m_hasRecording);
+    if (m_removeRecordingButton)
+        m_removeRecordingButton->setVisible(m_hasRecording);
+}
+
+std::optional<QString> StoryCanvasViewController::brushesPictureForStyle(int style)
+{
+    static const QString tools[] = {QStringLiteral("btn_pencil"), QStringLiteral("btn_brush"),
+                                    QStringLiteral("btn_marker"), QStringLiteral("btn_eraser")};
+    if (style >= 0 && style < int(std::size(tools)))
+        return tools[style];
+    if (style <= unchangedPictureStyle)
+        return std::nullopt;
+    return QStringLiteral("tool_shapes");
+}
+
+void StoryCanvasViewController::updateBrushesButton()
+{
+    if (!m_currentPage)
+        return;
+    if (const auto picture = brushesPictureForStyle(m_currentPage->currentStyle()); picture && m_brushesButton)
+        m_brushesButton->setImageName(*picture);
+    copyToolStateToAllPages();
+}
+
+void StoryCanvasViewController::copyToolStateToAllPages()
+{
+    if (!m_book || !m_currentPage)
+        return;
+    for (const std::shared_ptr<StoryPage> &page : m_book->pages()) {
+        if (page == m_currentPage)
+            continue;
+        page->setCurrentStyle(m_currentPage->currentStyle());
+        page->setCurrentWidth(m_currentPage->currentWidth());
+        page->setCurrentColor(m_currentPage->currentColor());
+    }
+}
+
+void StoryCanvasViewController::letNextTouchPaint()
+{
+    if (!m_currentPage)
+        return;
+    StoryImageView *framed = m_canvas ? m_canvas->pageView().selectedItemView() : nullptr;
+    m_currentPage->setCurrentImageWithACurrentImage(-1);
+    // The frame stays on the item the child had chosen, as a reminder.
+    if (framed)
+        framed->setSelected(true);
+}
+
+void StoryCanvasViewController::saveCurrentPage()
+{
+    if (!m_currentPage)
+        return;
+    // Pictures of the page as it was; the exports make them again.
+    for (const QString &path : {m_currentPage->cachedImagePath(), m_currentPage->videoFrameImagePath()}) {
+        if (!QFile::remove(path))
+            qCDebug(lcEditor) << "Save page error.";
+    }
+    m_currentPage->save();
+    PageRenderer::saveThumbnail(*m_currentPage);
+    checkPageSaved();
+}
+
+void StoryCanvasViewController::checkPageSaved()
+{
+    if (!m_currentPage)
+        return;
+    const QString error = m_currentPage->writeError();
+    if (error.isEmpty()) {
+        m_saveFailureTold = false;
+        return;
+    }
+    qCWarning(lcEditor) << "page not saved:" << error;
+    if (m_saveFailureTold)
+        return;
+    m_saveFailureTold = true;
+    showAlert(tr("Your page could not be saved"),
+              tr("%1\nYour drawing stays on the screen; the next change tries again.").arg(error));
+}
+
+void StoryCanvasViewController::showAlert(const QString &title, const QString &message)
+{
+    auto *alert = StoryAlertController::alertControllerWithTitle(title, message, StoryAlertController::Style::Alert);
+    alert->addAction(tr("OK"), StoryAlertController::ActionStyle::Default);
+    alert->presentFrom(this);
+}
+
+void StoryCanvasViewController::onPreviousPage()
+{
+    if (!m_book || !m_currentPage)
+        return;
+    saveCurrentPage();
+    m_selectedPageIndex = std::max(m_selectedPageIndex - 1, 0);
+    showPageLater(m_book->pages().at(m_selectedPageIndex));
+}
+
+void StoryCanvasViewController::onNextPage()
+{
+    if (!m_book || !m_currentPage)
+        return;
+    saveCurrentPage();
+    ++m_selectedPageIndex;
+    if (m_selectedPageIndex < m_book->pages().size()) {
+        showPageLater(m_book->pages().at(m_selectedPageIndex));
+        return;
+    }
+    const std::shared_ptr<StoryPage> added = m_book->addPageWithTitle(QString());
+    if (!added) {
+        m_selectedPageIndex = int(m_book->pages().indexOf(m_currentPage));
+        showAlert(tr("Your page could not be added"), m_book->writeError());
+        return;
+    }
+    copyToolStateToAllPages();
+    showPageLater(added);
+}
+
+void StoryCanvasViewController::colorPanelWithColorView(StoryChooseColorView *colorView, int colorIndex)
+{
+    Q_UNUSED(colorView);
+    m_selectedColorIndex = colorIndex;
+    if (m_currentPage)
+        m_currentPage->setCurrentColor(colorIndex);
+    if (m_colorPanel)
+        m_colorPanel->setColorIndexWithCIndex(colorIndex);
+    if (m_brushesButton)
+        m_brushesButton->setPaintColor(BrushPalette::colorForIndex(colorIndex));
+    letNextTouchPaint();
+    copyToolStateToAllPages();
+}
+
+void StoryCanvasViewController::didChoosePen(int style, int width)
+{
+    if (!m_currentPage)
+        return;
+    m_currentPage->setCurrentStyle(style);
+    m_currentPage->setCurrentWidth(width);
+    letNextTouchPaint();
+    updateBrushesButton();
+}
+
+void StoryCanvasViewController::didChooseShape(int style)
+{
+    if (!m_currentPage)
+        return;
+    m_currentPage->setCurrentStyle(style);
+    letNextTouchPaint();
+    if (m_brushesButton)
+        m_brushesButton->setImageName(QStringLiteral("tool_shapes"));
+    copyToolStateToAllPages();
+}
+
+void StoryCanvasViewController::didChooseBackgroundColor(int colorIndex)
+{
+    if (m_currentPage)
+        m_currentPage->setCurrentBackgroundColorWithColor(colorIndex);
+}
+
+void StoryCanvasViewController::didRequestDeleteAll()
+{
+    auto *alert = StoryAlertController::alertControllerWithTitle(
+        tr("Delete Canvas"), tr("Are you sure you want to delete everything on the canvas?"),
+        StoryAlertController::Style::Alert);
+    alert->addAction(tr("Cancel"), StoryAlertController::ActionStyle::Cancel);
+    alert->addAction(tr("Delete All"), StoryAlertController::ActionStyle::Destructive, [page = QPointer(m_currentPage.get())] {
+        if (page)
+            page->clearPage();
+    });
+    alert->presentFrom(this);
+}
+
+void StoryCanvasViewController::openToolsPanel(ToolsMode mode)
+{
+    if (!m_currentPage)
+        return;
+    CanvasToolsViewController *panel = CanvasToolsViewController::viewControllerItself();
+    panel->setDelegate(this);
+    panel->setBackgroundColor(m_currentPage->currentBackgroundColor());
+    panel->setStyle(m_currentPage->currentStyle());
+    panel->setWidth(m_currentPage->currentWidth());
+    panel->setColor(m_currentPage->currentColor());
+    panel->setBackImageIndex(m_currentPage->currentSelectedIndex());
+    panel->setExcludedBackgroundImage(mode == ToolsMode::Brushes);
+    panel->setExcludedAllExceptBackgroundImage(mode == ToolsMode::Background);
+    panel->presentPopupFromViewController(this);
+}
+
+void StoryCanvasViewController::actionChoosePencil()
+{
+    openToolsPanel(ToolsMode::Brushes);
+}
+
+void StoryCanvasViewController::onBackgroundImageClicked()
+{
+    openToolsPanel(ToolsMode::Background);
+}
+
+void StoryCanvasViewController::actionChooseImages()
+{
+    // The sticker and photo panel opens here once it exists.
+    qCDebug(lcEditor) << "media panel not available yet";
+}
+
+void StoryCanvasViewController::actionPages()
+{
+    saveCurrentPage();
+    // The page manager opens here once it exists.
+    qCDebug(lcEditor) << "page manager not available yet";
+}
+
+void StoryCanvasViewController::actionRecord()
+{
+    qCDebug(lcEditor) << "narration recording not available yet";
+}
+
+void StoryCanvasViewController::actionPlay()
+{
+    qCDebug(lcEditor) << "narration playback not available yet";
+}
+
+void StoryCanvasViewController::actionRemoveRecording()
+{
+    if (!m_currentPage)
+        return;
+    m_currentPage->removeRecording();
+    updateRecordingButtons();
+}
+
+void StoryCanvasViewController::actionUndo()
+{
+    if (!m_currentPage)
+        return;
+    if (m_canvas)
+        m_canvas->pageView().input().finishWheelGesture();
+    m_currentPage->undo();
+}
+
+void StoryCanvasViewController::actionRedo()
+{
+    if (!m_currentPage)
+        return;
+    if (m_canvas)
+        m_canvas->pageView().input().finishWheelGesture();
+    m_currentPage->redo();
+}
+
+void StoryCanvasViewController::deleteSelectedItem()
+{
+    if (!m_currentPage)
+        return;
+    const int selected = m_currentPage->currentImage();
+    if (selected < 0 || selected >= m_currentPage->images().size())
+        return;
+    m_currentPage->removeImageWithAImage(m_currentPage->images().at(selected).get());
+}
+
+void StoryCanvasViewController::escape()
+{
+    if (m_currentPage)
+        m_currentPage->setCurrentImageWithACurrentImage(-1);
+}
+
+void StoryCanvasViewController::openPhotoLibrary()
+{
+    saveCurrentPage();
+    auto *chooser = new PictureChooser(this);
+    chooser->setAttribute(Qt::WA_DeleteOnClose);
+    connect(chooser, &PictureChooser::picturePicked, this, &StoryCanvasViewController::placePicture);
+    chooser->open();
+}
+
+void StoryCanvasViewController::placePicture(const QString &path)
+{
+    const PickedPictureLoader::Result picked = PickedPictureLoader::loadForPage(path);
+    if (!picked.isValid()) {
+        showAlert(tr("This picture cannot be used"), picked.reason());
+        return;
+    }
+    if (m_currentPage)
+        m_currentPage->addImageWithAImage(picked.image);
+}
+
+void StoryCanvasViewController::openCamera()
+{
+    saveCurrentPage();
+    if (!CameraAvailability::hasCamera())
+        return;
+    auto *popup = new StoryPopupViewController;
+    auto *camera = new CameraCapturePanel(QCameraDevice::BackFace, popup);
+    camera->setGeometry(rect());
+    popup->setContentView(camera);
+    connect(camera, &CameraCapturePanel::cancelled, popup, &StoryPopupViewController::closePopup);
+    connect(camera, &CameraCapturePanel::pictureTaken, popup, [this, popup](const QImage &picture) {
+        if (m_currentPage)
+            m_currentPage->addImageWithAImage(boundedPhoto(picture));
+        popup->closePopup();
+    });
+    popup->presentPopupFromViewController(this);
+}
+
+void StoryCanvasViewController::openTextTool()
+{
+    // The text tool opens here once it exists.
+    qCDebug(lcEditor) << "text tool not available yet";
+}
+
+void StoryCanvasViewController::willEditTextWithImage(StoryImage &image)
+{
+    Q_UNUSED(image);
+    qCDebug(lcEditor) << "text tool not available yet";
+}
+
+void StoryCanvasViewController::actionBack()
+{
+    if (m_leaving)
+        return;
+    m_leaving = true;
+    if (m_currentPage)
+        m_currentPage->setCurrentImageWithACurrentImage(-1);
+    StoryUtils::sharedUtils().setStickersFilter(QString());
+    UserDefaults::standardUserDefaults().setObject(sessionFont, sessionFontKey);
+    ReviewActivity::report(ReviewSection::bookSaved, true);
+    saveCurrentPage();
+    Q_EMIT didLeave();
+    if (presentingViewController())
+        dismissViewController();
 }

@@ -1,28 +1,144 @@
 #pragma once
 
+#include "canvas/StoryPageViewDelegate.h"
+#include "editor/CanvasToolsViewControllerDelegate.h"
+#include "editor/StoryChooseColorViewDelegate.h"
 #include "shell/StoryViewController.h"
 
-#include <memory>
+#include <QPointer>
 
+#include <memory>
+#include <optional>
+
+class BrushesButton;
+class PageCanvasWidget;
+class QAbstractButton;
 class StoryBook;
+class StoryChooseColorView;
+class StoryImageButton;
+class StoryPage;
+class StoryPopupViewController;
 
 // The page editor: one page of a book at a time, with the tools to paint it.
 // The library makes it with viewControllerItself(), sets the book and
 // presents it; the editor saves the book as it goes and says when it leaves.
-class StoryCanvasViewController : public StoryViewController
+//
+// The tool (style, width, colour) is kept by the pages; whenever the editor
+// changes it, every page of the book gets the same, so the tool stays as the
+// child turns pages. The page is saved before every page change and on
+// leaving; every edit in between is saved by the page itself. A save that
+// fails is told once in an alert and tried again with the next change.
+class StoryCanvasViewController : public StoryViewController,
+                                  public CanvasToolsViewControllerDelegate,
+                                  public StoryChooseColorViewDelegate,
+                                  public StoryPageViewDelegate
 {
     Q_OBJECT
 public:
-    static StoryCanvasViewController *viewControllerItself();
+    // The colour the editor starts with: black.
+    static constexpr int startColorIndex = 1;
+    // The shape style that keeps the brushes button's picture as it is.
+    static constexpr int unchangedPictureStyle = 100;
+    static inline const QString sessionFontKey = QStringLiteral("sessionFont");
+    static inline const QString sessionFont = QStringLiteral("Montserrat");
 
+    static StoryCanvasViewController *viewControllerItself();
+    ~StoryCanvasViewController() override;
+
+    // Shows the book's first page with the start colour.
     void setBook(const std::shared_ptr<StoryBook> &book);
     const std::shared_ptr<StoryBook> &book() const { return m_book; }
+
+    int selectedPageIndex() const { return m_selectedPageIndex; }
+    int selectedColorIndex() const { return m_selectedColorIndex; }
+    StoryPage *currentPage() const override { return m_currentPage.get(); }
+    PageCanvasWidget *canvas() const { return m_canvas; }
+    // The picture the brushes button shows for a tool style; none keeps the
+    // current one.
+    static std::optional<QString> brushesPictureForStyle(int style);
+
+    // The toolbar's actions.
+    void actionBack();
+    void actionPages();
+    void actionChoosePencil();
+    void onBackgroundImageClicked();
+    void actionChooseImages();
+    void actionRecord();
+    void actionPlay();
+    void actionRemoveRecording();
+    void actionUndo();
+    void actionRedo();
+    void onPreviousPage();
+    void onNextPage();
+
+    // Shows a page of the book (after a zero delay, as the page manager asks).
+    void showPage(const std::shared_ptr<StoryPage> &page);
+    // Saves the page shown: its file, a fresh thumbnail, no stale renderings.
+    void saveCurrentPage();
+
+    // Answers to the media panel.
+    void openPhotoLibrary();
+    void openCamera();
+    void openTextTool();
+
+    void colorPanelWithColorView(StoryChooseColorView *colorView, int colorIndex) override;
+    void didChoosePen(int style, int width) override;
+    void didChooseShape(int style) override;
+    void didChooseBackgroundColor(int colorIndex) override;
+    void didRequestDeleteAll() override;
+    void willEditTextWithImage(StoryImage &image) override;
 
 Q_SIGNALS:
     // The editor has saved the book and is closing (the presenter refreshes
     // what it shows of the book).
     void didLeave();
 
+protected:
+    void viewDidLoad() override;
+    void showEvent(QShowEvent *event) override;
+
 private:
+    enum class ToolsMode { Brushes, Background };
+
+    void connectActions();
+    void installShortcuts();
+    void styleColorPanel();
+    void showPageNow(const std::shared_ptr<StoryPage> &page);
+    void showPageLater(const std::shared_ptr<StoryPage> &page);
+    void dropCanvas();
+    void followPage(StoryPage &page);
+    void applyNavigationRule();
+    void updatePageButtons();
+    void updateRecordingButtons();
+    void updateBrushesButton();
+    void copyToolStateToAllPages();
+    // The next touch paints; a selected item keeps its frame.
+    void letNextTouchPaint();
+    void openToolsPanel(ToolsMode mode);
+    void deleteSelectedItem();
+    void escape();
+    void checkPageSaved();
+    void placePicture(const QString &path);
+    void showAlert(const QString &title, const QString &message);
+    StoryPopupViewController *openPanel() const;
+
     std::shared_ptr<StoryBook> m_book;
+    std::shared_ptr<StoryPage> m_currentPage;
+    PageCanvasWidget *m_canvas = nullptr;
+    int m_selectedPageIndex = 0;
+    int m_selectedColorIndex = startColorIndex;
+    bool m_hasRecording = false;
+    // A failed save was told; the next failure in a row stays quiet.
+    bool m_saveFailureTold = false;
+    bool m_leaving = false;
+
+    QPointer<StoryImageButton> m_previousPageButton;
+    QPointer<StoryImageButton> m_nextPageButton;
+    QPointer<BrushesButton> m_brushesButton;
+    QPointer<QAbstractButton> m_doneButton;
+    QPointer<QAbstractButton> m_playButton;
+    QPointer<QAbstractButton> m_removeRecordingButton;
+    QPointer<QWidget> m_wavFormView;
+    QPointer<QWidget> m_colorPanelContainer;
+    QPointer<StoryChooseColorView> m_colorPanel;
 };

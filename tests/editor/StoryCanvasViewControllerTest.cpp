@@ -1,0 +1,560 @@
+#include "canvas/BrushPalette.h"
+#include "canvas/PageCanvasWidget.h"
+#include "canvas/StoryImageView.h"
+#include "canvas/StoryPageView.h"
+#include "editor/BrushesButton.h"
+#include "editor/CanvasToolsViewController.h"
+#include "editor/StoryChooseColorView.h"
+#include "shell/ColorButton.h"
+#include "shell/ReviewActivity.h"
+#include "shell/ReviewActivitySink.h"
+#include "shell/StoryImageButton.h"
+#include "shell/StoryUtils.h"
+#include "support/FileLimits.h"
+#include "editor/EditorScreen.h"
+
+#include <QDirIterator>
+#include <QGraphicsRectItem>
+#include <QLabel>
+#include <QSignalSpy>
+
+#include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using fwtest::EditorScreen;
+
+// Every file of a folder with its bytes and inode: equal snapshots mean
+// nothing was written, not even the same bytes again.
+QMap<QString, QPair<QByteArray, ino_t>> snapshot(const QString &folder)
+{
+    QMap<QString, QPair<QByteArray, ino_t>> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        struct stat info {};
+        ::stat(QFile::encodeName(path).constData(), &info);
+        files.insert(path, {file.readAll(), info.st_ino});
+    }
+    return files;
+}
+
+QImage squarePicture(QColor color)
+{
+    QImage picture(80, 80, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(color);
+    return picture;
+}
+
+bool frameShown(const StoryImageView &view)
+{
+    for (QGraphicsItem *child : view.childItems()) {
+        if (dynamic_cast<QGraphicsRectItem *>(child) && child->isVisible())
+            return true;
+    }
+    return false;
+}
+
+class StoryCanvasViewControllerTest : public EditorScreen
+{
+protected:
+    StoryImageButton *nextButton() { return control<StoryImageButton>("nextPageButton"); }
+    StoryImageButton *previousButton() { return control<StoryImageButton>("previousPageButton"); }
+    BrushesButton *brushesButton() { return control<BrushesButton>("btnBrushes"); }
+    StoryChooseColorView *colorStrip() { return control<StoryChooseColorView>("colorPanel"); }
+
+    void goToPage(int index)
+    {
+        while (editor->selectedPageIndex() < index) {
+            press("nextPageButton");
+            ASSERT_TRUE(waitForPage(editor->selectedPageIndex()));
+        }
+    }
+
+    int linesOnDisk(int index)
+    {
+        reloadBook();
+        return int(page(index).lines().size());
+    }
+};
+
+TEST_F(StoryCanvasViewControllerTest, OpensOnTheFirstPageInBlackWithItsButtonsSet)
+{
+    makePages(3);
+    openEditor();
+    EXPECT_EQ(editor->currentPage(), &page(0));
+    EXPECT_EQ(editor->selectedPageIndex(), 0);
+    EXPECT_EQ(editor->selectedColorIndex(), StoryCanvasViewController::startColorIndex);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(page(i).currentColor(), 1) << "page " << i;
+    EXPECT_EQ(colorStrip()->colorIndex(), 1);
+    EXPECT_EQ(colorStrip()->selectionView()->geometry(), QRect(74, 0, 74, 74));
+    EXPECT_FALSE(colorStrip()->selectionHighlighted());
+    EXPECT_EQ(brushesButton()->paintColor(), BrushPalette::colorForIndex(1));
+    EXPECT_EQ(control("doneButton")->text(), QStringLiteral("Done"));
+    EXPECT_FALSE(control<QWidget>("wavFormView")->isVisible());
+    EXPECT_FALSE(control("btnPlayAudio")->isVisible()) << "no narration on the page";
+    EXPECT_FALSE(control("btnRemoveAudio")->isVisible());
+    EXPECT_EQ(editor->canvas()->geometry().topLeft(), QPoint(0, 0));
+    EXPECT_EQ(editor->canvas()->size(), StoryPage::pageRect().size().toSize());
+}
+
+struct NavigationCase {
+    const char *name;
+    int pages;
+    int shownIndex;
+    bool previousEnabled;
+    const char *nextPicture;
+};
+
+TEST_F(StoryCanvasViewControllerTest, PageButtonsFollowThePosition)
+{
+    const NavigationCase cases[] = {
+        {"only page", 1, 0, false, "plus"},
+        {"first of three", 3, 0, false, "arrow_right"},
+        {"middle of three", 3, 1, true, "arrow_right"},
+        {"last of three", 3, 2, true, "plus"},
+    };
+    for (const NavigationCase &navigation : cases) {
+        SCOPED_TRACE(navigation.name);
+        makePages(navigation.pages);
+        openEditor();
+        goToPage(navigation.shownIndex);
+        EXPECT_EQ(editor->selectedPageIndex(), navigation.shownIndex);
+        EXPECT_EQ(previousButton()->isEnabled(), navigation.previousEnabled);
+        EXPECT_TRUE(nextButton()->isEnabled());
+        EXPECT_EQ(nextButton()->imageName(), QLatin1String(navigation.nextPicture));
+        EXPECT_FALSE(nextButton()->accessibleName().isEmpty());
+    }
+}
+
+TEST_F(StoryCanvasViewControllerTest, PlusOnTheLastPageAddsAPageWithTheCurrentTool)
+{
+    makePages(1);
+    openEditor();
+    editor->didChoosePen(2, 3);
+    QTest::mouseClick(colorStrip()->cell(5), Qt::LeftButton);
+    press("nextPageButton");
+    ASSERT_TRUE(waitForPage(1));
+    ASSERT_EQ(book->pages().size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(page(i).currentStyle(), 2);
+        EXPECT_EQ(page(i).currentWidth(), 3);
+        EXPECT_EQ(page(i).currentColor(), 5);
+    }
+    EXPECT_TRUE(previousButton()->isEnabled());
+    EXPECT_EQ(nextButton()->imageName(), QStringLiteral("plus"));
+    reloadBook();
+    EXPECT_EQ(book->pages().size(), 2) << "the new page is in the book's file";
+}
+
+TEST_F(StoryCanvasViewControllerTest, StrokeOnPageTwoIsInItsFileAndThumbnailAfterTurningPagesAndLeaving)
+{
+    makePages(3);
+    for (const char *stale : {"cached_image.png", "video_frame.png"})
+        writeText(page(1).basePath() + QLatin1Char('/') + QLatin1String(stale), "old picture");
+    openEditor();
+    goToPage(1);
+    drawStroke({200, 340}, {800, 340});
+    ASSERT_EQ(page(1).lines().size(), 1);
+    press("nextPageButton");
+    ASSERT_TRUE(waitForPage(2));
+    press("previousPageButton");
+    ASSERT_TRUE(waitForPage(1));
+    EXPECT_EQ(page(1).lines().size(), 1);
+    const QString pageFolder = page(1).basePath();
+    QSignalSpy left(editor.data(), &StoryCanvasViewController::didLeave);
+    press("doneButton");
+    EXPECT_EQ(left.count(), 1);
+
+    EXPECT_FALSE(QFile::exists(pageFolder + QStringLiteral("/cached_image.png")));
+    EXPECT_FALSE(QFile::exists(pageFolder + QStringLiteral("/video_frame.png")));
+    EXPECT_EQ(linesOnDisk(1), 1);
+    EXPECT_EQ(linesOnDisk(2), 0);
+    const QImage thumbnail(pageFolder + QStringLiteral("/cover.png"));
+    ASSERT_FALSE(thumbnail.isNull());
+    // The stroke crosses the middle of the page: the thumbnail's middle rows are inked there.
+    const int row = thumbnail.height() / 2;
+    const auto dark = [&](int x, int y) { return qGray(thumbnail.pixel(x, y)) < 200; };
+    int inked = 0;
+    for (int x = thumbnail.width() / 4; x < thumbnail.width() * 3 / 4; ++x)
+        inked += dark(x, row - 2) || dark(x, row - 1) || dark(x, row) || dark(x, row + 1) || dark(x, row + 2);
+    EXPECT_GT(inked, thumbnail.width() / 4) << "black stroke in the thumbnail";
+}
+
+TEST_F(StoryCanvasViewControllerTest, ColourChosenWhileAStickerIsSelectedLetsTheNextTouchPaint)
+{
+    makePages(1);
+    openEditor();
+    const auto sticker = editor->currentPage()->addImageWithAImage(squarePicture(Qt::red));
+    ASSERT_TRUE(sticker);
+    ASSERT_EQ(editor->currentPage()->currentImage(), 0);
+    StoryImageView *view = editor->canvas()->pageView().viewForItem(*sticker);
+    ASSERT_TRUE(view);
+
+    QTest::mouseClick(colorStrip()->cell(3), Qt::LeftButton);
+    EXPECT_EQ(editor->currentPage()->currentColor(), 3);
+    EXPECT_EQ(editor->currentPage()->currentImage(), -1);
+    EXPECT_TRUE(frameShown(*view)) << "the sticker keeps its frame";
+    EXPECT_EQ(colorStrip()->selectionView()->geometry(), QRect(3 * 74, 0, 74, 74));
+    EXPECT_EQ(brushesButton()->paintColor(), BrushPalette::colorForIndex(3));
+
+    drawStroke({100, 100}, {300, 120});
+    ASSERT_EQ(editor->currentPage()->lines().size(), 1);
+    EXPECT_EQ(editor->currentPage()->lines().first().color(), 3);
+}
+
+TEST_F(StoryCanvasViewControllerTest, WhiteShowsTheDarkMarkOnTheStrip)
+{
+    makePages(1);
+    openEditor();
+    const std::pair<int, bool> cases[] = {{0, true}, {1, false}, {28, false}};
+    for (const auto &[index, dark] : cases) {
+        SCOPED_TRACE(index);
+        editor->colorPanelWithColorView(colorStrip(), index);
+        EXPECT_EQ(colorStrip()->selectionHighlighted(), dark);
+        EXPECT_EQ(colorStrip()->selectionView()->x(), index * 74);
+    }
+}
+
+struct ToolCase {
+    const char *name;
+    std::function<void(StoryCanvasViewController &)> choose;
+    int style;
+    int width;
+    const char *picture;
+};
+
+TEST_F(StoryCanvasViewControllerTest, PenAndShapeChoicesReachEveryPageAndTheBrushesPicture)
+{
+    const ToolCase cases[] = {
+        {"pencil", [](auto &e) { e.didChoosePen(0, 1); }, 0, 1, "btn_pencil"},
+        {"brush", [](auto &e) { e.didChoosePen(1, 4); }, 1, 4, "btn_brush"},
+        {"marker width 3", [](auto &e) { e.didChoosePen(2, 3); }, 2, 3, "btn_marker"},
+        {"eraser", [](auto &e) { e.didChoosePen(3, 1); }, 3, 1, "btn_eraser"},
+        {"filled ellipse", [](auto &e) { e.didChooseShape(105); }, 105, 1, "tool_shapes"},
+    };
+    for (const ToolCase &tool : cases) {
+        SCOPED_TRACE(tool.name);
+        makePages(3);
+        openEditor();
+        editor->didChoosePen(0, 1);
+        tool.choose(*editor);
+        EXPECT_EQ(brushesButton()->imageName(), QLatin1String(tool.picture));
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(page(i).currentStyle(), tool.style) << "page " << i;
+            EXPECT_EQ(page(i).currentWidth(), tool.width) << "page " << i;
+        }
+        goToPage(2);
+        EXPECT_EQ(brushesButton()->imageName(), QLatin1String(tool.picture)) << "the tool stays across pages";
+    }
+}
+
+TEST_F(StoryCanvasViewControllerTest, BrushesPictureRule)
+{
+    const std::pair<int, std::optional<QString>> cases[] = {
+        {0, QStringLiteral("btn_pencil")}, {3, QStringLiteral("btn_eraser")}, {4, std::nullopt},
+        {100, std::nullopt}, {101, QStringLiteral("tool_shapes")}, {107, QStringLiteral("tool_shapes")},
+    };
+    for (const auto &[style, picture] : cases)
+        EXPECT_EQ(StoryCanvasViewController::brushesPictureForStyle(style), picture) << style;
+}
+
+TEST_F(StoryCanvasViewControllerTest, BackgroundColourIsSavedAndUndone)
+{
+    makePages(1);
+    openEditor();
+    editor->didChooseBackgroundColor(5);
+    EXPECT_EQ(editor->canvas()->pageView().backgroundColor(), BrushPalette::colorForIndex(5));
+    reloadBook();
+    EXPECT_EQ(page(0).currentBackgroundColor(), 5);
+    EXPECT_TRUE(editor->currentPage()->canUndo());
+    press("undoButton");
+    EXPECT_NE(editor->currentPage()->currentBackgroundColor(), 5);
+}
+
+TEST_F(StoryCanvasViewControllerTest, DeleteAllAsksFirstAndOneUndoRestores)
+{
+    const std::pair<const char *, bool> answers[] = {{"Cancel", false}, {"Delete All", true}};
+    for (const auto &[answer, clears] : answers) {
+        SCOPED_TRACE(answer);
+        makePages(1);
+        openEditor();
+        drawStroke({100, 100}, {300, 100});
+        drawStroke({100, 200}, {300, 200});
+        editor->currentPage()->addImageWithAImage(squarePicture(Qt::blue));
+        editor->didRequestDeleteAll();
+        StoryAlertController *alert = shownAlert();
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->title(), QStringLiteral("Delete Canvas"));
+        EXPECT_EQ(alert->message(), QStringLiteral("Are you sure you want to delete everything on the canvas?"));
+        pressAlertButton(*alert, QLatin1String(answer));
+        StoryPage &shown = *editor->currentPage();
+        EXPECT_EQ(shown.lines().size(), clears ? 0 : 2);
+        EXPECT_EQ(shown.images().size(), clears ? 0 : 1);
+        if (clears) {
+            EXPECT_EQ(linesOnDisk(0), 0);
+            press("undoButton");
+            EXPECT_EQ(shown.lines().size(), 2);
+            EXPECT_EQ(shown.images().size(), 1);
+            EXPECT_EQ(linesOnDisk(0), 2);
+        }
+    }
+}
+
+TEST_F(StoryCanvasViewControllerTest, UndoAndRedoStayEnabledAndAnImpossibleStepWritesNothing)
+{
+    makePages(1);
+    openEditor();
+    EXPECT_TRUE(control("undoButton")->isEnabled());
+    EXPECT_TRUE(control("redoButton")->isEnabled());
+    const auto before = snapshot(dataFolder());
+    press("undoButton");
+    press("redoButton");
+    EXPECT_EQ(snapshot(dataFolder()), before);
+
+    drawStroke({100, 100}, {300, 100});
+    press("undoButton");
+    EXPECT_EQ(editor->currentPage()->lines().size(), 0);
+    const auto afterUndo = snapshot(dataFolder());
+    press("undoButton");
+    EXPECT_EQ(snapshot(dataFolder()), afterUndo) << "nothing more to undo";
+    press("redoButton");
+    EXPECT_EQ(editor->currentPage()->lines().size(), 1);
+    EXPECT_TRUE(control("undoButton")->isEnabled());
+    EXPECT_TRUE(control("redoButton")->isEnabled());
+}
+
+class RecordingSink : public ReviewActivitySink
+{
+public:
+    void updateAndShowRatingIfNeedWithItem(ReviewSection item, bool shouldShowAlert) override
+    {
+        reports.append({item, shouldShowAlert});
+    }
+    QList<QPair<ReviewSection, bool>> reports;
+};
+
+TEST_F(StoryCanvasViewControllerTest, LeavingDeselectsStoresTheFontReportsAndSaysSo)
+{
+    makePages(1);
+    openEditor();
+    UserDefaults::standardUserDefaults().setObject(QStringLiteral("Chalkboard"), QStringLiteral("sessionFont"));
+    StoryUtils::sharedUtils().setStickersFilter(QStringLiteral("cat"));
+    editor->currentPage()->addImageWithAImage(squarePicture(Qt::green));
+    RecordingSink sink;
+    ReviewActivity::setSink(&sink);
+    QSignalSpy left(editor.data(), &StoryCanvasViewController::didLeave);
+    StoryPage &shown = *editor->currentPage();
+
+    press("doneButton");
+    ReviewActivity::setSink(nullptr);
+    EXPECT_EQ(left.count(), 1);
+    EXPECT_EQ(shown.currentImage(), -1);
+    EXPECT_EQ(UserDefaults::standardUserDefaults().stringForKey(QStringLiteral("sessionFont")), QStringLiteral("Montserrat"));
+    EXPECT_EQ(StoryUtils::sharedUtils().stickersFilter(), std::optional<QString>(QString()));
+    ASSERT_EQ(sink.reports.size(), 1);
+    EXPECT_EQ(sink.reports.first(), qMakePair(ReviewSection::bookSaved, true));
+    EXPECT_TRUE(QFile::exists(shown.coverImagePath()));
+}
+
+struct KeyCase {
+    const char *name;
+    QKeySequence keys;
+    std::function<void(StoryCanvasViewController &)> prepare;
+    std::function<void(StoryCanvasViewController &, StoryBook &)> check;
+};
+
+TEST_F(StoryCanvasViewControllerTest, KeyboardUndoesTurnsPagesDeletesAndDeselects)
+{
+    const auto withStrokeUndone = [this](StoryCanvasViewController &e) {
+        drawStroke({100, 100}, {300, 100});
+        e.actionUndo();
+    };
+    const auto withSticker = [](StoryCanvasViewController &e) { e.currentPage()->addImageWithAImage(squarePicture(Qt::red)); };
+    const auto onSecondPage = [this](StoryCanvasViewController &) { goToPage(1); };
+    const auto shows = [this](int index) {
+        return [this, index](StoryCanvasViewController &e, StoryBook &) {
+            EXPECT_TRUE(waitForPage(index));
+            EXPECT_EQ(e.selectedPageIndex(), index);
+        };
+    };
+    const KeyCase cases[] = {
+        {"Ctrl+Z", QKeySequence(Qt::CTRL | Qt::Key_Z),
+         [this](StoryCanvasViewController &) { drawStroke({100, 100}, {300, 100}); },
+         [](auto &e, auto &) { EXPECT_EQ(e.currentPage()->lines().size(), 0); }},
+        {"Ctrl+Shift+Z", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), withStrokeUndone,
+         [](auto &e, auto &) { EXPECT_EQ(e.currentPage()->lines().size(), 1); }},
+        {"Ctrl+Y", QKeySequence(Qt::CTRL | Qt::Key_Y), withStrokeUndone,
+         [](auto &e, auto &) { EXPECT_EQ(e.currentPage()->lines().size(), 1); }},
+        {"Page Down", QKeySequence(Qt::Key_PageDown), [](auto &) {}, shows(1)},
+        {"Alt+Right", QKeySequence(Qt::ALT | Qt::Key_Right), [](auto &) {}, shows(1)},
+        {"Page Up", QKeySequence(Qt::Key_PageUp), onSecondPage, shows(0)},
+        {"Alt+Left", QKeySequence(Qt::ALT | Qt::Key_Left), onSecondPage, shows(0)},
+        {"Delete", QKeySequence(Qt::Key_Delete), withSticker,
+         [](auto &e, auto &) { EXPECT_TRUE(e.currentPage()->images().isEmpty()); }},
+        {"Esc", QKeySequence(Qt::Key_Escape), withSticker,
+         [](auto &e, auto &) {
+             EXPECT_EQ(e.currentPage()->images().size(), 1);
+             EXPECT_EQ(e.currentPage()->currentImage(), -1);
+         }},
+    };
+    for (const KeyCase &key : cases) {
+        SCOPED_TRACE(key.name);
+        makePages(2);
+        openEditor();
+        key.prepare(*editor);
+        editor->canvas()->setFocus();
+        QTest::keySequence(editor->canvas(), key.keys);
+        key.check(*editor, *book);
+    }
+}
+
+TEST_F(StoryCanvasViewControllerTest, KeysFromAToolbarButtonReachTheEditorToo)
+{
+    makePages(2);
+    openEditor();
+    QWidget *button = control<QWidget>("btnPages");
+    button->setFocus();
+    QTest::keySequence(button, QKeySequence(Qt::Key_PageDown));
+    EXPECT_TRUE(waitForPage(1));
+}
+
+TEST_F(StoryCanvasViewControllerTest, ToolButtonsOpenThePanelWhichEscCloses)
+{
+    makePages(1);
+    openEditor();
+    for (const char *name : {"btnBrushes", "btnChooseBgImages"}) {
+        SCOPED_TRACE(name);
+        press(name);
+        QPointer<CanvasToolsViewController> panel = editor->findChild<CanvasToolsViewController *>();
+        ASSERT_TRUE(panel);
+        EXPECT_EQ(panel->delegate(), editor.data());
+        QTest::keyClick(editor->canvas(), Qt::Key_PageDown);
+        EXPECT_EQ(editor->selectedPageIndex(), 0) << "keys belong to the open panel";
+        QTest::keyClick(panel->focusWidget() ? panel->focusWidget() : panel.data(), Qt::Key_Escape);
+        EXPECT_TRUE(!panel || panel->isClosing());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !panel; }, 3000));
+    }
+}
+
+TEST_F(StoryCanvasViewControllerTest, ButtonsOfLaterPanelsAnswerQuietly)
+{
+    makePages(1);
+    openEditor();
+    for (const char *name : {"btnMediaGallery", "btnPages", "btnRecordAudio"}) {
+        SCOPED_TRACE(name);
+        press(name);
+        EXPECT_FALSE(shownAlert());
+        EXPECT_EQ(editor->currentPage(), &page(0));
+    }
+}
+
+TEST_F(StoryCanvasViewControllerTest, ThousandStrokePageOpensAndPaints)
+{
+    makePages(2);
+    writeStrokes(0, 1000);
+    reloadBook();
+    openEditor();
+    ASSERT_EQ(editor->currentPage()->lines().size(), 1000);
+    const QImage shown = editor->canvas()->grab().toImage();
+    int inked = 0;
+    for (int y = 40; y < shown.height(); y += 7) {
+        for (int x = 40; x < shown.width(); x += 7)
+            inked += shown.pixelColor(x, y) != BrushPalette::colorForIndex(page(0).currentBackgroundColor());
+    }
+    EXPECT_GT(inked, 100);
+    drawStroke({500, 650}, {900, 650});
+    EXPECT_EQ(editor->currentPage()->lines().size(), 1001);
+    press("nextPageButton");
+    ASSERT_TRUE(waitForPage(1));
+    EXPECT_EQ(linesOnDisk(0), 1001);
+}
+
+struct SaveFailureCase {
+    const char *name;
+    std::function<std::function<void()>(StoryCanvasViewControllerTest &, const QString &pageFolder)> breakSaving;
+};
+
+TEST_F(StoryCanvasViewControllerTest, FailedSaveIsToldOnceKeepsThePageAndIsRetried)
+{
+    const SaveFailureCase cases[] = {
+        {"page folder read-only",
+         [](auto &, const QString &folder) -> std::function<void()> {
+             ::chmod(QFile::encodeName(folder).constData(), 0555);
+             return [folder] { ::chmod(QFile::encodeName(folder).constData(), 0755); };
+         }},
+        {"disk full",
+         [](auto &, const QString &folder) -> std::function<void()> {
+             auto limit = std::make_shared<fwtest::ScopedFileSizeLimit>(
+                 QFileInfo(folder + QStringLiteral("/data.plist")).size());
+             return [limit]() mutable { limit.reset(); };
+         }},
+    };
+    for (const SaveFailureCase &failure : cases) {
+        SCOPED_TRACE(failure.name);
+        if (QLatin1String(failure.name) == QLatin1String("page folder read-only") && ::geteuid() == 0) {
+            std::printf("[ SKIPPED  ] %s: running as root, where permissions do not stop writes\n", failure.name);
+            continue;
+        }
+        makePages(1);
+        openEditor();
+        drawStroke({100, 100}, {300, 100});
+        const QString folder = editor->currentPage()->basePath();
+        const QByteArray savedFile = [&] {
+            QFile file(editor->currentPage()->metaPath());
+            file.open(QIODevice::ReadOnly);
+            return file.readAll();
+        }();
+        std::function<void()> mend = failure.breakSaving(*this, folder);
+
+        drawStroke({100, 200}, {300, 200});
+        StoryAlertController *alert = shownAlert();
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->title(), QStringLiteral("Your page could not be saved"));
+        EXPECT_FALSE(alert->message().trimmed().isEmpty()) << "the reason is given";
+        pressAlertButton(*alert, QStringLiteral("OK"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !shownAlert(); }, 3000));
+        drawStroke({100, 300}, {300, 300});
+        EXPECT_FALSE(shownAlert()) << "told once while saving keeps failing";
+        EXPECT_EQ(editor->currentPage()->lines().size(), 3) << "the page keeps its strokes";
+        QFile onDisk(editor->currentPage()->metaPath());
+        ASSERT_TRUE(onDisk.open(QIODevice::ReadOnly));
+        EXPECT_EQ(onDisk.readAll(), savedFile) << "the saved page is untouched";
+
+        mend();
+        drawStroke({100, 400}, {300, 400});
+        EXPECT_FALSE(shownAlert());
+        EXPECT_EQ(linesOnDisk(0), 4) << "the next change saves everything";
+    }
+}
+
+TEST_F(StoryCanvasViewControllerTest, EveryControlHasAnAccessibleNameOnTabletAndPhone)
+{
+    for (const DeviceProfile &profile : {DeviceProfile::tablet(), DeviceProfile::phone(), DeviceProfile::phoneSmall()}) {
+        SCOPED_TRACE(profile.screenWidth());
+        makePages(2);
+        openEditor(profile);
+        const QRect screenArea = screen().rect();
+        for (QAbstractButton *button : editor->findChildren<QAbstractButton *>()) {
+            if (!button->isVisibleTo(editor))
+                continue;
+            SCOPED_TRACE(button->objectName().toStdString());
+            EXPECT_FALSE(button->accessibleName().isEmpty());
+            const QRect area(button->mapTo(&screen(), QPoint(0, 0)), button->size());
+            if (!qobject_cast<ColorButton *>(button)) {
+                EXPECT_TRUE(screenArea.contains(area)) << "on screen";
+            }
+        }
+        EXPECT_GE(colorStrip()->width(), 74 + 10) << "at least one whole colour shows";
+        EXPECT_FALSE(editor->canvas()->accessibleName().isEmpty());
+    }
+}
+
+} // namespace
