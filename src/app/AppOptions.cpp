@@ -13,6 +13,10 @@ std::optional<AppOptions> AppOptions::parse(const QStringList &arguments, QStrin
             error = QStringLiteral("%1 needs a value").arg(argument);
             return std::nullopt;
         }
+        if (argument == QLatin1String("--open-book") && i + 2 >= arguments.size()) {
+            error = QStringLiteral("--open-book needs an author and a book");
+            return std::nullopt;
+        }
         if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
             options.help = true;
         } else if (argument == QLatin1String("--fullscreen")) {
@@ -26,6 +30,9 @@ std::optional<AppOptions> AppOptions::parse(const QStringList &arguments, QStrin
                             .arg(options.deviceName);
                 return std::nullopt;
             }
+        } else if (argument == QLatin1String("--open-book")) {
+            options.openBookAuthor = arguments[++i];
+            options.openBookTitle = arguments[++i];
         } else if (argument == QLatin1String("--data")) {
             options.dataFolder = arguments[++i];
         } else if (argument.startsWith(QLatin1String("--"))) {
@@ -51,6 +58,9 @@ QString AppOptions::usage()
         "  --screen WxH@S       a custom screen in points at S pixels per point\n"
         "  --fullscreen         start full screen (F11 switches)\n"
         "  --data DIR           keep the stories in DIR instead of the documents folder\n"
+        "  --open-book AUTHOR BOOK\n"
+        "                       open the page editor on that book (names or identifiers,\n"
+        "                       as fablewick-cli takes them)\n"
         "  --exit-after-first-frame\n"
         "                       quit once the home screen has painted (start-up timing)\n"
         "  -h, --help           show this help\n"

@@ -17,6 +17,10 @@ struct AppOptions {
     QString deviceName;  // --device / --screen, empty for the default tablet
     QString dataFolder;  // --data
     QStringList files;   // files handed to the application
+    // --open-book AUTHOR BOOK: start in the editor on that book (names or
+    // identifiers, as fablewick-cli takes them).
+    QString openBookAuthor;
+    QString openBookTitle;
 
     // Options and files from the program's arguments (without the program
     // name); an error message in `error` when they cannot be read.

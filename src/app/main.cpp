@@ -1,11 +1,15 @@
 #include "app/AppOptions.h"
 #include "app/DisplayCheck.h"
+#include "app/EditorStart.h"
 #include "platform/DeviceProfile.h"
 #include "platform/Paths.h"
 #include "shell/AppDelegate.h"
 #include "shell/PlaceholderHomeViewController.h"
 #include "shell/RuntimeFolder.h"
 #include "shell/StoryWindow.h"
+#include "store/StoreLock.h"
+#include "store/StoryBook.h"
+#include "store/StoryDataManager.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,6 +20,9 @@
 #include <cstdio>
 
 namespace {
+// How long a store held by another process (fablewick-cli) is waited for.
+constexpr std::chrono::seconds kStoreWait{10};
+
 QStringList programArguments(int argc, char **argv)
 {
     QStringList arguments;
@@ -68,7 +75,20 @@ int main(int argc, char **argv)
     QApplication::setOrganizationDomain(QStringLiteral("fablewick.org"));
     applyOptions(*options);
 
-    AppDelegate delegate([] { return PlaceholderHomeViewController::viewControllerItself(); });
+    AppDelegate::RootScreenFactory rootScreen = [] { return PlaceholderHomeViewController::viewControllerItself(); };
+    std::optional<StoreLock> storeLock;
+    if (!options->openBookAuthor.isEmpty()) {
+        StoryDataManager &root = *StoryDataManager::sharedStoryDataManager();
+        storeLock.emplace(root.basePath());
+        if (!storeLock->acquire(kStoreWait))
+            return fail(QStringLiteral("fablewick: ") + storeLock->errorString());
+        const std::shared_ptr<StoryBook> book =
+            EditorStart::findBook(root, options->openBookAuthor, options->openBookTitle, error);
+        if (!book)
+            return fail(QStringLiteral("fablewick: ") + error);
+        rootScreen = [book] { return EditorStart::editorFor(book); };
+    }
+    AppDelegate delegate(rootScreen);
     delegate.didFinishLaunching({options->fullScreen});
     for (const QString &file : options->files)
         delegate.openURL(QUrl::fromUserInput(file, QDir::currentPath(), QUrl::AssumeLocalFile));
