@@ -35,5 +35,7 @@ StoryViewController *EditorStart::editorFor(const std::shared_ptr<StoryBook> &bo
     StoryCanvasViewController *editor = StoryCanvasViewController::viewControllerItself();
     editor->setBook(book);
     QObject::connect(editor, &StoryCanvasViewController::didLeave, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    // Closing the window is leaving too: the page's thumbnail is brought up to date.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, editor, &StoryCanvasViewController::saveCurrentPage);
     return editor;
 }

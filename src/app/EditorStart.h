@@ -18,6 +18,7 @@ public:
     static std::shared_ptr<StoryBook> findBook(StoryDataManager &root, const QString &author, const QString &book,
                                                QString &error);
     // The editor showing the book; the application quits when the child
-    // leaves it, since there is no screen below it to go back to.
+    // leaves it, since there is no screen below it to go back to, and the
+    // page shown is saved when the application quits.
     static StoryViewController *editorFor(const std::shared_ptr<StoryBook> &book);
 };
