@@ -2,31 +2,52 @@
 
 #include "canvas/BrushPalette.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QThreadPool>
 
 QString BackgroundThumbnails::thumbnailPath(const QString &picturePath)
 {
     if (picturePath.isEmpty())
         return {};
-    const QFileInfo picture(picturePath);
-    const QString suffix = picture.suffix();
-    const QString base = picturePath.left(picturePath.size() - (suffix.isEmpty() ? 0 : suffix.size() + 1));
-    return suffix.isEmpty() ? base + QStringLiteral("_th") : base + QStringLiteral("_th.") + suffix;
+    const QString suffix = QFileInfo(picturePath).suffix();
+    if (suffix.isEmpty())
+        return picturePath + QStringLiteral("_th");
+    return picturePath.left(picturePath.size() - suffix.size() - 1) + QStringLiteral("_th.") + suffix;
 }
 
-QImage BackgroundThumbnails::thumbnail(int index, int pixelSide)
+void BackgroundThumbnails::request(int index, int pixelSide, QObject *receiver, const Delivery &deliver)
 {
     const QString path = thumbnailPath(BrushPalette::imageNameForIndex(index));
-    if (path.isEmpty())
-        return {};
+    if (path.isEmpty()) {
+        deliver({});
+        return;
+    }
     const QString key = path + QLatin1Char('@') + QString::number(pixelSide);
-    auto cached = cache().constFind(key);
-    if (cached != cache().constEnd())
-        return *cached;
-    const QImage image = readScaled(path, pixelSide);
+    if (const auto kept = cache().constFind(key); kept != cache().constEnd()) {
+        deliver(*kept);
+        return;
+    }
+    const bool alreadyReading = waiting().contains(key);
+    waiting()[key].append({receiver, deliver});
+    if (alreadyReading)
+        return;
+    QThreadPool::globalInstance()->start([key, path, pixelSide] {
+        const QImage image = readScaled(path, pixelSide);
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [key, image] { arrived(key, image); },
+                                  Qt::QueuedConnection);
+    });
+}
+
+void BackgroundThumbnails::arrived(const QString &key, const QImage &image)
+{
     cache().insert(key, image);
-    return image;
+    const QList<Waiting> receivers = waiting().take(key);
+    for (const Waiting &entry : receivers) {
+        if (entry.receiver)
+            entry.deliver(image);
+    }
 }
 
 void BackgroundThumbnails::clearCache()
@@ -34,6 +55,7 @@ void BackgroundThumbnails::clearCache()
     cache().clear();
 }
 
+// Runs on a worker thread: touches nothing but its arguments.
 QImage BackgroundThumbnails::readScaled(const QString &path, int pixelSide)
 {
     QImageReader reader(path);
@@ -47,4 +69,10 @@ QHash<QString, QImage> &BackgroundThumbnails::cache()
 {
     static QHash<QString, QImage> thumbnails;
     return thumbnails;
+}
+
+QHash<QString, QList<BackgroundThumbnails::Waiting>> &BackgroundThumbnails::waiting()
+{
+    static QHash<QString, QList<Waiting>> receivers;
+    return receivers;
 }

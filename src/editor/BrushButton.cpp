@@ -11,17 +11,34 @@ BrushButton::BrushButton(QWidget *parent) : StoryImageButton(parent)
     });
 }
 
+void BrushButton::setStandsOnLightColor(bool light)
+{
+    m_standsOnLightColor = light;
+    update();
+}
+
 void BrushButton::paintEvent(QPaintEvent *event)
 {
+    if (m_standsOnLightColor) {
+        QPainter backing(this);
+        backing.setRenderHint(QPainter::Antialiasing);
+        backing.setPen(Qt::NoPen);
+        backing.setBrush(QColor(60, 60, 60, 150));
+        backing.drawRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
+    }
     StoryImageButton::paintEvent(event);
-    if (!isChecked())
-        return;
-    // Dark outside, white inside: the ring shows on every paint colour.
+    if (isChecked())
+        paintSelectionRing();
+}
+
+void BrushButton::paintSelectionRing()
+{
+    // A bright ring edged in dark grey on both sides: it shows on every paint colour.
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(40, 40, 40), 6));
-    painter.drawRoundedRect(QRectF(rect()).adjusted(3, 3, -3, -3), cornerRadius, cornerRadius);
-    painter.setPen(QPen(Qt::white, 3));
-    painter.drawRoundedRect(QRectF(rect()).adjusted(6.5, 6.5, -6.5, -6.5), cornerRadius - 3, cornerRadius - 3);
+    painter.setPen(QPen(QColor(50, 50, 50), 10));
+    painter.drawRoundedRect(QRectF(rect()).adjusted(5, 5, -5, -5), cornerRadius, cornerRadius);
+    painter.setPen(QPen(QColor(255, 196, 15), 6));
+    painter.drawRoundedRect(QRectF(rect()).adjusted(5, 5, -5, -5), cornerRadius, cornerRadius);
 }

@@ -10,6 +10,16 @@ class BrushButton : public StoryImageButton
 public:
     explicit BrushButton(QWidget *parent = nullptr);
 
+    // The white width pictures vanish on a light paint colour: then the
+    // button darkens the colour behind them.
+    void setStandsOnLightColor(bool light);
+    bool standsOnLightColor() const { return m_standsOnLightColor; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    void paintSelectionRing();
+
+    bool m_standsOnLightColor = false;
 };

@@ -195,7 +195,11 @@ void CanvasToolsViewController::setUpBrushes()
     if (!m_brushesView)
         return;
     m_brushesView->setCornerRadius(12);
-    m_brushesView->setFillColor(BrushPalette::colorForIndex(m_color));
+    const QColor paint = BrushPalette::colorForIndex(m_color);
+    m_brushesView->setFillColor(paint);
+    const bool light = 0.299 * paint.red() + 0.587 * paint.green() + 0.114 * paint.blue() > 180;
+    for (BrushButton *button : std::as_const(m_brushButtons))
+        button->setStandsOnLightColor(light);
     selectBrushButton((m_style + 1) * 10 + m_width - 1);
 }
 
@@ -239,14 +243,19 @@ void CanvasToolsViewController::setUpPictureGrid()
     const int pixelSide = int(std::ceil(pictureCellHeight * DeviceProfile::current().scale()));
     for (int index = 0; index < BrushPalette::backgroundImageCount(); ++index) {
         auto *cell = new ThumbnailButton;
-        QPixmap thumbnail = QPixmap::fromImage(BackgroundThumbnails::thumbnail(index, pixelSide));
-        thumbnail.setDevicePixelRatio(DeviceProfile::current().scale());
-        cell->setThumbnail(thumbnail);
+        BackgroundThumbnails::request(index, pixelSide, cell, [cell](const QImage &thumbnail) {
+            QPixmap shown = QPixmap::fromImage(thumbnail);
+            shown.setDevicePixelRatio(DeviceProfile::current().scale());
+            cell->setThumbnail(shown);
+        });
         cell->setTag(index);
         cell->setAccessibleName(index == 0 ? tr("No background picture") : tr("Background picture %1").arg(index));
         grid->addCell(cell, QSize(pictureCellHeight, pictureCellHeight));
     }
     grid->selectionView()->setObjectName(QStringLiteral("backgroundImageSelectionView"));
+    // A dark check alone is lost on a dark picture; the bright frame is not.
+    grid->selectionView()->setStyleSheet(
+        QStringLiteral("#backgroundImageSelectionView { border: 4px solid rgb(255, 196, 15); border-radius: 10px; }"));
     const QPixmap dark = Resources::picture(QStringLiteral("color_check_black"));
     grid->setSelectionPictures(dark, dark);
     if (m_backImageIndex >= 0)

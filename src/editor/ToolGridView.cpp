@@ -13,11 +13,12 @@ ToolGridView::ToolGridView(QWidget *parent)
     setStyleSheet(QStringLiteral("ToolGridView { background: transparent; border: 1px solid rgba(102, 102, 102, 128);"
                                  " border-radius: 12px; }"));
     viewport()->setAutoFillBackground(false);
-    m_contents->setAutoFillBackground(false);
     m_selectionView->setAlignment(Qt::AlignCenter);
     m_selectionView->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_selectionView->hide();
     setWidget(m_contents);
+    // The cells stand on the panel's own background.
+    m_contents->setAutoFillBackground(false);
     QScroller::grabGesture(viewport(), QScroller::TouchGesture);
 }
 

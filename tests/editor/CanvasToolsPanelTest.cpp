@@ -181,6 +181,19 @@ protected:
 
     StoryPageView &pageView() { return *m_pageView; }
 
+    // With FABLEWICK_SCREENSHOTS naming a folder, the screen with each page
+    // of the panel in view, for a person to look at.
+    void saveScreenshots(CanvasToolsViewController &panel, const QString &name)
+    {
+        const QString folder = qEnvironmentVariable("FABLEWICK_SCREENSHOTS");
+        if (folder.isEmpty())
+            return;
+        for (int page = 0; page < panel.pageCount(); ++page) {
+            control<QScrollArea>("pagedScrollView")->horizontalScrollBar()->setValue(page * panel.pageWidth());
+            screen().grab().save(QStringLiteral("%1/tools-%2-page%3.png").arg(folder, name).arg(page + 1));
+        }
+    }
+
     RecordingDelegate delegate;
     std::unique_ptr<StoryPage> m_page;
 
@@ -346,9 +359,19 @@ TEST_F(CanvasToolsPanelTest, BackgroundModeShowsPicturesThenColours)
 
     auto *pictures = control<ToolGridView>("backgroundImagesCollectionView");
     ASSERT_EQ(pictures->cellCount(), BrushPalette::backgroundImageCount());
+    auto thumbnailOf = [pictures](int index) {
+        return qobject_cast<ThumbnailButton *>(pictures->cell(index))->thumbnail();
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        for (int index = 0; index < pictures->cellCount(); ++index) {
+            if (thumbnailOf(index).isNull())
+                return false;
+        }
+        return true;
+    }));
     for (int index = 0; index < pictures->cellCount(); ++index) {
         SCOPED_TRACE(index);
-        EXPECT_FALSE(qobject_cast<ThumbnailButton *>(pictures->cell(index))->thumbnail().isNull());
+        EXPECT_LE(thumbnailOf(index).width(), 168);
         EXPECT_EQ(pictures->cell(index)->pos(), QPoint(index % 4 * 96, index / 4 * 84));
     }
     // A page read from its file has no built-in picture chosen: no mark.
@@ -521,7 +544,8 @@ TEST_F(CanvasToolsPanelTest, EveryControlHasANameOnTabletAndPhoneInBothModes)
         useDevice(device);
         for (Mode mode : {Mode::Brushes, Mode::Backgrounds}) {
             SCOPED_TRACE(device.isTablet() ? "tablet" : "phone");
-            CanvasToolsViewController &panel = open(mode);
+            // White paint and a chosen picture: the hardest case for the marks.
+            CanvasToolsViewController &panel = open(mode, {2, 3, 0, 4});
             EXPECT_EQ(panel.size(), device.screenSize().toSize());
             QWidget *content = control("contentView");
             EXPECT_TRUE(QRect(QPoint(), panel.size()).contains(content->geometry()));
@@ -532,12 +556,8 @@ TEST_F(CanvasToolsPanelTest, EveryControlHasANameOnTabletAndPhoneInBothModes)
                 EXPECT_FALSE(widget->accessibleName().isEmpty()) << widget->metaObject()->className() << " "
                                                                  << widget->objectName().toStdString();
             }
-            if (const QString folder = qEnvironmentVariable("FABLEWICK_SCREENSHOTS"); !folder.isEmpty()) {
-                const QString name = QStringLiteral("%1/tools-%2-%3.png")
-                                         .arg(folder, device.isTablet() ? QStringLiteral("tablet") : QStringLiteral("phone"),
-                                              mode == Mode::Brushes ? QStringLiteral("brushes") : QStringLiteral("backgrounds"));
-                screen().grab().save(name);
-            }
+            saveScreenshots(panel, QStringLiteral("%1-%2").arg(device.isTablet() ? "tablet" : "phone",
+                                                                 mode == Mode::Brushes ? "brushes" : "backgrounds"));
         }
     }
 }
