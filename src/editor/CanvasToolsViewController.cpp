@@ -1,6 +1,420 @@
 #include "editor/CanvasToolsViewController.h"
 
+#include "canvas/BrushPalette.h"
+#include "canvas/PickedPictureLoader.h"
+#include "canvas/Picture.h"
+#include "canvas/PictureHelpers.h"
+#include "editor/BackgroundThumbnails.h"
+#include "editor/BrushButton.h"
+#include "editor/CameraPopupViewController.h"
+#include "editor/CanvasToolsViewControllerDelegate.h"
+#include "editor/PageControl.h"
+#include "editor/PaletteColorNames.h"
+#include "editor/RoundedColorView.h"
+#include "editor/ThumbnailButton.h"
+#include "editor/ToolGridView.h"
+#include "platform/DeviceProfile.h"
+#include "shell/CameraAvailability.h"
+#include "shell/ColorButton.h"
+#include "shell/LayoutLoader.h"
+#include "shell/PictureChooser.h"
+#include "shell/Resources.h"
+#include "shell/StoryAlertController.h"
+#include "shell/StoryImageButton.h"
+#include "shell/StoryUtils.h"
+#include "store/StoryPage.h"
+
+#include <QLabel>
+#include <QPropertyAnimation>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QScroller>
+
+#include <array>
+#include <cmath>
+
+namespace {
+constexpr int scrollDurationMs = 300;
+// The brush buttons, thinnest pencil first; tool pictures stand for the
+// thinnest width of their tool (14 -> 10 ... 44 -> 40).
+constexpr std::array<int, 14> brushTags = {10, 11, 12, 13, 20, 21, 22, 23, 30, 31, 32, 33, 40, 41};
+constexpr std::array<int, 4> toolPictureTags = {14, 24, 34, 44};
+
+template <class T>
+void registerControl(const char *className)
+{
+    LayoutLoader::registerControl(QString::fromLatin1(className), [](QWidget *parent) { return new T(parent); });
+}
+
+int brushTagFor(int tag)
+{
+    const bool toolPicture = std::find(toolPictureTags.begin(), toolPictureTags.end(), tag) != toolPictureTags.end();
+    return toolPicture ? tag - 4 : tag;
+}
+} // namespace
+
 CanvasToolsViewController *CanvasToolsViewController::viewControllerItself()
 {
+    registerControl<BrushButton>("BrushButton");
+    registerControl<PageControl>("PageControl");
+    registerControl<RoundedColorView>("RoundedColorView");
+    registerControl<ToolGridView>("ToolGridView");
     return StoryViewController::fromLayout<CanvasToolsViewController>();
+}
+
+int CanvasToolsViewController::pageWidth() const
+{
+    return m_pagedScrollView ? m_pagedScrollView->maximumViewportSize().width() : 0;
+}
+
+CanvasToolsViewController::Mode CanvasToolsViewController::mode() const
+{
+    if (m_excludedAllExceptBackgroundImage)
+        return Mode::Backgrounds;
+    return m_excludedBackgroundImage ? Mode::Brushes : Mode::Everything;
+}
+
+void CanvasToolsViewController::viewDidLoad()
+{
+    StoryPopupViewController::viewDidLoad();
+    m_toolLabel = outlet<QLabel>(QStringLiteral("toolLabel"));
+    m_pagedScrollView = outlet<QScrollArea>(QStringLiteral("pagedScrollView"));
+    m_pageControl = outlet<PageControl>(QStringLiteral("pageControl"));
+    m_cameraButton = outlet<StoryImageButton>(QStringLiteral("cameraButton"));
+    m_galleryButton = outlet<StoryImageButton>(QStringLiteral("galleryButton"));
+    m_brushesPage = outlet(QStringLiteral("brushesPage"));
+    m_backgroundColorsPage = outlet(QStringLiteral("backgroundColorsPage"));
+    m_shapesPage = outlet(QStringLiteral("shapesPage"));
+    m_backgroundImagesPage = outlet(QStringLiteral("backgroundImagesPage"));
+    m_brushesView = outlet<RoundedColorView>(QStringLiteral("brushesView"));
+    m_backgroundColorsCollectionView = outlet<ToolGridView>(QStringLiteral("backgroundColorsCollectionView"));
+    m_backgroundImagesCollectionView = outlet<ToolGridView>(QStringLiteral("backgroundImagesCollectionView"));
+    wireControls();
+}
+
+void CanvasToolsViewController::wireControls()
+{
+    if (m_brushesView) {
+        const QList<FeedbackButton *> tools = m_brushesView->findChildren<FeedbackButton *>();
+        for (FeedbackButton *tool : tools)
+            connect(tool, &QAbstractButton::clicked, this, [this, tool] { actionChoosePencil(tool->tag()); });
+        m_brushButtons = m_brushesView->findChildren<BrushButton *>();
+    }
+    if (m_shapesPage) {
+        const QList<FeedbackButton *> shapes = m_shapesPage->findChildren<FeedbackButton *>();
+        for (FeedbackButton *shape : shapes)
+            connect(shape, &QAbstractButton::clicked, this, [this, shape] { onShapeSelect(shape->tag()); });
+    }
+    if (m_pagedScrollView) {
+        m_pagedScrollView->setProperty("tag", pagerTag);
+        connect(m_pagedScrollView->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+                &CanvasToolsViewController::pagerDidScroll);
+        QScroller::grabGesture(m_pagedScrollView->viewport(), QScroller::TouchGesture);
+        QScroller *scroller = QScroller::scroller(m_pagedScrollView->viewport());
+        connect(scroller, &QScroller::stateChanged, this, [this](QScroller::State state) {
+            if (state == QScroller::Inactive)
+                pagerCameToRest();
+        });
+    }
+    if (m_pageControl)
+        connect(m_pageControl, &PageControl::valueChanged, this, &CanvasToolsViewController::onChangePage);
+    if (m_galleryButton)
+        connect(m_galleryButton, &QAbstractButton::clicked, this, &CanvasToolsViewController::actionBgGallery);
+    if (m_cameraButton)
+        connect(m_cameraButton, &QAbstractButton::clicked, this, &CanvasToolsViewController::actionBgCamera);
+    if (auto *close = outlet<QAbstractButton>(QStringLiteral("closeButton")))
+        connect(close, &QAbstractButton::clicked, this, &CanvasToolsViewController::actionDismissPopover);
+}
+
+// The starting selection is set after the panel is made, so the panel is set
+// up as it is first shown.
+void CanvasToolsViewController::showEvent(QShowEvent *event)
+{
+    if (!m_setUp) {
+        m_setUp = true;
+        setUpPanel();
+        showRememberedShapesPage();
+    }
+    StoryPopupViewController::showEvent(event);
+}
+
+void CanvasToolsViewController::setUpPanel()
+{
+    if (m_toolLabel)
+        m_toolLabel->setText(mode() == Mode::Backgrounds ? tr("Background Image") : tr("Brushes & Erasers"));
+    arrangePages();
+    setUpBrushes();
+    setUpColorGrid();
+    setUpPictureGrid();
+    if (m_cameraButton)
+        CameraAvailability::applyTo(m_cameraButton);
+}
+
+void CanvasToolsViewController::arrangePages()
+{
+    if (!m_pagedScrollView || !m_pagedScrollView->widget())
+        return;
+    const int w = pageWidth();
+    auto moveTo = [](QWidget *page, int x) {
+        if (page)
+            page->move(x, page->y());
+    };
+    auto hide = [](QWidget *page) {
+        if (page)
+            page->hide();
+    };
+    if (mode() == Mode::Backgrounds) {
+        hide(m_brushesPage);
+        hide(m_shapesPage);
+        m_pageCount = 2;
+        moveTo(m_backgroundImagesPage, 0);
+        moveTo(m_backgroundColorsPage, w);
+    } else {
+        if (m_excludedBackgroundImage) {
+            hide(m_backgroundImagesPage);
+            // Brush mode shows brushes and shapes only.
+            hide(m_backgroundColorsPage);
+            m_pageCount -= 2;
+        }
+        moveTo(m_brushesPage, 0);
+        if (m_excludedBackgroundImage) {
+            moveTo(m_shapesPage, w);
+        } else {
+            moveTo(m_backgroundImagesPage, 2 * w);
+            moveTo(m_shapesPage, 3 * w);
+        }
+    }
+    QWidget *strip = m_pagedScrollView->widget();
+    strip->resize(m_pageCount * w, m_pagedScrollView->maximumViewportSize().height());
+    if (m_pageControl)
+        m_pageControl->setNumberOfPages(m_pageCount);
+}
+
+void CanvasToolsViewController::setUpBrushes()
+{
+    if (!m_brushesView)
+        return;
+    m_brushesView->setCornerRadius(12);
+    const QColor paint = BrushPalette::colorForIndex(m_color);
+    m_brushesView->setFillColor(paint);
+    const bool light = 0.299 * paint.red() + 0.587 * paint.green() + 0.114 * paint.blue() > 180;
+    for (BrushButton *button : std::as_const(m_brushButtons))
+        button->setStandsOnLightColor(light);
+    selectBrushButton((m_style + 1) * 10 + m_width - 1);
+}
+
+void CanvasToolsViewController::selectBrushButton(int tag)
+{
+    for (BrushButton *button : std::as_const(m_brushButtons))
+        button->setChecked(button->tag() == tag);
+}
+
+void CanvasToolsViewController::setUpColorGrid()
+{
+    ToolGridView *grid = m_backgroundColorsCollectionView;
+    if (!grid)
+        return;
+    if (m_colors.isEmpty()) {
+        for (int index = 0; index < BrushPalette::colorCount; ++index)
+            m_colors.append(BrushPalette::colorForIndex(index));
+    }
+    grid->setColumns(colorColumns, QSize(colorCellSide, colorCellSide));
+    for (int index = 0; index < m_colors.size(); ++index) {
+        auto *swatch = new ColorButton;
+        swatch->setColor(m_colors[index]);
+        swatch->setAccessibleName(PaletteColorNames::nameForIndex(index));
+        swatch->setProperty("tag", index);
+        grid->addCell(swatch, QSize(colorCellSide, colorCellSide));
+    }
+    grid->selectionView()->setObjectName(QStringLiteral("backgroundColorSelectionView"));
+    grid->setSelectionPictures(Resources::picture(QStringLiteral("color_check")),
+                               Resources::picture(QStringLiteral("color_check_black")));
+    // The mark starts on the first cell and moves on the first choice.
+    grid->showSelection(QRect(0, 0, colorCellSide, colorCellSide), false);
+    connect(grid, &ToolGridView::cellChosen, this, &CanvasToolsViewController::chooseBackgroundColor);
+}
+
+void CanvasToolsViewController::setUpPictureGrid()
+{
+    ToolGridView *grid = m_backgroundImagesCollectionView;
+    if (!grid)
+        return;
+    grid->setColumns(pictureColumns, QSize(pictureCellWidth, pictureCellHeight));
+    const int pixelSide = int(std::ceil(pictureCellHeight * DeviceProfile::current().scale()));
+    for (int index = 0; index < BrushPalette::backgroundImageCount(); ++index) {
+        auto *cell = new ThumbnailButton;
+        BackgroundThumbnails::request(index, pixelSide, cell, [cell](const QImage &thumbnail) {
+            QPixmap shown = QPixmap::fromImage(thumbnail);
+            shown.setDevicePixelRatio(DeviceProfile::current().scale());
+            cell->setThumbnail(shown);
+        });
+        cell->setTag(index);
+        cell->setAccessibleName(index == 0 ? tr("No background picture") : tr("Background picture %1").arg(index));
+        grid->addCell(cell, QSize(pictureCellHeight, pictureCellHeight));
+    }
+    grid->selectionView()->setObjectName(QStringLiteral("backgroundImageSelectionView"));
+    // A dark check alone is lost on a dark picture; the bright frame is not.
+    grid->selectionView()->setStyleSheet(
+        QStringLiteral("#backgroundImageSelectionView { border: 4px solid rgb(255, 196, 15); border-radius: 10px; }"));
+    const QPixmap dark = Resources::picture(QStringLiteral("color_check_black"));
+    grid->setSelectionPictures(dark, dark);
+    if (m_backImageIndex >= 0)
+        grid->showSelection(pictureMarkFrame(m_backImageIndex), true);
+    connect(grid, &ToolGridView::cellChosen, this, &CanvasToolsViewController::chooseBackgroundImage);
+}
+
+QRect CanvasToolsViewController::pictureMarkFrame(int index) const
+{
+    return {(index % pictureColumns) * pictureCellWidth, (index / pictureColumns) * pictureCellHeight, pictureMarkSide,
+            pictureMarkSide};
+}
+
+void CanvasToolsViewController::showRememberedShapesPage()
+{
+    if (!StoryUtils::sharedUtils().shouldShowShapes())
+        return;
+    if (m_pageControl)
+        m_pageControl->setCurrentPage(m_pageCount - 1);
+    scrollToPage(m_pageCount - 1);
+}
+
+void CanvasToolsViewController::scrollToPage(int page)
+{
+    if (!m_pagedScrollView)
+        return;
+    auto *animation = new QPropertyAnimation(m_pagedScrollView->horizontalScrollBar(), "value", this);
+    animation->setDuration(scrollDurationMs);
+    animation->setEndValue(page * pageWidth());
+    animation->setEasingCurve(QEasingCurve::OutCubic);
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void CanvasToolsViewController::pagerDidScroll(int offset)
+{
+    const int w = pageWidth();
+    if (!m_toolLabel || w <= 0)
+        return;
+    const int page = int(std::floor((offset - w / 2.0) / w)) + 1;
+    static const std::array<std::array<const char *, 4>, 3> titles = {{
+        {QT_TR_NOOP("Brushes & Erasers"), QT_TR_NOOP("Shapes"), QT_TR_NOOP("Shapes"), QT_TR_NOOP("Shapes")},
+        {QT_TR_NOOP("Background Image"), QT_TR_NOOP("Background Color"), QT_TR_NOOP("Background Image"),
+         QT_TR_NOOP("Shapes")},
+        {QT_TR_NOOP("Brushes & Erasers"), QT_TR_NOOP("Background Color"), QT_TR_NOOP("Background Image"),
+         QT_TR_NOOP("Shapes")},
+    }};
+    if (page < 0 || page > 3)
+        return;
+    m_toolLabel->setText(tr(titles[std::size_t(mode())][std::size_t(page)]));
+}
+
+void CanvasToolsViewController::pagerCameToRest()
+{
+    const int w = pageWidth();
+    if (!DeviceProfile::current().isTablet() || !m_pageControl || w <= 0)
+        return;
+    const int offset = m_pagedScrollView->horizontalScrollBar()->value();
+    m_pageControl->setCurrentPage(int(std::floor((offset - w / 2.0) / w)) + 1);
+}
+
+void CanvasToolsViewController::onChangePage(int page)
+{
+    scrollToPage(page);
+}
+
+void CanvasToolsViewController::actionChoosePencil(int tag)
+{
+    StoryUtils::sharedUtils().setShouldShowShapes(false);
+    if (tag == deleteAllTag) {
+        if (m_delegate)
+            m_delegate->didRequestDeleteAll();
+        closePopup();
+        return;
+    }
+    const int brush = brushTagFor(tag);
+    selectBrushButton(brush);
+    if (m_delegate)
+        m_delegate->didChoosePen(brush / 10 - 1, brush % 10 + 1);
+    closePopup();
+}
+
+void CanvasToolsViewController::onShapeSelect(int tag)
+{
+    StoryUtils::sharedUtils().setShouldShowShapes(true);
+    if (m_delegate)
+        m_delegate->didChooseShape(tag);
+    closePopup();
+}
+
+void CanvasToolsViewController::chooseBackgroundColor(int index)
+{
+    m_backgroundColor = index;
+    if (m_backgroundColorsCollectionView) {
+        const QRect frame((index % colorColumns) * colorCellSide, (index / colorColumns) * colorCellSide,
+                          colorCellSide, colorCellSide);
+        m_backgroundColorsCollectionView->showSelection(frame, index == 0);
+    }
+    if (m_delegate)
+        m_delegate->didChooseBackgroundColor(index);
+}
+
+void CanvasToolsViewController::chooseBackgroundImage(int index)
+{
+    m_backImageIndex = index;
+    if (m_backgroundImagesCollectionView)
+        m_backgroundImagesCollectionView->showSelection(pictureMarkFrame(index), true);
+    if (StoryPage *page = m_delegate ? m_delegate->currentPage() : nullptr)
+        page->setCurrentBgImagePathWithPath(QString::number(index));
+}
+
+void CanvasToolsViewController::actionBgGallery()
+{
+    auto *chooser = new PictureChooser(window());
+    chooser->setAttribute(Qt::WA_DeleteOnClose);
+    chooser->setWindowModality(Qt::WindowModal);
+    connect(chooser, &PictureChooser::picturePicked, this, &CanvasToolsViewController::usePhotoFile);
+    chooser->open();
+}
+
+void CanvasToolsViewController::actionBgCamera()
+{
+    if (!CameraAvailability::hasCamera())
+        return;
+    auto *camera = new CameraPopupViewController(QCameraDevice::BackFace);
+    connect(camera, &CameraPopupViewController::pictureTaken, this, [this](const QImage &picture) {
+        usePhoto(PictureHelpers::rotateImage(Picture(picture)).bitmap());
+    });
+    camera->presentPopupFromViewController(window());
+}
+
+void CanvasToolsViewController::usePhotoFile(const QString &path)
+{
+    const PickedPictureLoader::Result picked = PickedPictureLoader::loadForPage(path);
+    if (!picked.isValid()) {
+        showPictureProblem(picked.reason());
+        return;
+    }
+    usePhoto(picked.image);
+}
+
+void CanvasToolsViewController::usePhoto(const QImage &photo)
+{
+    StoryPage *page = m_delegate ? m_delegate->currentPage() : nullptr;
+    if (!page || photo.isNull())
+        return;
+    if (m_backgroundImagesCollectionView)
+        m_backgroundImagesCollectionView->hideSelection();
+    page->setCurrentBgImageWithImage(photo);
+}
+
+void CanvasToolsViewController::showPictureProblem(const QString &reason)
+{
+    auto *alert = StoryAlertController::alertControllerWithTitle(tr("This picture cannot be used"), reason,
+                                                                 StoryAlertController::Style::Alert);
+    alert->addAction(tr("OK"), StoryAlertController::ActionStyle::Default);
+    alert->presentFrom(this);
+}
+
+void CanvasToolsViewController::actionDismissPopover()
+{
+    closePopup();
 }

@@ -4,16 +4,41 @@
 
 #include <QColor>
 #include <QList>
+#include <QPointer>
 
+class BrushButton;
 class CanvasToolsViewControllerDelegate;
+class PageControl;
+class QAbstractButton;
+class QLabel;
+class QScrollArea;
+class RoundedColorView;
+class StoryImageButton;
+class ToolGridView;
 
 // The tools panel: brushes, erasers and shapes (brush mode), or background
 // pictures and colours (background mode). The editor sets the starting
 // selection and exactly one of the two exclusions before showing it.
+//
+// The pages lie side by side in a horizontal pager; the title names the page
+// in view. Brush, shape and "Delete All" choices close the panel; colours
+// and pictures can be tried one after another. Background pictures, built-in
+// or from a photo, go straight to the editor's current page.
 class CanvasToolsViewController : public StoryPopupViewController
 {
     Q_OBJECT
 public:
+    // Tells the pager from the grids in scroll reports.
+    static constexpr int pagerTag = 10000;
+    static constexpr int deleteAllTag = 42;
+    // Colour grid: six swatches a row; picture grid: four pictures a row.
+    static constexpr int colorColumns = 6;
+    static constexpr int colorCellSide = 62;
+    static constexpr int pictureColumns = 4;
+    static constexpr int pictureCellWidth = 96;
+    static constexpr int pictureCellHeight = 84;
+    static constexpr int pictureMarkSide = 82;
+
     static CanvasToolsViewController *viewControllerItself();
 
     void setDelegate(CanvasToolsViewControllerDelegate *delegate) { m_delegate = delegate; }
@@ -30,7 +55,49 @@ public:
     void setExcludedBackgroundImage(bool excluded) { m_excludedBackgroundImage = excluded; }
     void setExcludedAllExceptBackgroundImage(bool excluded) { m_excludedAllExceptBackgroundImage = excluded; }
 
+    const QList<QColor> &colors() const { return m_colors; }
+    int backgroundColor() const { return m_backgroundColor; }
+    int backImageIndex() const { return m_backImageIndex; }
+    int pageCount() const { return m_pageCount; }
+    // The pager's page width.
+    int pageWidth() const;
+
+    // What the layout's controls do, callable as the controls call them.
+    void actionChoosePencil(int tag);
+    void onShapeSelect(int tag);
+    void onChangePage(int page);
+    void actionBgGallery();
+    void actionBgCamera();
+    void actionDismissPopover();
+    void chooseBackgroundColor(int index);
+    void chooseBackgroundImage(int index);
+    // A picked photo file becomes the page's background; a file that cannot
+    // be used is explained in one alert and changes nothing.
+    void usePhotoFile(const QString &path);
+    void usePhoto(const QImage &photo);
+
+protected:
+    void viewDidLoad() override;
+    void showEvent(QShowEvent *event) override;
+
 private:
+    enum class Mode { Brushes, Backgrounds, Everything };
+
+    Mode mode() const;
+    void wireControls();
+    void setUpPanel();
+    void arrangePages();
+    void setUpBrushes();
+    void setUpColorGrid();
+    void setUpPictureGrid();
+    void showRememberedShapesPage();
+    void pagerDidScroll(int offset);
+    void pagerCameToRest();
+    void scrollToPage(int page);
+    void selectBrushButton(int tag);
+    QRect pictureMarkFrame(int index) const;
+    void showPictureProblem(const QString &reason);
+
     CanvasToolsViewControllerDelegate *m_delegate = nullptr;
     QList<QColor> m_colors;
     int m_backgroundColor = 0;
@@ -40,4 +107,20 @@ private:
     int m_width = 0;
     bool m_excludedBackgroundImage = false;
     bool m_excludedAllExceptBackgroundImage = false;
+    bool m_setUp = false;
+    int m_pageCount = 4;
+
+    QPointer<QLabel> m_toolLabel;
+    QPointer<QScrollArea> m_pagedScrollView;
+    QPointer<PageControl> m_pageControl;
+    QPointer<StoryImageButton> m_cameraButton;
+    QPointer<StoryImageButton> m_galleryButton;
+    QPointer<QWidget> m_brushesPage;
+    QPointer<QWidget> m_backgroundColorsPage;
+    QPointer<QWidget> m_shapesPage;
+    QPointer<QWidget> m_backgroundImagesPage;
+    QPointer<RoundedColorView> m_brushesView;
+    QPointer<ToolGridView> m_backgroundColorsCollectionView;
+    QPointer<ToolGridView> m_backgroundImagesCollectionView;
+    QList<BrushButton *> m_brushButtons;
 };

@@ -1,0 +1,565 @@
+#include "canvas/BrushPalette.h"
+#include "canvas/StoryPageView.h"
+#include "editor/BrushButton.h"
+#include "editor/CanvasToolsViewController.h"
+#include "editor/CanvasToolsViewControllerDelegate.h"
+#include "editor/PageControl.h"
+#include "editor/RoundedColorView.h"
+#include "editor/ThumbnailButton.h"
+#include "editor/ToolGridView.h"
+#include "platform/Paths.h"
+#include "shell/CameraAvailability.h"
+#include "shell/PictureChooser.h"
+#include "shell/Resources.h"
+#include "shell/StoryAlertController.h"
+#include "shell/StoryButton.h"
+#include "shell/StoryUtils.h"
+#include "store/StoryPage.h"
+#include "support/PictureFiles.h"
+#include "support/ShellScreen.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUuid>
+#include <zlib.h>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+// Records what the panel tells the editor.
+struct RecordingDelegate : CanvasToolsViewControllerDelegate
+{
+    struct Pen
+    {
+        int style;
+        int width;
+        bool operator==(const Pen &) const = default;
+    };
+
+    void didChoosePen(int style, int width) override { pens.append({style, width}); }
+    void didChooseShape(int style) override { shapes.append(style); }
+    void didChooseBackgroundColor(int colorIndex) override { backgroundColors.append(colorIndex); }
+    void didRequestDeleteAll() override { ++deleteAllRequests; }
+    StoryPage *currentPage() const override { return page; }
+
+    int callCount() const
+    {
+        return int(pens.size() + shapes.size() + backgroundColors.size()) + deleteAllRequests;
+    }
+
+    StoryPage *page = nullptr;
+    QList<Pen> pens;
+    QList<int> shapes;
+    QList<int> backgroundColors;
+    int deleteAllRequests = 0;
+};
+
+enum class Mode { Brushes, Backgrounds };
+
+struct StartingTool
+{
+    int style = 0;
+    int width = 1;
+    int color = 1;
+    int backImageIndex = -1;
+};
+
+class CanvasToolsPanelTest : public fwtest::ShellScreen
+{
+protected:
+    void SetUp() override
+    {
+        ShellScreen::SetUp();
+        ASSERT_TRUE(m_store.isValid());
+        Paths::setDocumentsFolder(m_store.path());
+        StoryUtils::sharedUtils().setShouldShowShapes(false);
+        m_page = std::make_unique<StoryPage>(std::nullopt, m_store.filePath(QStringLiteral("Data/U/B")));
+        ASSERT_TRUE(m_page->save());
+        // The editor shows the page, so the page has a view to ask what it shows.
+        m_pageView = std::make_unique<StoryPageView>(*m_page);
+        delegate.page = m_page.get();
+    }
+
+    void TearDown() override
+    {
+        if (m_panel)
+            delete m_panel;
+        m_pageView.reset();
+        m_page.reset();
+        StoryUtils::sharedUtils().setShouldShowShapes(false);
+        Paths::setDocumentsFolder(QString());
+        ShellScreen::TearDown();
+    }
+
+    // Opens a new panel as the editor does, and waits until it has faded in.
+    CanvasToolsViewController &open(Mode mode, const StartingTool &tool = {})
+    {
+        if (m_panel)
+            delete m_panel;
+        m_panel = CanvasToolsViewController::viewControllerItself();
+        m_panel->setDelegate(&delegate);
+        m_panel->setBackgroundColor(m_page->currentBackgroundColor());
+        m_panel->setBackImageIndex(tool.backImageIndex);
+        m_panel->setColor(tool.color);
+        m_panel->setStyle(tool.style);
+        m_panel->setWidth(tool.width);
+        m_panel->setExcludedBackgroundImage(mode == Mode::Brushes);
+        m_panel->setExcludedAllExceptBackgroundImage(mode == Mode::Backgrounds);
+        m_panel->presentPopupFromViewController(&screen());
+        EXPECT_TRUE(waitForTransitions(m_panel));
+        return *m_panel;
+    }
+
+    template <class T = QWidget>
+    T *control(const char *name)
+    {
+        auto *found = m_panel->outlet<T>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    QString title() { return control<QLabel>("toolLabel")->text(); }
+    int pagerOffset() { return control<QScrollArea>("pagedScrollView")->horizontalScrollBar()->value(); }
+
+    FeedbackButton *buttonTagged(const char *pageName, int tag)
+    {
+        const QList<FeedbackButton *> buttons = control(pageName)->findChildren<FeedbackButton *>();
+        for (FeedbackButton *button : buttons) {
+            if (button->tag() == tag)
+                return button;
+        }
+        ADD_FAILURE() << "no button tagged " << tag;
+        return nullptr;
+    }
+
+    QList<int> checkedBrushTags()
+    {
+        QList<int> tags;
+        const QList<BrushButton *> brushes = control("brushesView")->findChildren<BrushButton *>();
+        for (const BrushButton *brush : brushes) {
+            if (brush->isChecked())
+                tags.append(brush->tag());
+        }
+        return tags;
+    }
+
+    static void tap(QWidget *widget)
+    {
+        ASSERT_NE(widget, nullptr);
+        ASSERT_TRUE(widget->isVisible());
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    }
+
+    // Taps a grid cell after scrolling it into view, as a finger would.
+    static void tapCell(ToolGridView *grid, int index)
+    {
+        ASSERT_NE(grid, nullptr);
+        grid->ensureWidgetVisible(grid->cell(index));
+        tap(grid->cell(index));
+    }
+
+    bool closed() const { return !m_panel || m_panel->isClosing(); }
+
+    QByteArray pageFileBytes() const
+    {
+        QFile file(m_page->basePath() + QStringLiteral("/data.plist"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    QStringList storedPictures() const { return QDir(m_page->imagesFolderPath()).entryList(QDir::Files); }
+    QString photoPath(const QString &name) const { return m_store.filePath(name); }
+
+    StoryAlertController *raisedAlert() const { return m_panel->window()->findChild<StoryAlertController *>(); }
+
+    StoryPageView &pageView() { return *m_pageView; }
+
+    // With FABLEWICK_SCREENSHOTS naming a folder, the screen with each page
+    // of the panel in view, for a person to look at.
+    void saveScreenshots(CanvasToolsViewController &panel, const QString &name)
+    {
+        const QString folder = qEnvironmentVariable("FABLEWICK_SCREENSHOTS");
+        if (folder.isEmpty())
+            return;
+        for (int page = 0; page < panel.pageCount(); ++page) {
+            control<QScrollArea>("pagedScrollView")->horizontalScrollBar()->setValue(page * panel.pageWidth());
+            screen().grab().save(QStringLiteral("%1/tools-%2-page%3.png").arg(folder, name).arg(page + 1));
+        }
+    }
+
+    RecordingDelegate delegate;
+    std::unique_ptr<StoryPage> m_page;
+
+private:
+    QTemporaryDir m_store;
+    std::unique_ptr<StoryPageView> m_pageView;
+    QPointer<CanvasToolsViewController> m_panel;
+};
+
+QImage imageOf(const QPixmap &pixmap)
+{
+    return pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// A PNG whose header claims a size no picture of ours may have.
+QByteArray pngClaimingSize(quint32 width, quint32 height)
+{
+    QByteArray png = fwtest::encodedPicture(QImage(4, 4, QImage::Format_RGB32), "png");
+    // The IHDR chunk: length(4) "IHDR"(4) width(4) height(4) ... CRC over type and data.
+    const int ihdr = 8;
+    auto putBigEndian = [&png](int at, quint32 value) {
+        for (int i = 0; i < 4; ++i)
+            png[at + i] = char((value >> (24 - 8 * i)) & 0xff);
+    };
+    putBigEndian(ihdr + 8, width);
+    putBigEndian(ihdr + 12, height);
+    const auto crc = quint32(crc32(0, reinterpret_cast<const Bytef *>(png.constData() + ihdr + 4), 17));
+    putBigEndian(ihdr + 21, crc);
+    return png;
+}
+
+// ---- brush mode ----
+
+struct OpeningCase
+{
+    StartingTool tool;
+    QList<int> checkedTags;
+};
+
+TEST_F(CanvasToolsPanelTest, BrushModeShowsBrushesThenShapesWithThePageToolMarkedOnItsPaintColour)
+{
+    const OpeningCase cases[] = {
+        {{2, 3, 7}, {32}},   // the marker at width 3 on red
+        {{0, 1, 0}, {10}},   // the thinnest pencil on white
+        {{3, 2, 16}, {41}},  // the big eraser
+        {{103, 1, 1}, {}},   // a shape matches no brush
+    };
+    for (const OpeningCase &test : cases) {
+        SCOPED_TRACE(test.tool.style * 10 + test.tool.width);
+        CanvasToolsViewController &panel = open(Mode::Brushes, test.tool);
+        EXPECT_EQ(title(), QStringLiteral("Brushes & Erasers"));
+        EXPECT_EQ(panel.pageCount(), 2);
+        EXPECT_EQ(control<PageControl>("pageControl")->numberOfPages(), 2);
+        EXPECT_EQ(checkedBrushTags(), test.checkedTags);
+        EXPECT_EQ(control<RoundedColorView>("brushesView")->fillColor(), BrushPalette::colorForIndex(test.tool.color));
+        EXPECT_EQ(control("brushesPage")->x(), 0);
+        EXPECT_EQ(control("shapesPage")->x(), panel.pageWidth());
+        EXPECT_TRUE(control("shapesPage")->isVisible());
+        EXPECT_FALSE(control("backgroundImagesPage")->isVisible());
+        EXPECT_FALSE(control("backgroundColorsPage")->isVisible());
+        EXPECT_EQ(pagerOffset(), 0);
+    }
+}
+
+struct ToolTapCase
+{
+    int tag;
+    RecordingDelegate::Pen reported;
+    int selectedTag;
+};
+
+TEST_F(CanvasToolsPanelTest, BrushAndToolPictureButtonsReportTheirPenAndClose)
+{
+    const ToolTapCase cases[] = {
+        {44, {3, 1}, 40}, // the eraser's picture: the thinnest eraser
+        {14, {0, 1}, 10}, {24, {1, 1}, 20}, {34, {2, 1}, 30},
+        {13, {0, 4}, 13}, {22, {1, 3}, 22}, {32, {2, 3}, 32}, {41, {3, 2}, 41},
+    };
+    for (const ToolTapCase &test : cases) {
+        SCOPED_TRACE(test.tag);
+        delegate = RecordingDelegate{};
+        delegate.page = m_page.get();
+        StoryUtils::sharedUtils().setShouldShowShapes(true);
+        open(Mode::Brushes, {0, 2, 5});
+        tap(buttonTagged("brushesView", test.tag));
+        EXPECT_EQ(delegate.pens, QList<RecordingDelegate::Pen>{test.reported});
+        EXPECT_EQ(delegate.callCount(), 1);
+        EXPECT_EQ(checkedBrushTags(), QList<int>{test.selectedTag});
+        EXPECT_FALSE(StoryUtils::sharedUtils().shouldShowShapes());
+        EXPECT_TRUE(closed());
+    }
+}
+
+TEST_F(CanvasToolsPanelTest, DeleteAllAsksTheEditorAndClosesWithoutChoosingAPen)
+{
+    open(Mode::Brushes, {1, 2, 3});
+    tap(buttonTagged("brushesView", CanvasToolsViewController::deleteAllTag));
+    EXPECT_EQ(delegate.deleteAllRequests, 1);
+    EXPECT_EQ(delegate.callCount(), 1);
+    EXPECT_EQ(checkedBrushTags(), QList<int>{21});
+    EXPECT_TRUE(closed());
+}
+
+TEST_F(CanvasToolsPanelTest, AChosenShapeIsRememberedUntilABrushIsChosen)
+{
+    open(Mode::Brushes);
+    control<PageControl>("pageControl")->setFocus();
+    QTest::keyClick(control<PageControl>("pageControl"), Qt::Key_Right);
+    ASSERT_TRUE(waitForTransitions(control("contentView")->window()));
+    EXPECT_EQ(title(), QStringLiteral("Shapes"));
+    tap(buttonTagged("shapesPage", 105));
+    EXPECT_EQ(delegate.shapes, QList<int>{105});
+    EXPECT_TRUE(closed());
+
+    CanvasToolsViewController &again = open(Mode::Brushes);
+    EXPECT_EQ(pagerOffset(), again.pageWidth());
+    EXPECT_EQ(title(), QStringLiteral("Shapes"));
+    EXPECT_EQ(control<PageControl>("pageControl")->currentPage(), 1);
+    QTest::mouseClick(control<PageControl>("pageControl"), Qt::LeftButton, {},
+                      control<PageControl>("pageControl")->dotCenter(0));
+    ASSERT_TRUE(waitForTransitions(&again));
+    EXPECT_EQ(title(), QStringLiteral("Brushes & Erasers"));
+    tap(buttonTagged("brushesView", 20));
+
+    open(Mode::Brushes);
+    EXPECT_EQ(pagerOffset(), 0);
+    EXPECT_EQ(title(), QStringLiteral("Brushes & Erasers"));
+}
+
+struct TitleCase
+{
+    Mode mode;
+    double pages; // the pager's offset in page widths
+    const char *title;
+};
+
+TEST_F(CanvasToolsPanelTest, TheTitleNamesThePageMostInView)
+{
+    const TitleCase cases[] = {
+        {Mode::Brushes, 0, "Brushes & Erasers"},   {Mode::Brushes, 0.4, "Brushes & Erasers"},
+        {Mode::Brushes, 0.6, "Shapes"},            {Mode::Brushes, 1, "Shapes"},
+        {Mode::Backgrounds, 1, "Background Color"}, {Mode::Backgrounds, 0.2, "Background Image"},
+    };
+    for (const TitleCase &test : cases) {
+        SCOPED_TRACE(test.pages);
+        CanvasToolsViewController &panel = open(test.mode);
+        control<QScrollArea>("pagedScrollView")->horizontalScrollBar()->setValue(int(test.pages * panel.pageWidth()));
+        EXPECT_EQ(title(), QLatin1String(test.title));
+    }
+}
+
+// ---- background mode ----
+
+TEST_F(CanvasToolsPanelTest, BackgroundModeShowsPicturesThenColours)
+{
+    CanvasToolsViewController &panel = open(Mode::Backgrounds, {0, 1, 1, -1});
+    EXPECT_EQ(title(), QStringLiteral("Background Image"));
+    EXPECT_EQ(panel.pageCount(), 2);
+    EXPECT_EQ(control("backgroundImagesPage")->x(), 0);
+    EXPECT_EQ(control("backgroundColorsPage")->x(), panel.pageWidth());
+    EXPECT_FALSE(control("brushesPage")->isVisible());
+    EXPECT_FALSE(control("shapesPage")->isVisible());
+
+    auto *pictures = control<ToolGridView>("backgroundImagesCollectionView");
+    ASSERT_EQ(pictures->cellCount(), BrushPalette::backgroundImageCount());
+    auto thumbnailOf = [pictures](int index) {
+        return qobject_cast<ThumbnailButton *>(pictures->cell(index))->thumbnail();
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        for (int index = 0; index < pictures->cellCount(); ++index) {
+            if (thumbnailOf(index).isNull())
+                return false;
+        }
+        return true;
+    }));
+    for (int index = 0; index < pictures->cellCount(); ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_LE(thumbnailOf(index).width(), 168);
+        EXPECT_EQ(pictures->cell(index)->pos(), QPoint(index % 4 * 96, index / 4 * 84));
+    }
+    // A page read from its file has no built-in picture chosen: no mark.
+    EXPECT_FALSE(pictures->selectionView()->isVisible());
+    EXPECT_EQ(control<ToolGridView>("backgroundColorsCollectionView")->cellCount(), BrushPalette::colorCount);
+
+    open(Mode::Backgrounds, {0, 1, 1, 6});
+    EXPECT_EQ(control<ToolGridView>("backgroundImagesCollectionView")->selectionView()->geometry(),
+              QRect(2 * 96, 84, 82, 82));
+}
+
+struct ColorCase
+{
+    int index;
+    QRect mark;
+    const char *check;
+};
+
+TEST_F(CanvasToolsPanelTest, ChosenColoursAreReportedAndMarkedWhiteWithTheDarkCheck)
+{
+    open(Mode::Backgrounds);
+    auto *colors = control<ToolGridView>("backgroundColorsCollectionView");
+    EXPECT_EQ(colors->selectionView()->geometry(), QRect(0, 0, 62, 62));
+    const ColorCase cases[] = {
+        {7, {62, 62, 62, 62}, "color_check"},
+        {0, {0, 0, 62, 62}, "color_check_black"},
+        {28, {248, 248, 62, 62}, "color_check"},
+    };
+    control<PageControl>("pageControl")->setFocus();
+    QTest::keyClick(control<PageControl>("pageControl"), Qt::Key_Right);
+    ASSERT_TRUE(waitForTransitions(colors->window()));
+    for (const ColorCase &test : cases) {
+        SCOPED_TRACE(test.index);
+        tapCell(colors, test.index);
+        EXPECT_EQ(delegate.backgroundColors.last(), test.index);
+        EXPECT_EQ(colors->selectionView()->geometry(), test.mark);
+        EXPECT_EQ(imageOf(colors->selectionView()->pixmap()),
+                  imageOf(Resources::picture(QLatin1String(test.check))));
+        EXPECT_EQ(colors->cell(test.index)->accessibleName().isEmpty(), false);
+    }
+    EXPECT_EQ(delegate.backgroundColors.size(), 3);
+    EXPECT_FALSE(closed());
+}
+
+TEST_F(CanvasToolsPanelTest, ABuiltInPictureIsCopiedIntoThePageAndThePanelStaysOpen)
+{
+    open(Mode::Backgrounds);
+    auto *pictures = control<ToolGridView>("backgroundImagesCollectionView");
+
+    tapCell(pictures, 5);
+    EXPECT_EQ(m_page->currentBgImagePath(), QStringLiteral("img_0005"));
+    EXPECT_EQ(m_page->currentSelectedIndex(), 5);
+    EXPECT_EQ(pictures->selectionView()->geometry(), QRect(96, 84, 82, 82));
+    EXPECT_TRUE(pictures->selectionView()->isVisible());
+    EXPECT_EQ(QImage(m_page->imagesFolderPath() + QStringLiteral("/img_0005.png")).size(),
+              QImage(BrushPalette::imageNameForIndex(5)).size());
+    EXPECT_EQ(StoryPage(m_page->_id(), m_page->superPath()).currentBgImagePath(), QStringLiteral("img_0005"));
+
+    // Entry 0 is "no picture": the page keeps the reference and shows none.
+    tapCell(pictures, 0);
+    EXPECT_EQ(m_page->currentBgImagePath(), QStringLiteral("img_0000"));
+    EXPECT_EQ(m_page->currentSelectedIndex(), 0);
+    EXPECT_EQ(pictures->selectionView()->geometry(), QRect(0, 0, 82, 82));
+    EXPECT_TRUE(pageView().backgroundPicture().isNull());
+    EXPECT_EQ(StoryPage(m_page->_id(), m_page->superPath()).currentBgImagePath(), QStringLiteral("img_0000"));
+    EXPECT_FALSE(closed());
+    EXPECT_EQ(delegate.callCount(), 0);
+}
+
+TEST_F(CanvasToolsPanelTest, APhotoFromTheChooserBecomesTheBackgroundScaledToWhatTheScreenNeeds)
+{
+    open(Mode::Backgrounds, {0, 1, 1, 3});
+    const QString photo = photoPath(QStringLiteral("holiday.jpg"));
+    ASSERT_TRUE(fwtest::writeFileBytes(photo, fwtest::encodedPicture(fwtest::quarterPicture({3000, 2000}), "jpeg")));
+
+    tap(control("galleryButton"));
+    auto *chooser = screen().findChild<PictureChooser *>();
+    ASSERT_NE(chooser, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(chooser));
+    auto *fileName = chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(fileName, nullptr);
+    QTest::keyClicks(fileName, photo);
+    QTest::keyClick(fileName, Qt::Key_Return);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_page->currentBgImagePath().size() == 36; }));
+    EXPECT_FALSE(QUuid::fromString(m_page->currentBgImagePath()).isNull());
+    const QImage stored(m_page->imagesFolderPath() + QLatin1Char('/') + m_page->currentBgImagePath() +
+                        QStringLiteral(".png"));
+    EXPECT_EQ(stored.size(), QSize(2048, 1365));
+    EXPECT_TRUE(fwtest::closeColours(fwtest::quarterColours(stored)[0], Qt::red, 40));
+    EXPECT_FALSE(control<ToolGridView>("backgroundImagesCollectionView")->selectionView()->isVisible());
+    EXPECT_EQ(raisedAlert(), nullptr);
+    EXPECT_FALSE(closed());
+}
+
+struct BadPhotoCase
+{
+    const char *name;
+    QByteArray bytes;
+    const char *reasonStart;
+};
+
+TEST_F(CanvasToolsPanelTest, APhotoThatCannotBeUsedGivesOneAlertAndLeavesThePageAlone)
+{
+    const QByteArray png = fwtest::encodedPicture(fwtest::quarterPicture({400, 300}), "png");
+    const BadPhotoCase cases[] = {
+        {"notes.png", "These are not the pixels you are looking for.", "This file is not a picture"},
+        {"cut.png", png.left(png.size() / 2), "This picture is damaged"},
+        {"huge.png", pngClaimingSize(12000, 9000), "This picture is too large"},
+        {"gone.png", {}, "The file could not be opened"},
+    };
+    for (const BadPhotoCase &test : cases) {
+        SCOPED_TRACE(test.name);
+        CanvasToolsViewController &panel = open(Mode::Backgrounds, {0, 1, 1, 2});
+        const QString path = photoPath(QLatin1String(test.name));
+        if (!test.bytes.isEmpty()) {
+            ASSERT_TRUE(fwtest::writeFileBytes(path, test.bytes));
+        }
+        const QByteArray pageBefore = pageFileBytes();
+        const QStringList picturesBefore = storedPictures();
+
+        panel.usePhotoFile(path);
+
+        const QList<StoryAlertController *> alerts = screen().findChildren<StoryAlertController *>();
+        ASSERT_EQ(alerts.size(), 1);
+        EXPECT_TRUE(alerts.first()->message().startsWith(QLatin1String(test.reasonStart)))
+            << alerts.first()->message().toStdString();
+        EXPECT_EQ(pageFileBytes(), pageBefore);
+        EXPECT_EQ(storedPictures(), picturesBefore);
+        EXPECT_TRUE(control<ToolGridView>("backgroundImagesCollectionView")->selectionView()->isVisible());
+        tap(alerts.first()->actionButtons().first());
+        ASSERT_TRUE(waitForTransitions(&screen()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return screen().findChildren<StoryAlertController *>().isEmpty(); }));
+    }
+}
+
+TEST_F(CanvasToolsPanelTest, WithoutACameraTheCameraButtonIsDisabledAndSaysSo)
+{
+    if (CameraAvailability::hasCamera())
+        GTEST_SKIP() << "this machine has a camera";
+    CanvasToolsViewController &panel = open(Mode::Backgrounds);
+    auto *camera = control<QAbstractButton>("cameraButton");
+    EXPECT_FALSE(camera->isEnabled());
+    EXPECT_EQ(camera->accessibleDescription(), QStringLiteral("No camera found"));
+    panel.actionBgCamera();
+    EXPECT_EQ(screen().findChildren<StoryPopupViewController *>(), QList<StoryPopupViewController *>{&panel});
+}
+
+// ---- closing, devices, accessibility ----
+
+TEST_F(CanvasToolsPanelTest, TheCloseButtonEscAndATapOutsideCloseThePanelChoosingNothing)
+{
+    const std::function<void(CanvasToolsViewController &)> ways[] = {
+        [this](CanvasToolsViewController &) { tap(control("closeButton")); },
+        [](CanvasToolsViewController &panel) { QTest::keyClick(panel.focusWidget() ? panel.focusWidget() : &panel, Qt::Key_Escape); },
+        [](CanvasToolsViewController &panel) { QTest::mouseClick(panel.backgroundButton(), Qt::LeftButton, {}, QPoint(4, 4)); },
+    };
+    for (const auto &close : ways) {
+        CanvasToolsViewController &panel = open(Mode::Brushes);
+        close(panel);
+        EXPECT_TRUE(closed());
+        EXPECT_EQ(delegate.callCount(), 0);
+    }
+}
+
+TEST_F(CanvasToolsPanelTest, EveryControlHasANameOnTabletAndPhoneInBothModes)
+{
+    const DeviceProfile devices[] = {DeviceProfile::tablet(), DeviceProfile::phone()};
+    for (const DeviceProfile &device : devices) {
+        useDevice(device);
+        for (Mode mode : {Mode::Brushes, Mode::Backgrounds}) {
+            SCOPED_TRACE(device.isTablet() ? "tablet" : "phone");
+            // White paint and a chosen picture: the hardest case for the marks.
+            CanvasToolsViewController &panel = open(mode, {2, 3, 0, 4});
+            EXPECT_EQ(panel.size(), device.screenSize().toSize());
+            QWidget *content = control("contentView");
+            EXPECT_TRUE(QRect(QPoint(), panel.size()).contains(content->geometry()));
+            const QList<QWidget *> widgets = content->findChildren<QWidget *>();
+            for (const QWidget *widget : widgets) {
+                if (widget->focusPolicy() == Qt::NoFocus || !widget->isVisibleTo(&panel))
+                    continue;
+                EXPECT_FALSE(widget->accessibleName().isEmpty()) << widget->metaObject()->className() << " "
+                                                                 << widget->objectName().toStdString();
+            }
+            saveScreenshots(panel, QStringLiteral("%1-%2").arg(device.isTablet() ? "tablet" : "phone",
+                                                                 mode == Mode::Brushes ? "brushes" : "backgrounds"));
+        }
+    }
+}
+
+} // namespace
