@@ -1,6 +1,45 @@
 #include "grownup/AdultGate.h"
 
-void AdultGate::guard(StoryViewController * /*presenter*/, Ask /*ask*/, const std::function<void()> &action)
+#include "grownup/AdultGatePopoverViewController.h"
+#include "shell/PopoverTransitioningDelegate.h"
+#include "shell/StoryUtils.h"
+#include "shell/UserDefaults.h"
+
+#include <QPointer>
+
+bool AdultGate::isSettingOn()
 {
-    action();
+    // Registered as true at launch; a preference that was never registered
+    // (a screen used on its own) keeps the gate on too.
+    const QVariant stored = UserDefaults::standardUserDefaults().objectForKey(QStringLiteral("adultGateSetting"));
+    return !stored.isValid() || stored.toBool();
+}
+
+bool AdultGate::isAsked(Ask ask)
+{
+    if (!isSettingOn())
+        return false;
+    return ask == Ask::Always || StoryUtils::sharedUtils().parentalGateActive();
+}
+
+void AdultGate::guard(StoryViewController *presenter, Ask ask, const std::function<void()> &action)
+{
+    if (!isAsked(ask)) {
+        action();
+        return;
+    }
+    if (!presenter)
+        return;
+    auto *gate = AdultGatePopoverViewController::viewControllerItself();
+    gate->setTransitioningDelegate(new PopoverTransitioningDelegate(gate));
+    const QPointer<StoryViewController> presenterAlive(presenter);
+    gate->setCompletionHandler([gate, presenterAlive, action](bool passed) {
+        gate->dismissViewController([passed, presenterAlive, action] {
+            if (!passed || !presenterAlive)
+                return;
+            StoryUtils::sharedUtils().setParentalGateActive(false);
+            action();
+        });
+    });
+    presenter->presentViewController(gate);
 }

@@ -5,6 +5,7 @@
 #include "shell/SoundEffects.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QPainter>
 
 FeedbackButton::FeedbackButton(QWidget *parent) : QPushButton(parent)
@@ -27,6 +28,18 @@ void FeedbackButton::focusInEvent(QFocusEvent *event)
     m_focusFromKeyboard = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason
                           || event->reason() == Qt::OtherFocusReason;
     QPushButton::focusInEvent(event);
+}
+
+void FeedbackButton::keyPressEvent(QKeyEvent *event)
+{
+    // QPushButton only answers Return and Enter as a dialog's default button.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (!event->isAutoRepeat())
+            click();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 void FeedbackButton::paintLayer(QPainter &painter)

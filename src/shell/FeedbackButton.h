@@ -6,7 +6,8 @@
 // button of the application does: the bounce and the dimming on its layer,
 // then a random tap sound, and only then its clicked() actions (the feedback
 // is the first receiver of clicked()). Mouse, touch, keyboard and
-// accessibility presses all get it.
+// accessibility presses all get it; Space, Return and Enter press a
+// focused button.
 // Subclasses draw themselves and call paintLayer() first.
 class FeedbackButton : public QPushButton
 {
@@ -23,6 +24,8 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
+    // Return and Enter press a focused button, as Space does.
+    void keyPressEvent(QKeyEvent *event) override;
     // Applies the layer's bounce and dimming to the painter.
     void paintLayer(class QPainter &painter);
     // The keyboard focus ring, inside the bounds, following the rounded shape.

@@ -44,10 +44,15 @@ void StoryImageButton::paintEvent(QPaintEvent *)
         painter.setOpacity(painter.opacity() * 0.7);
     painter.drawPixmap(rect(), m_picture);
     if (m_showsOverlay && !m_overlay.isNull()) {
+        // The caps are measured in points on the button and in pixels in the picture.
         const QSizeF overlay = m_overlay.deviceIndependentSize();
         const int capX = qRound(overlay.width() / 2) - 1;
         const int capY = qRound(overlay.height() / 2) - 1;
-        qDrawBorderPixmap(&painter, rect(), QMargins(capX, capY, capX, capY), m_overlay);
+        const qreal scale = m_overlay.devicePixelRatio();
+        const int pixelCapX = qRound(capX * scale);
+        const int pixelCapY = qRound(capY * scale);
+        qDrawBorderPixmap(&painter, rect(), QMargins(capX, capY, capX, capY), m_overlay, m_overlay.rect(),
+                          QMargins(pixelCapX, pixelCapY, pixelCapX, pixelCapY));
     }
     painter.restore();
     paintFocusRing(painter, cornerRadius);
