@@ -1,9 +1,9 @@
 #include "app/AppOptions.h"
 #include "app/DisplayCheck.h"
+#include "library/StoryHomeViewController.h"
 #include "platform/DeviceProfile.h"
 #include "platform/Paths.h"
 #include "shell/AppDelegate.h"
-#include "shell/PlaceholderHomeViewController.h"
 #include "shell/RuntimeFolder.h"
 #include "shell/StoryWindow.h"
 
@@ -68,7 +68,7 @@ int main(int argc, char **argv)
     QApplication::setOrganizationDomain(QStringLiteral("fablewick.org"));
     applyOptions(*options);
 
-    AppDelegate delegate([] { return PlaceholderHomeViewController::viewControllerItself(); });
+    AppDelegate delegate([] { return StoryHomeViewController::viewControllerItself(); });
     delegate.didFinishLaunching({options->fullScreen});
     for (const QString &file : options->files)
         delegate.openURL(QUrl::fromUserInput(file, QDir::currentPath(), QUrl::AssumeLocalFile));
