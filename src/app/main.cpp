@@ -1,10 +1,10 @@
 #include "app/AppOptions.h"
 #include "app/DisplayCheck.h"
 #include "app/EditorStart.h"
+#include "library/StoryHomeViewController.h"
 #include "platform/DeviceProfile.h"
 #include "platform/Paths.h"
 #include "shell/AppDelegate.h"
-#include "shell/PlaceholderHomeViewController.h"
 #include "shell/RuntimeFolder.h"
 #include "shell/StoryWindow.h"
 #include "store/StoreLock.h"
@@ -75,7 +75,7 @@ int main(int argc, char **argv)
     QApplication::setOrganizationDomain(QStringLiteral("fablewick.org"));
     applyOptions(*options);
 
-    AppDelegate::RootScreenFactory rootScreen = [] { return PlaceholderHomeViewController::viewControllerItself(); };
+    AppDelegate::RootScreenFactory rootScreen = [] { return StoryHomeViewController::viewControllerItself(); };
     std::optional<StoreLock> storeLock;
     if (!options->openBookAuthor.isEmpty()) {
         StoryDataManager &root = *StoryDataManager::sharedStoryDataManager();

@@ -43,9 +43,9 @@ TEST(AccessibilityTest, HomeButtonsAreFoundByNameAndPressedOverAtSpi)
             break;
     }
     EXPECT_EQ(exitCode, 0) << output.toStdString();
-    for (const char *name : {"Grown-ups", "Show a panel", "Show an alert", "Show choices", "Show progress"})
+    for (const char *name : {"Grown-Ups", "Add Author", "Edit"})
         EXPECT_TRUE(output.contains(QStringLiteral("button: ") + QLatin1String(name))) << name;
-    EXPECT_TRUE(output.contains(QLatin1String("appeared: OK"))) << output.toStdString();
+    EXPECT_TRUE(output.contains(QLatin1String("appeared: Cancel"))) << output.toStdString();
 }
 
 } // namespace

@@ -4,7 +4,7 @@ as a screen reader or switch access sees them, and presses one.
 
 Usage: atspi_press.py PROGRAM [ARGS...]
 Prints one line "button: NAME" per button found, then "pressed: NAME" and
-"appeared: NAME" once the pressed button's alert shows up. Exit status 0 when
+"appeared: NAME" once the pressed button's panel shows up. Exit status 0 when
 every expected button was found and the press worked."""
 import subprocess
 import sys
@@ -12,9 +12,9 @@ import time
 
 import pyatspi
 
-EXPECTED = ["Grown-ups", "Show a panel", "Show an alert", "Show choices", "Show progress"]
-PRESS = "Show an alert"
-APPEARS = "OK"
+EXPECTED = ["Grown-Ups", "Add Author", "Edit"]
+PRESS = "Add Author"
+APPEARS = "Cancel"
 
 
 def find_application(name, timeout=10.0):

@@ -1,0 +1,179 @@
+// Budgets of the authors' home with 50 authors, each with a portrait.
+//
+// ProgramStart: the real fablewick program on a store of 50 authors, timed
+// from the process start to the line it prints once the home's first frame
+// is painted (--exit-after-first-frame). Budget: median <= 400 ms.
+//
+// FirstFrame / AllPortraits: in this process, with no portrait decoded yet,
+// from making the home to its window's first painted frame, and to the
+// moment every visible tile shows its portrait (they are decoded off the
+// main thread, so the first frame does not wait for them).
+//
+// ScrollFrame: the grid scrolled from top to bottom and back in 40-point
+// steps once the portraits are cached; each step repaints the window
+// synchronously, the main thread's whole work for a frame. Budget: no frame
+// over 16 ms of this thread's CPU time.
+#include "library/AuthorGridView.h"
+#include "library/PortraitCache.h"
+#include "library/StoryAuthorButton.h"
+#include "library/StoryHomeCell.h"
+#include "library/StoryHomeViewController.h"
+#include "platform/DeviceProfile.h"
+#include "platform/Paths.h"
+#include "shell/StoryWindow.h"
+#include "store/StoryDataManager.h"
+
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QProcess>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include <time.h>
+
+namespace {
+
+constexpr int kAuthors = 50;
+constexpr int kScrollStep = 40;
+
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// A documents folder with 50 authors, each with a 632 x 632 photo.
+class FiftyAuthors
+{
+public:
+    FiftyAuthors()
+    {
+        Paths::setDocumentsFolder(documents());
+        auto root = std::make_shared<StoryDataManager>(QStringLiteral("Data"), documents());
+        for (int i = 0; i < kAuthors; ++i) {
+            QImage photo(632, 632, QImage::Format_RGB32);
+            photo.fill(QColor::fromHsv(i * 7 % 360, 160, 230));
+            QPainter(&photo).fillRect(100, 100, 400, 300, QColor::fromHsv(i * 13 % 360, 200, 120));
+            root->addUserWithAName(QStringLiteral("Author %1").arg(i, 2, 10, QLatin1Char('0')), photo);
+        }
+        StoryDataManager::setSharedStoryDataManager(root);
+    }
+    ~FiftyAuthors()
+    {
+        StoryDataManager::setSharedStoryDataManager(nullptr);
+        Paths::setDocumentsFolder(QString());
+    }
+    QString documents() const { return m_folder.path() + QStringLiteral("/Documents"); }
+
+private:
+    QTemporaryDir m_folder;
+};
+
+bool visiblePortraitsShown(StoryHomeViewController *home)
+{
+    AuthorGridView *grid = home->collectionView();
+    for (int i = 0; grid && grid->cellAt(i); ++i) {
+        StoryHomeCell *cell = grid->cellAt(i);
+        if (!cell->visibleRegion().isEmpty() && !cell->authorButton()->hasPortrait())
+            return false;
+    }
+    return grid != nullptr;
+}
+
+void ProgramStart(benchmark::State &state)
+{
+    const FiftyAuthors store;
+    QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("FABLEWICK_HOME"), home.path());
+    for (auto _ : state) {
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        QElapsedTimer clock;
+        clock.start();
+        program.start(QStringLiteral(FABLEWICK_APP_PATH),
+                      {QStringLiteral("--data"), store.documents(), QStringLiteral("--exit-after-first-frame")});
+        QByteArray output;
+        while (!output.contains('\n') && program.waitForReadyRead(10000))
+            output += program.readAllStandardOutput();
+        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+        if (!output.startsWith("first frame"))
+            state.SkipWithError("fablewick did not paint its first frame");
+        program.waitForFinished();
+    }
+    state.counters["budget_ms"] = 400;
+}
+BENCHMARK(ProgramStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(10);
+
+void FirstFrame(benchmark::State &state)
+{
+    DeviceProfile::setCurrent(DeviceProfile::tablet());
+    const FiftyAuthors store;
+    double portraitsMs = 0;
+    for (auto _ : state) {
+        PortraitCache::shared().clear();
+        QElapsedTimer clock;
+        clock.start();
+        StoryWindow window(DeviceProfile::current());
+        auto *home = StoryHomeViewController::viewControllerItself();
+        window.setRootViewController(home);
+        bool painted = false;
+        QObject::connect(&window, &StoryWindow::firstFramePainted, [&] { painted = true; });
+        window.show();
+        if (!QTest::qWaitFor([&] { return painted; }, 5000))
+            state.SkipWithError("no first frame");
+        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+        if (!QTest::qWaitFor([&] { return visiblePortraitsShown(home); }, 5000))
+            state.SkipWithError("the portraits did not come");
+        portraitsMs += clock.nsecsElapsed() / 1e6;
+    }
+    state.counters["all_portraits_ms"] = portraitsMs / double(state.iterations());
+    state.counters["budget_ms"] = 400;
+}
+BENCHMARK(FirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+
+void ScrollFrame(benchmark::State &state)
+{
+    DeviceProfile::setCurrent(DeviceProfile::tablet());
+    const FiftyAuthors store;
+    StoryWindow window(DeviceProfile::current());
+    auto *home = StoryHomeViewController::viewControllerItself();
+    window.setRootViewController(home);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        state.SkipWithError("the window did not show");
+    QScrollBar *scroll = home->collectionView()->verticalScrollBar();
+    // Every portrait decoded once, as after the first scroll through.
+    for (int i = 0; home->collectionView()->cellAt(i); ++i)
+        QTest::qWaitFor([&] { return home->collectionView()->cellAt(i)->authorButton()->hasPortrait(); }, 5000);
+    double slowest = 0;
+    double total = 0;
+    int frames = 0;
+    for (auto _ : state) {
+        for (int direction : {1, -1}) {
+            const int steps = scroll->maximum() / kScrollStep + 1;
+            for (int step = 0; step < steps; ++step) {
+                const double before = threadCpuMs();
+                scroll->setValue(scroll->value() + direction * kScrollStep);
+                window.viewport()->repaint();
+                const double cpu = threadCpuMs() - before;
+                slowest = qMax(slowest, cpu);
+                total += cpu;
+                ++frames;
+            }
+        }
+    }
+    state.counters["cpu_frame_ms"] = total / frames;
+    state.counters["slowest_cpu_frame_ms"] = slowest;
+    state.counters["frames"] = frames;
+    state.counters["budget_ms"] = 16;
+}
+BENCHMARK(ScrollFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace

@@ -1,0 +1,49 @@
+#include "library/AuthorRemoval.h"
+
+#include "platform/Logging.h"
+#include "platform/Uuid.h"
+#include "store/StoryDataManager.h"
+#include "store/StoryUser.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+const QString AuthorRemoval::stagingPrefix = QStringLiteral(".removing-");
+
+namespace {
+// Renames a folder; the system's reason when it cannot.
+QString renameFolder(const QString &from, const QString &to)
+{
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        return {};
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+} // namespace
+
+AuthorRemoval::Result AuthorRemoval::removeUserAtIndex(StoryDataManager &root, qsizetype index)
+{
+    if (index < 0 || index >= root.users().size())
+        return {false, tr("This author is no longer in the list.")};
+    const QString folder = root.users().at(index)->basePath();
+    const QString staging = root.basePath() + QLatin1Char('/') + stagingPrefix + Uuid::upper();
+    const bool hasFolder = QFileInfo(folder).isDir();
+    if (hasFolder) {
+        if (const QString why = renameFolder(folder, staging); !why.isEmpty()) {
+            qCWarning(lcLibrary) << "cannot move aside" << folder << why;
+            return {false, tr("The author's folder cannot be removed: %1.").arg(why)};
+        }
+    }
+    if (!root.removeUserAtIndexWithAIndex(index)) {
+        if (hasFolder)
+            renameFolder(staging, folder);
+        return {false, tr("The list of authors cannot be saved: %1").arg(root.writeError())};
+    }
+    if (hasFolder && !QDir(staging).removeRecursively())
+        qCWarning(lcLibrary) << "cannot empty the removed author's folder" << staging;
+    return {true, {}};
+}

@@ -1,0 +1,323 @@
+#include "library/StoryHomeViewController.h"
+
+#include "grownup/AdultGate.h"
+#include "library/AuthorGridView.h"
+#include "library/AuthorRemoval.h"
+#include "library/BackgroundWork.h"
+#include "library/StoryAuthorButton.h"
+#include "library/StoryCreateAuthorViewController.h"
+#include "library/StoryHomeCell.h"
+#include "library/StoryLibraryViewController.h"
+#include "platform/DeviceProfile.h"
+#include "shell/LayoutLoader.h"
+#include "shell/StoryAlertController.h"
+#include "shell/StoryButton.h"
+#include "shell/StoryProgressOverlay.h"
+#include "shell/StoryUtils.h"
+#include "store/AuthorListModel.h"
+#include "store/StoryDataManager.h"
+#include "store/StoryUser.h"
+
+#include <QLabel>
+#include <QShowEvent>
+#include <QThread>
+
+namespace {
+const QColor kEditingColor(46, 204, 113);
+const QColor kEditColor(52, 152, 219);
+} // namespace
+
+StoryHomeViewController::StoryHomeViewController() = default;
+StoryHomeViewController::~StoryHomeViewController() = default;
+
+StoryHomeViewController *StoryHomeViewController::viewControllerItself()
+{
+    LayoutLoader::registerControl(QStringLiteral("StoryAuthorButton"),
+                                  [](QWidget *parent) { return new StoryAuthorButton(parent); });
+    return fromLayout<StoryHomeViewController>();
+}
+
+QSizeF StoryHomeViewController::itemSizeForScreen()
+{
+    const qreal width = StoryUtils::screenWidth();
+    if (DeviceProfile::current().isTablet())
+        return {width * 0.25 - 8, itemHeight};
+    return {width < 568 ? width / 2 - 8 : width / 3 - 8, itemHeight};
+}
+
+void StoryHomeViewController::viewDidLoad()
+{
+    m_root = StoryDataManager::sharedStoryDataManager();
+    m_authors = std::make_unique<AuthorListModel>(m_root.get());
+    m_collectionViewItemSize = itemSizeForScreen();
+
+    m_grownUpButton = outlet<QAbstractButton>(QStringLiteral("grownUpButton"));
+    m_authorsLabel = outlet(QStringLiteral("authorsLabel"));
+    m_editAuthorButton = outlet<StoryButton>(QStringLiteral("editAuthorButton"));
+    m_addAuthorButton = outlet<QAbstractButton>(QStringLiteral("addAuthorButton"));
+    m_addAuthorButtonCell = outlet<StoryAuthorButton>(QStringLiteral("addAuthorButtonCell"));
+
+    if (auto *caption = qobject_cast<QLabel *>(m_authorsLabel))
+        caption->setText(tr("Authors"));
+    if (m_grownUpButton) {
+        m_grownUpButton->setAccessibleName(tr("Grown-Ups"));
+        if (DeviceProfile::current().isTablet())
+            m_grownUpButton->setText(tr("Grown-Ups"));
+        connect(m_grownUpButton, &QAbstractButton::clicked, this, &StoryHomeViewController::actionGrownUp);
+    }
+    if (m_addAuthorButton) {
+        m_addAuthorButton->setAccessibleName(tr("Add Author"));
+        if (DeviceProfile::current().isTablet())
+            m_addAuthorButton->setText(tr("Add Author"));
+        connect(m_addAuthorButton, &QAbstractButton::clicked, this, &StoryHomeViewController::actionCreate);
+    }
+    if (m_addAuthorButtonCell) {
+        m_addAuthorButtonCell->setName(tr("Add Author"));
+        connect(m_addAuthorButtonCell, &QAbstractButton::clicked, this, &StoryHomeViewController::actionCreate);
+    }
+    if (m_editAuthorButton)
+        connect(m_editAuthorButton, &QAbstractButton::clicked, this, &StoryHomeViewController::actionEdit);
+    keepTopBarButtonsRight();
+    setEditing(false);
+}
+
+// The layout is drawn for one screen width; on a narrower or wider screen
+// the buttons stay at the right edge.
+void StoryHomeViewController::keepTopBarButtonsRight()
+{
+    const int shift = qRound(StoryUtils::screenWidth()) - view()->width();
+    for (QWidget *button : {static_cast<QWidget *>(m_grownUpButton.data()),
+                            static_cast<QWidget *>(m_addAuthorButton.data()),
+                            static_cast<QWidget *>(m_editAuthorButton.data())}) {
+        if (button)
+            button->move(button->x() + shift, button->y());
+    }
+}
+
+void StoryHomeViewController::showEvent(QShowEvent *event)
+{
+    StoryViewController::showEvent(event);
+    if (!event->spontaneous())
+        viewWillAppear();
+}
+
+void StoryHomeViewController::viewWillAppear()
+{
+    m_root->loadUsers();
+    setEditing(false);
+    refresh();
+}
+
+void StoryHomeViewController::setEditing(bool editing)
+{
+    m_editing = editing;
+    if (m_editAuthorButton) {
+        const QString title = editing ? tr("Done") : tr("Edit");
+        m_editAuthorButton->setText(title);
+        m_editAuthorButton->setAccessibleName(title);
+        m_editAuthorButton->setButtonColor(editing ? kEditingColor : kEditColor);
+    }
+    if (m_collectionView)
+        m_collectionView->reloadData();
+}
+
+void StoryHomeViewController::refresh()
+{
+    const bool empty = m_root->users().isEmpty();
+    if (empty) {
+        if (m_collectionView)
+            m_collectionView->hide();
+        placeAddAuthorTile();
+        if (m_editing)
+            setEditing(false);
+    } else {
+        createCollectionView();
+        m_collectionView->reloadData();
+        m_collectionView->show();
+    }
+    if (m_addAuthorButtonCell)
+        m_addAuthorButtonCell->setVisible(empty);
+    if (m_editAuthorButton)
+        m_editAuthorButton->setEnabled(!empty);
+}
+
+void StoryHomeViewController::placeAddAuthorTile()
+{
+    if (!m_addAuthorButtonCell)
+        return;
+    const QSize size = StoryAuthorButton::deviceSize();
+    const QPoint centre(qRound(StoryUtils::screenWidth() / 2),
+                        qRound(StoryUtils::screenHeight() / 2 + addTileBelowMiddle));
+    m_addAuthorButtonCell->setGeometry(QRect(centre - QPoint(size.width() / 2, size.height() / 2), size));
+}
+
+void StoryHomeViewController::createCollectionView()
+{
+    if (m_collectionView)
+        return;
+    m_collectionView = new AuthorGridView(
+        m_authors.get(), m_collectionViewItemSize, [this](StoryHomeCell &cell, int row) { configureCell(cell, row); },
+        view());
+    m_collectionView->setGeometry(0, gridTop, qRound(StoryUtils::screenWidth()),
+                                  qRound(StoryUtils::screenHeight()) - gridTop - gridBottomMargin);
+    if (m_addAuthorButtonCell)
+        m_collectionView->stackUnder(m_addAuthorButtonCell);
+}
+
+void StoryHomeViewController::configureCell(StoryHomeCell &cell, int row)
+{
+    cell.setDelegate(this);
+    cell.showAuthor(row, m_root->users().at(row), m_editing);
+}
+
+void StoryHomeViewController::didTapAuthorButton(StoryAuthorButton *button, const std::shared_ptr<StoryUser> &user)
+{
+    m_updatedAuthorButton = button;
+    if (m_editing)
+        presentAuthorEditor(user);
+    else
+        presentLibrary(user);
+}
+
+void StoryHomeViewController::presentLibrary(const std::shared_ptr<StoryUser> &user)
+{
+    StoryLibraryViewController *library = StoryLibraryViewController::viewControllerItself();
+    library->setUser(user);
+    // Coming back from the books shows the authors as they are on disk now.
+    connect(library, &QObject::destroyed, this, &StoryHomeViewController::viewWillAppear);
+    presentViewController(library);
+}
+
+void StoryHomeViewController::presentAuthorEditor(const std::shared_ptr<StoryUser> &user)
+{
+    StoryCreateAuthorViewController *editor = StoryCreateAuthorViewController::viewControllerItself();
+    editor->setDelegate(this);
+    editor->setStoryUser(user);
+    m_createController = editor;
+    presentViewController(editor);
+}
+
+void StoryHomeViewController::actionCreate()
+{
+    presentAuthorEditor(nullptr);
+}
+
+void StoryHomeViewController::actionEdit()
+{
+    if (m_editing) {
+        setEditing(false);
+        return;
+    }
+    QPointer<StoryHomeViewController> self(this);
+    AdultGate::guard(this, AdultGate::Ask::WhenArmed, [self] {
+        if (self)
+            self->setEditing(true);
+    });
+}
+
+void StoryHomeViewController::actionGrownUp()
+{
+    QPointer<StoryHomeViewController> self(this);
+    AdultGate::guard(this, AdultGate::Ask::Always, [self] {
+        if (self)
+            self->openGrownUpArea();
+    });
+}
+
+// The grown-ups' settings are not built yet: a grown-up who got past the
+// gate is told so rather than shown nothing.
+void StoryHomeViewController::openGrownUpArea()
+{
+    StoryUtils::sharedUtils().setParentalGateActive(false);
+    auto *alert = StoryAlertController::alertControllerWithTitle(
+        tr("Coming soon"), tr("The grown-ups' settings are on their way."), StoryAlertController::Style::Alert);
+    alert->addAction(tr("OK"), StoryAlertController::ActionStyle::Default);
+    alert->presentFrom(this);
+}
+
+void StoryHomeViewController::didTapRemoveAtIndex(int index)
+{
+    confirmRemoval(index);
+}
+
+void StoryHomeViewController::confirmRemoval(int index)
+{
+    auto *alert = StoryAlertController::alertControllerWithTitle(
+        tr("Warning"), tr("Are you sure you want to delete this author? All of the author's books will be lost."),
+        StoryAlertController::Style::Alert);
+    QPointer<StoryHomeViewController> self(this);
+    alert->addAction(tr("Confirm"), StoryAlertController::ActionStyle::Destructive, [self, index] {
+        if (self)
+            self->removeAuthor(index);
+    });
+    alert->addAction(tr("Cancel"), StoryAlertController::ActionStyle::Cancel);
+    alert->presentFrom(this);
+}
+
+void StoryHomeViewController::removeAuthor(int index)
+{
+    const AuthorRemoval::Result result = AuthorRemoval::removeUserAtIndex(*m_root, index);
+    refresh();
+    if (!result.removed) {
+        showProblem(tr("The author could not be deleted"), result.reason);
+        return;
+    }
+    setEditing(false);
+}
+
+void StoryHomeViewController::didCreateAuthorWithName(const QString &name, const QImage &photo)
+{
+    StoryProgressOverlay *overlay = StoryProgressOverlay::showOver(this, tr("Please wait..."));
+    const std::shared_ptr<StoryDataManager> root = m_root;
+    QThread *mainThread = thread();
+    BackgroundWork::run<std::shared_ptr<StoryUser>>(
+        this,
+        [root, name, photo, mainThread] {
+            std::shared_ptr<StoryUser> user = root->addUserWithAName(name, photo);
+            if (user)
+                user->moveToThread(mainThread);
+            return user;
+        },
+        [this, overlay](const std::shared_ptr<StoryUser> &user) {
+            refresh();
+            overlay->dismiss();
+            if (!user)
+                showProblem(tr("The author could not be saved"), m_root->writeError());
+            Q_EMIT authorSaved();
+        });
+}
+
+void StoryHomeViewController::didUpdateAuthorWithUser(const std::shared_ptr<StoryUser> &user, const QString &name,
+                                                      const QImage &photo)
+{
+    StoryProgressOverlay *overlay = StoryProgressOverlay::showOver(this, tr("Please wait..."));
+    QMetaObject::invokeMethod(
+        this,
+        [this, overlay, user, name, photo] {
+            applyAuthorChanges(user, name, photo);
+            refresh();
+            overlay->dismiss();
+            Q_EMIT authorSaved();
+        },
+        Qt::QueuedConnection);
+}
+
+void StoryHomeViewController::applyAuthorChanges(const std::shared_ptr<StoryUser> &user, const QString &name,
+                                                 const QImage &photo)
+{
+    if (!user->setWithUserName(name) || !user->setWithPhoto(photo)) {
+        showProblem(tr("The author could not be saved"), user->writeError());
+        return;
+    }
+    if (m_updatedAuthorButton) {
+        m_updatedAuthorButton->setName(name);
+        m_updatedAuthorButton->setPhoto(photo);
+    }
+}
+
+void StoryHomeViewController::showProblem(const QString &title, const QString &message)
+{
+    auto *alert = StoryAlertController::alertControllerWithTitle(title, message, StoryAlertController::Style::Alert);
+    alert->addAction(tr("OK"), StoryAlertController::ActionStyle::Default);
+    alert->presentFrom(this);
+}

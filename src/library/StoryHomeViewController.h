@@ -1,0 +1,102 @@
+#pragma once
+
+#include "library/StoryCreateAuthorViewControllerDelegate.h"
+#include "library/StoryHomeCellDelegate.h"
+#include "shell/PopoverTransitioningDelegate.h"
+#include "shell/StoryViewController.h"
+
+#include <QAbstractButton>
+#include <QPointer>
+#include <QSizeF>
+
+#include <memory>
+
+class AuthorGridView;
+class AuthorListModel;
+class StoryAuthorButton;
+class StoryButton;
+class StoryCreateAuthorViewController;
+class StoryDataManager;
+class StoryHomeCell;
+class StoryProgressOverlay;
+
+// The first screen: every author as a tile with a round portrait and the
+// name; a tap opens the author's books. From here authors are added, and in
+// editing mode (behind the adult gate) renamed, given another photo or
+// deleted with all of their books. The authors are read from disk again
+// every time the screen appears.
+class StoryHomeViewController : public StoryViewController,
+                                public StoryHomeCellDelegate,
+                                public StoryCreateAuthorViewControllerDelegate
+{
+    Q_OBJECT
+public:
+    static constexpr qreal itemHeight = 244;
+    static constexpr int gridTop = 80;
+    static constexpr int gridBottomMargin = 10;
+    static constexpr qreal addTileBelowMiddle = 40;
+
+    static StoryHomeViewController *viewControllerItself();
+    StoryHomeViewController();
+    ~StoryHomeViewController() override;
+
+    void actionCreate();
+    void actionEdit();
+    void actionGrownUp();
+    void setEditing(bool editing);
+    bool isEditing() const { return m_editing; }
+
+    void didCreateAuthorWithName(const QString &name, const QImage &photo) override;
+    void didUpdateAuthorWithUser(const std::shared_ptr<StoryUser> &user, const QString &name,
+                                 const QImage &photo) override;
+    void didTapAuthorButton(StoryAuthorButton *button, const std::shared_ptr<StoryUser> &user) override;
+    void didTapRemoveAtIndex(int index) override;
+
+    // Reads the authors from disk again, leaves editing mode and shows them.
+    void viewWillAppear();
+
+    AuthorGridView *collectionView() const { return m_collectionView; }
+    QSizeF collectionViewItemSize() const { return m_collectionViewItemSize; }
+    StoryCreateAuthorViewController *createController() const { return m_createController; }
+    StoryAuthorButton *updatedAuthorButton() const { return m_updatedAuthorButton; }
+
+    // The tile size for the current device's screen.
+    static QSizeF itemSizeForScreen();
+
+Q_SIGNALS:
+    // An author was created or changed, or it failed (and an alert says so).
+    void authorSaved();
+
+protected:
+    void viewDidLoad() override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void keepTopBarButtonsRight();
+    void refresh();
+    void createCollectionView();
+    void placeAddAuthorTile();
+    void configureCell(StoryHomeCell &cell, int row);
+    void presentAuthorEditor(const std::shared_ptr<StoryUser> &user);
+    void presentLibrary(const std::shared_ptr<StoryUser> &user);
+    void confirmRemoval(int index);
+    void removeAuthor(int index);
+    void openGrownUpArea();
+    void applyAuthorChanges(const std::shared_ptr<StoryUser> &user, const QString &name, const QImage &photo);
+    void showProblem(const QString &title, const QString &message);
+
+    std::shared_ptr<StoryDataManager> m_root;
+    std::unique_ptr<AuthorListModel> m_authors;
+    AuthorGridView *m_collectionView = nullptr;
+    QSizeF m_collectionViewItemSize;
+    QPointer<StoryAuthorButton> m_updatedAuthorButton;
+    QPointer<StoryCreateAuthorViewController> m_createController;
+    PopoverTransitioningDelegate m_popoverDelegate;
+    bool m_editing = false;
+
+    QPointer<QAbstractButton> m_grownUpButton;
+    QPointer<QWidget> m_authorsLabel;
+    QPointer<StoryButton> m_editAuthorButton;
+    QPointer<QAbstractButton> m_addAuthorButton;
+    QPointer<StoryAuthorButton> m_addAuthorButtonCell;
+};

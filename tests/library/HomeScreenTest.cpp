@@ -1,0 +1,434 @@
+#include "library/HomeScreenFixture.h"
+
+#include "library/CircularPortrait.h"
+#include "library/StoryCreateAuthorViewController.h"
+#include "library/StoryLibraryViewController.h"
+#include "platform/PropertyList.h"
+#include "shell/StoryImageButton.h"
+#include "shell/StoryUtils.h"
+#include "shell/StyledFont.h"
+#include "shell/UserDefaults.h"
+#include "store/StoryBook.h"
+
+#include <QDir>
+#include <QFile>
+#include <QApplication>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSignalSpy>
+
+#include <cerrno>
+#include <cstring>
+
+#include <sys/mount.h>
+
+using fwtest::HomeScreenFixture;
+
+namespace {
+
+class HomeScreenTest : public HomeScreenFixture
+{
+protected:
+    QStringList listedNames(const std::shared_ptr<StoryDataManager> &root)
+    {
+        root->loadUsers();
+        QStringList names;
+        for (const auto &user : root->users())
+            names.append(user->name());
+        return names;
+    }
+};
+
+struct DeviceCase {
+    const char *name;
+    DeviceProfile profile;
+    int columns;
+};
+
+const DeviceCase kDevices[] = {
+    {"tablet", DeviceProfile::tablet(), 4},
+    {"phone", DeviceProfile::phone(), 3},
+    {"small phone", DeviceProfile::phoneSmall(), 3},
+};
+
+TEST_F(HomeScreenTest, EmptyStoreShowsOnlyTheBigAddTileBelowTheMiddleAndEditIsDisabled)
+{
+    for (const DeviceCase &device : kDevices) {
+        SCOPED_TRACE(device.name);
+        useDevice(device.profile);
+        StoryHomeViewController *home = showHome();
+        auto *bigTile = control<StoryAuthorButton>("addAuthorButtonCell");
+        ASSERT_NE(bigTile, nullptr);
+        EXPECT_TRUE(bigTile->isVisible());
+        EXPECT_EQ(bigTile->name(), QStringLiteral("Add Author"));
+        const QSizeF screenSize = device.profile.screenSize();
+        EXPECT_NEAR(QRectF(bigTile->geometry()).center().x(), screenSize.width() / 2, 1);
+        EXPECT_NEAR(QRectF(bigTile->geometry()).center().y(), screenSize.height() / 2 + 40, 1);
+        EXPECT_TRUE(home->collectionView() == nullptr || !home->collectionView()->isVisible());
+        EXPECT_FALSE(control("editAuthorButton")->isEnabled());
+        EXPECT_FALSE(QFileInfo::exists(dataFolder())) << "looking at an empty store writes nothing";
+
+        // Every control is inside the screen and has a name for screen readers.
+        for (const char *name : {"grownUpButton", "addAuthorButton", "editAuthorButton", "addAuthorButtonCell"}) {
+            QAbstractButton *button = control(name);
+            ASSERT_NE(button, nullptr) << name;
+            EXPECT_FALSE(button->accessibleName().isEmpty()) << name;
+            EXPECT_TRUE(QRect(QPoint(), screenSize.toSize()).contains(button->geometry())) << name;
+        }
+    }
+}
+
+TEST_F(HomeScreenTest, TilesShowTheAuthorsByNameWithTheirPortraitsOrTheAnonymousOne)
+{
+    addAuthor(QStringLiteral("anna"), Qt::red);
+    const auto bob = addAuthor(QStringLiteral("Bob"), Qt::green);
+    const auto alice = addAuthor(QStringLiteral("alice"), Qt::blue);
+    QFile::remove(alice->photoPath());
+    QFile damaged(bob->photoPath());
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write("not a picture");
+    damaged.close();
+
+    StoryHomeViewController *home = showHome();
+    ASSERT_NE(home->collectionView(), nullptr);
+    EXPECT_TRUE(home->collectionView()->isVisible());
+    EXPECT_FALSE(control<StoryAuthorButton>("addAuthorButtonCell")->isVisible());
+    EXPECT_TRUE(control("editAuthorButton")->isEnabled());
+    EXPECT_EQ(tileNames(), (QStringList{QStringLiteral("alice"), QStringLiteral("anna"), QStringLiteral("Bob")}));
+    EXPECT_EQ(tile(0)->accessibleName(), QStringLiteral("alice"));
+
+    ASSERT_TRUE(waitForPortraits(home));
+    const QImage anonymous = CircularPortrait::render({}, StoryAuthorButton::portraitShape());
+    const QColor anonymousCentre = anonymous.pixelColor(anonymous.width() / 2, anonymous.height() / 2);
+    EXPECT_EQ(portraitCentre(tile(0)), anonymousCentre) << "no photo file";
+    EXPECT_EQ(portraitCentre(tile(1)), QColor(Qt::red));
+    EXPECT_EQ(portraitCentre(tile(2)), anonymousCentre) << "an unreadable photo file";
+    // Round: the corners of the portrait stay clear.
+    EXPECT_EQ(tile(1)->portrait().toImage().pixelColor(2, 2).alpha(), 0);
+}
+
+TEST_F(HomeScreenTest, GridFillsTheWidthWithEqualTilesOnEveryDevice)
+{
+    for (int i = 0; i < 7; ++i)
+        addAuthor(QStringLiteral("Author %1").arg(i));
+    for (const DeviceCase &device : kDevices) {
+        SCOPED_TRACE(device.name);
+        useDevice(device.profile);
+        StoryHomeViewController *home = showHome();
+        AuthorGridView *grid = home->collectionView();
+        ASSERT_NE(grid, nullptr);
+        const qreal width = device.profile.screenWidth();
+        EXPECT_EQ(grid->geometry(), QRect(0, 80, int(width), int(device.profile.screenHeight()) - 90));
+        EXPECT_EQ(grid->columnCount(), device.columns);
+        EXPECT_EQ(home->collectionViewItemSize().height(), 244);
+
+        QRect previous;
+        for (int i = 0; i < 7; ++i) {
+            StoryHomeCell *cell = grid->cellAt(i);
+            const QRect shown = cell->geometry();
+            EXPECT_EQ(shown.size(), home->collectionViewItemSize().toSize()) << i;
+            EXPECT_GE(shown.left(), 0) << i;
+            EXPECT_LE(shown.right(), width) << i;
+            EXPECT_FALSE(shown.intersects(previous)) << i;
+            EXPECT_TRUE(cell->rect().contains(cell->authorButton()->geometry())) << "the button stays in its tile " << i;
+            previous = shown;
+        }
+        EXPECT_EQ(grid->cellAt(device.columns)->x(), 0) << "the next row starts at the left";
+    }
+}
+
+TEST_F(HomeScreenTest, NamesAreKeptAsTypedAndShownOnAtMostTwoLinesInTheirTile)
+{
+    // A name that fits on one line in the large face is set in the small one.
+    enum class Face { Small, Large, Either };
+    struct NameCase {
+        const char *what;
+        QString name;
+        Face face;
+    };
+    const NameCase cases[] = {
+        {"short", QStringLiteral("Al"), Face::Small},
+        {"accents", QStringLiteral("Zoë Ångström"), Face::Either},
+        {"emoji", QStringLiteral("Mia 🦄🌈"), Face::Either},
+        {"right to left", QStringLiteral("נועה כהן"), Face::Either},
+        {"arabic", QStringLiteral("ليلى"), Face::Small},
+        {"200 characters", QString(200, QLatin1Char('w')), Face::Large},
+        {"long words", QStringLiteral("Maximilian Alexander Bartholomew the Third of Everywhere"), Face::Large},
+    };
+    for (const NameCase &nameCase : cases)
+        addAuthor(nameCase.name);
+    for (const DeviceCase &device : kDevices) {
+        SCOPED_TRACE(device.name);
+        useDevice(device.profile);
+        showHome();
+        const QStringList names = tileNames();
+        for (const NameCase &nameCase : cases) {
+            SCOPED_TRACE(nameCase.what);
+            const int index = int(names.indexOf(nameCase.name));
+            ASSERT_GE(index, 0) << "listed exactly as typed";
+            StoryAuthorButton *button = tile(index);
+            EXPECT_EQ(button->size(), tile(0)->size());
+            const qreal small = device.profile.isTablet() ? 18 : 14;
+            const qreal large = device.profile.isTablet() ? 23 : 19;
+            if (nameCase.face != Face::Either)
+                EXPECT_EQ(button->titlePointSize(), nameCase.face == Face::Small ? small : large);
+            else
+                EXPECT_TRUE(button->titlePointSize() == small || button->titlePointSize() == large);
+            ASSERT_FALSE(button->titleLines().isEmpty());
+            EXPECT_LE(button->titleLines().size(), 2);
+            const QFontMetricsF metrics(StyledFont::font(QStringLiteral("Montserrat-Regular"), button->titlePointSize()));
+            for (const QString &line : button->titleLines())
+                EXPECT_LE(metrics.horizontalAdvance(line), button->width() - 2 * StoryAuthorButton::titleMargin + 1);
+        }
+        const QString longest = tile(int(names.indexOf(QString(200, QLatin1Char('w')))))->titleLines().last();
+        EXPECT_TRUE(longest.endsWith(QChar(0x2026))) << "elided";
+    }
+}
+
+TEST_F(HomeScreenTest, EditTogglesRemoveButtonsAndEveryAppearanceLeavesEditing)
+{
+    addAuthor(QStringLiteral("Mia"));
+    addAuthor(QStringLiteral("Leo"));
+    UserDefaults::standardUserDefaults().setBool(false, QStringLiteral("adultGateSetting"));
+    StoryHomeViewController *home = showHome();
+    auto *edit = control<StoryButton>("editAuthorButton");
+    EXPECT_EQ(edit->text(), QStringLiteral("Edit"));
+    EXPECT_FALSE(tile(0)->removeButton()->isVisible());
+
+    QTest::mouseClick(edit, Qt::LeftButton);
+    EXPECT_TRUE(home->isEditing()) << "opens at once with the gate switched off";
+    EXPECT_EQ(edit->text(), QStringLiteral("Done"));
+    EXPECT_EQ(edit->accessibleName(), QStringLiteral("Done"));
+    EXPECT_EQ(edit->buttonColor(), QColor(46, 204, 113));
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(tile(i)->removeButton()->isVisible()) << i;
+        EXPECT_EQ(tile(i)->removeButton()->accessibleName(), QStringLiteral("Delete %1").arg(tile(i)->name()));
+    }
+
+    QTest::mouseClick(edit, Qt::LeftButton);
+    EXPECT_FALSE(home->isEditing());
+    EXPECT_EQ(edit->text(), QStringLiteral("Edit"));
+    EXPECT_EQ(edit->buttonColor(), QColor(52, 152, 219));
+    EXPECT_FALSE(tile(0)->removeButton()->isVisible());
+
+    home->setEditing(true);
+    home->viewWillAppear();
+    EXPECT_FALSE(home->isEditing());
+}
+
+TEST_F(HomeScreenTest, GrownUpButtonWithTheGateOffSaysComingSoonAndDisarmsTheGate)
+{
+    UserDefaults::standardUserDefaults().setBool(false, QStringLiteral("adultGateSetting"));
+    StoryUtils::sharedUtils().setParentalGateActive(true);
+    showHome();
+    QTest::mouseClick(control("grownUpButton"), Qt::LeftButton);
+    ASSERT_NE(alert(), nullptr);
+    EXPECT_EQ(alert()->title(), QStringLiteral("Coming soon"));
+    EXPECT_FALSE(StoryUtils::sharedUtils().parentalGateActive());
+    answerAlert(QStringLiteral("OK"));
+    EXPECT_EQ(alert(), nullptr);
+}
+
+TEST_F(HomeScreenTest, DeletingAnAuthorAsksFirstThenRemovesTheAuthorWithAllBooks)
+{
+    struct Case {
+        const char *answer;
+        QStringList listedAfter;
+    };
+    const Case cases[] = {
+        {"Cancel", {QStringLiteral("Leo"), QStringLiteral("Mia")}},
+        {"Confirm", {QStringLiteral("Mia")}},
+    };
+    for (const Case &deletion : cases) {
+        SCOPED_TRACE(deletion.answer);
+        root().loadUsers();
+        while (!root().users().isEmpty())
+            root().removeUserAtIndexWithAIndex(0);
+        const auto leo = addAuthor(QStringLiteral("Leo"));
+        addAuthor(QStringLiteral("Mia"));
+        leo->loadBooks();
+        const auto book = leo->addBookWithTitle(QStringLiteral("The Sea"), 3);
+        ASSERT_NE(book, nullptr);
+        ASSERT_TRUE(book->save());
+        const QString leoFolder = leo->basePath();
+
+        StoryHomeViewController *home = showHome();
+        home->setEditing(true);
+        QTest::mouseClick(tile(0)->removeButton(), Qt::LeftButton);
+        ASSERT_NE(alert(), nullptr);
+        EXPECT_EQ(alert()->title(), QStringLiteral("Warning"));
+        EXPECT_EQ(alert()->message(),
+                  QStringLiteral("Are you sure you want to delete this author? All of the author's books will be lost."));
+        answerAlert(QLatin1String(deletion.answer));
+
+        EXPECT_EQ(tileNames(), deletion.listedAfter);
+        EXPECT_EQ(listedNames(reopenRoot()), deletion.listedAfter) << "as a fresh start reads it";
+        const bool kept = deletion.listedAfter.contains(QStringLiteral("Leo"));
+        EXPECT_EQ(QFileInfo::exists(leoFolder + QStringLiteral("/photo.png")), kept);
+        EXPECT_EQ(QFileInfo::exists(book->basePath()), kept);
+        EXPECT_EQ(home->isEditing(), kept) << "a deletion leaves editing mode";
+        EXPECT_TRUE(QDir(dataFolder()).entryList({QStringLiteral(".removing-*")}, QDir::AllEntries | QDir::Hidden).isEmpty());
+    }
+}
+
+TEST_F(HomeScreenTest, DeletingTheLastAuthorBringsBackTheBigAddTile)
+{
+    addAuthor(QStringLiteral("Mia"));
+    StoryHomeViewController *home = showHome();
+    home->setEditing(true);
+    QTest::mouseClick(tile(0)->removeButton(), Qt::LeftButton);
+    answerAlert(QStringLiteral("Confirm"));
+    EXPECT_FALSE(home->isEditing());
+    EXPECT_FALSE(home->collectionView()->isVisible());
+    EXPECT_TRUE(control<StoryAuthorButton>("addAuthorButtonCell")->isVisible());
+    EXPECT_FALSE(control("editAuthorButton")->isEnabled());
+}
+
+// A folder that is a mount point cannot be renamed or removed, even by root.
+class ScopedBindMount
+{
+public:
+    explicit ScopedBindMount(const QString &folder) : m_folder(QFile::encodeName(folder))
+    {
+        m_mounted = ::mount(m_folder.constData(), m_folder.constData(), nullptr, MS_BIND, nullptr) == 0;
+        if (!m_mounted)
+            m_whyNot = QString::fromLocal8Bit(std::strerror(errno));
+    }
+    ~ScopedBindMount()
+    {
+        if (m_mounted)
+            ::umount2(m_folder.constData(), MNT_DETACH);
+    }
+    bool mounted() const { return m_mounted; }
+    const QString &whyNot() const { return m_whyNot; }
+
+private:
+    QByteArray m_folder;
+    bool m_mounted = false;
+    QString m_whyNot;
+};
+
+TEST_F(HomeScreenTest, AnAuthorWhoseFolderCannotBeRemovedStaysWholeAndTheAlertSaysSo)
+{
+    const auto leo = addAuthor(QStringLiteral("Leo"));
+    addAuthor(QStringLiteral("Mia"));
+    leo->loadBooks();
+    const auto book = leo->addBookWithTitle(QStringLiteral("The Sea"), 3);
+    ASSERT_TRUE(book && book->save());
+    {
+        ScopedBindMount busy(leo->basePath());
+        if (!busy.mounted())
+            GTEST_SKIP() << "cannot make a folder that resists removal (bind mount needs root): "
+                         << qPrintable(busy.whyNot());
+        StoryHomeViewController *home = showHome();
+        home->setEditing(true);
+        QTest::mouseClick(tile(0)->removeButton(), Qt::LeftButton);
+        answerAlert(QStringLiteral("Confirm"));
+
+        ASSERT_NE(alert(), nullptr);
+        EXPECT_EQ(alert()->title(), QStringLiteral("The author could not be deleted"));
+        EXPECT_FALSE(alert()->message().isEmpty());
+        EXPECT_EQ(tileNames(), (QStringList{QStringLiteral("Leo"), QStringLiteral("Mia")}));
+        EXPECT_TRUE(QFileInfo::exists(leo->photoPath()));
+        EXPECT_TRUE(QFileInfo::exists(book->metaPath())) << "nothing of the author was removed";
+    }
+    EXPECT_EQ(listedNames(reopenRoot()), (QStringList{QStringLiteral("Leo"), QStringLiteral("Mia")}));
+}
+
+TEST_F(HomeScreenTest, TappingATileOpensThatAuthorsBooksAndComingBackReadsTheStoreAgain)
+{
+    addAuthor(QStringLiteral("Leo"));
+    addAuthor(QStringLiteral("Mia"));
+    StoryHomeViewController *home = showHome();
+    QTest::mouseClick(tile(1), Qt::LeftButton);
+    auto *library = qobject_cast<StoryLibraryViewController *>(home->presentedViewController());
+    ASSERT_NE(library, nullptr);
+    ASSERT_NE(library->user(), nullptr);
+    EXPECT_EQ(library->user()->name(), QStringLiteral("Mia"));
+    EXPECT_EQ(home->updatedAuthorButton(), tile(1));
+
+    // Meanwhile another program adds an author to the same store.
+    const auto other = reopenRoot();
+    other->loadUsers();
+    ASSERT_NE(other->addUserWithAName(QStringLiteral("Ava"), photoOf(Qt::yellow)), nullptr);
+
+    home->setEditing(true);
+    library->dismissViewController();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tileNames().size() == 3; }));
+    EXPECT_EQ(tileNames(), (QStringList{QStringLiteral("Ava"), QStringLiteral("Leo"), QStringLiteral("Mia")}));
+    EXPECT_FALSE(home->isEditing());
+}
+
+TEST_F(HomeScreenTest, ReturnAndSpacePressTheFocusedTile)
+{
+    addAuthor(QStringLiteral("Leo"));
+    const std::pair<Qt::Key, QString> keys[] = {{Qt::Key_Return, QStringLiteral("\r")},
+                                                {Qt::Key_Space, QStringLiteral(" ")}};
+    for (const auto &[key, text] : keys) {
+        SCOPED_TRACE(text.toStdString());
+        StoryHomeViewController *home = showHome();
+        tile(0)->setFocus(Qt::TabFocusReason);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QApplication::sendEvent(tile(0), &press);
+        QApplication::sendEvent(tile(0), &release);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return home->presentedViewController() != nullptr; }));
+        EXPECT_NE(qobject_cast<StoryLibraryViewController *>(home->presentedViewController()), nullptr);
+        delete home->presentedViewController();
+    }
+}
+
+TEST_F(HomeScreenTest, AnAuthorMadeInTheEditorGetsATileWithThePortraitAndIsThereAfterARestart)
+{
+    const QString picture = documents() + QStringLiteral("/me.png");
+    ASSERT_TRUE(photoOf(Qt::magenta, {900, 600}).save(picture));
+    StoryHomeViewController *home = showHome();
+    QTest::mouseClick(control("addAuthorButtonCell"), Qt::LeftButton);
+    StoryCreateAuthorViewController *editor = home->createController();
+    ASSERT_NE(editor, nullptr);
+    QSignalSpy processed(editor, &StoryCreateAuthorViewController::photoProcessed);
+    editor->usePictureFile(picture);
+    ASSERT_TRUE(processed.wait());
+    typeText(editor->findChild<QLineEdit *>(QStringLiteral("tfName")), QStringLiteral("Zoë"));
+
+    QSignalSpy saved(home, &StoryHomeViewController::authorSaved);
+    QTest::mouseClick(editor->findChild<QAbstractButton *>(QStringLiteral("createButton")), Qt::LeftButton);
+    EXPECT_TRUE(overlayShown()) << "while the author is written";
+    ASSERT_TRUE(saved.wait());
+    EXPECT_FALSE(overlayShown());
+
+    ASSERT_EQ(tileNames(), QStringList{QStringLiteral("Zoë")});
+    ASSERT_TRUE(waitForPortraits(home));
+    EXPECT_EQ(portraitCentre(tile(0)), QColor(Qt::magenta));
+    EXPECT_EQ(QImage(root().users().first()->photoPath()).size(), QSize(632, 632));
+    EXPECT_EQ(listedNames(reopenRoot()), QStringList{QStringLiteral("Zoë")}) << "a second start lists it";
+}
+
+TEST_F(HomeScreenTest, EditingAnAuthorChangesTheNameAndPhotoOnDiskAndInTheTile)
+{
+    addAuthor(QStringLiteral("Leo"), Qt::red);
+    StoryHomeViewController *home = showHome();
+    home->setEditing(true);
+    QTest::mouseClick(tile(0), Qt::LeftButton);
+    StoryCreateAuthorViewController *editor = home->createController();
+    ASSERT_NE(editor, nullptr);
+    auto *name = editor->findChild<QLineEdit *>(QStringLiteral("tfName"));
+    EXPECT_EQ(name->text(), QStringLiteral("Leo"));
+    EXPECT_EQ(editor->findChild<QAbstractButton *>(QStringLiteral("createButton"))->text(), QStringLiteral("Update"));
+
+    editor->setPhoto(photoOf(Qt::cyan));
+    name->selectAll();
+    typeText(name, QStringLiteral("Léo 🦁"));
+    QSignalSpy saved(home, &StoryHomeViewController::authorSaved);
+    QTest::mouseClick(editor->findChild<QAbstractButton *>(QStringLiteral("createButton")), Qt::LeftButton);
+    ASSERT_TRUE(saved.wait());
+
+    EXPECT_TRUE(home->isEditing()) << "still editing after an update";
+    EXPECT_EQ(tileNames(), QStringList{QStringLiteral("Léo 🦁")});
+    EXPECT_EQ(portraitCentre(tile(0)), QColor(Qt::cyan));
+    EXPECT_EQ(QImage(root().users().first()->photoPath()).pixelColor(10, 10), QColor(Qt::cyan));
+    EXPECT_EQ(listedNames(reopenRoot()), QStringList{QStringLiteral("Léo 🦁")});
+}
+
+} // namespace
