@@ -1,13 +1,524 @@
 #include "library/StoryLibraryViewController.h"
 
+#include "editor/StoryCanvasViewController.h"
+#include "grownup/AdultGate.h"
+#include "library/AuthorsViewController.h"
+#include "library/BookCoverCache.h"
+#include "library/BookGridView.h"
+#include "library/BookRemoval.h"
+#include "library/StoryBookButton.h"
+#include "library/StoryBookPopoverViewController.h"
+#include "library/StoryCreateBookViewController.h"
+#include "platform/DeviceProfile.h"
+#include "platform/Logging.h"
+#include "platform/NotificationCenter.h"
+#include "shell/Resources.h"
+#include "shell/StoryAlertController.h"
+#include "shell/StoryButton.h"
+#include "shell/StoryUtils.h"
+#include "store/BookListModel.h"
+#include "store/StoryBook.h"
 #include "store/StoryUser.h"
+
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QPainterPath>
+#include <QShowEvent>
+#include <QTimer>
+
+namespace {
+const QColor kEditingGreen(46, 204, 113);
+const QColor kEditBlue(52, 152, 219);
+constexpr int kGridTop = 80;
+constexpr int kGridBottomMargin = 90;
+constexpr qreal kHeaderMaxWidth = 512;
+const QString kRefreshBooks = QStringLiteral("refreshBooks");
+const QString kSaveToCameraRoll = QStringLiteral("SaveToCameraRoll");
+
+bool tablet()
+{
+    return DeviceProfile::current().isTablet();
+}
+
+QPixmap circular(const QPixmap &picture, QSize size)
+{
+    QPixmap round(size * Resources::pictureScale);
+    round.setDevicePixelRatio(Resources::pictureScale);
+    round.fill(Qt::transparent);
+    QPainter painter(&round);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    QPainterPath circle;
+    circle.addEllipse(QRectF(QPointF(), QSizeF(size)));
+    painter.setClipPath(circle);
+    const QSizeF filled = QSizeF(picture.size()).scaled(QSizeF(size), Qt::KeepAspectRatioByExpanding);
+    const QRectF target(QPointF((size.width() - filled.width()) / 2, (size.height() - filled.height()) / 2), filled);
+    painter.drawPixmap(target, picture, QRectF(picture.rect()));
+    return round;
+}
+} // namespace
 
 StoryLibraryViewController *StoryLibraryViewController::viewControllerItself()
 {
+    StoryBookButton::registerInLayouts();
     return StoryViewController::fromLayout<StoryLibraryViewController>();
+}
+
+StoryLibraryViewController::~StoryLibraryViewController() = default;
+
+QString StoryLibraryViewController::headerText(const QString &name, const QString &firstLanguage)
+{
+    const QString joint = firstLanguage == QLatin1String("en") ? QStringLiteral("'s ") : QStringLiteral(" ");
+    return name + joint + tr("Books");
+}
+
+void StoryLibraryViewController::viewDidLoad()
+{
+    m_backButton = outlet<StoryButton>(QStringLiteral("backButton"));
+    m_btnEdit = outlet<StoryButton>(QStringLiteral("btnEdit"));
+    m_addBookButton = outlet<StoryButton>(QStringLiteral("addBookButton"));
+    m_btnAddBook = outlet<StoryBookButton>(QStringLiteral("btnAddBook"));
+    m_userInfoView = outlet(QStringLiteral("userInfoView"));
+    m_userPhotoImageView = outlet<QLabel>(QStringLiteral("userPhotoImageView"));
+    m_userNameLabel = outlet<QLabel>(QStringLiteral("userNameLabel"));
+
+    const std::tuple<QAbstractButton *, QString, void (StoryLibraryViewController::*)()> buttons[] = {
+        {m_backButton, tr("Back"), &StoryLibraryViewController::actionBack},
+        {m_addBookButton, tr("Add Book"), &StoryLibraryViewController::actionAddBook},
+        {m_btnEdit, tr("Edit"), &StoryLibraryViewController::actionEdit},
+        {m_btnAddBook, tr("Add Book"), &StoryLibraryViewController::actionAddBook},
+    };
+    for (const auto &[button, title, action] : buttons) {
+        if (!button)
+            continue;
+        // The phone's top buttons keep their layout's symbols.
+        const bool symbolButton = !tablet() && (button == m_backButton || button == m_addBookButton);
+        if (button != m_btnAddBook && !symbolButton)
+            button->setText(title);
+        button->setAccessibleName(title);
+        connect(button, &QAbstractButton::clicked, this, action);
+    }
+    if (m_btnAddBook) {
+        m_btnAddBook->setName(tr("Add Book"));
+        m_btnAddBook->setPhoto(Resources::picture(QStringLiteral("book_avatar.png")).toImage());
+    }
+
+    const qreal width = StoryUtils::screenWidth();
+    const int columns = !tablet() && width < 568 ? 2 : 3;
+    m_collectionViewItemSize = QSize(int(width / columns) - 8, tablet() ? 280 : 190);
+    m_coverCache = new BookCoverCache(StoryBookButton::photoSize() * Resources::pictureScale, this);
+    connect(m_coverCache, &BookCoverCache::coverReady, this, [this] {
+        if (m_collectionView)
+            m_collectionView->reloadData();
+    });
+
+    connect(&NotificationCenter::defaultCenter(), &NotificationCenter::posted, this, [this](const QString &name) {
+        if (name == kRefreshBooks)
+            refreshBooks();
+        else if (name == kSaveToCameraRoll)
+            savedCameraRollSuccessful();
+    });
+    setEditing(false);
 }
 
 void StoryLibraryViewController::setUser(const std::shared_ptr<StoryUser> &user)
 {
     m_user = user;
+    delete m_books;
+    m_books = new BookListModel(user.get(), this);
+    const auto changed = [this] {
+        if (m_collectionView)
+            refresh();
+    };
+    connect(m_books, &QAbstractItemModel::modelReset, this, changed);
+    connect(m_books, &QAbstractItemModel::rowsInserted, this, changed);
+    connect(m_books, &QAbstractItemModel::rowsRemoved, this, changed);
+    connect(m_books, &QAbstractItemModel::rowsMoved, this, changed);
+    connect(m_books, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &from, const QModelIndex &to) {
+        if (!m_collectionView)
+            return;
+        for (int row = from.row(); row <= to.row(); ++row)
+            m_collectionView->reloadItem(row);
+    });
+    showHeader();
+    if (isVisible())
+        refreshBooks();
+}
+
+void StoryLibraryViewController::showEvent(QShowEvent *event)
+{
+    StoryViewController::showEvent(event);
+    if (!event->spontaneous())
+        refreshBooks();
+}
+
+void StoryLibraryViewController::showHeader()
+{
+    if (!m_user)
+        return;
+    if (m_userPhotoImageView) {
+        QPixmap photo = QPixmap::fromImage(m_user->photo());
+        if (photo.isNull())
+            photo = Resources::picture(QStringLiteral("user_anoymous"));
+        m_userPhotoImageView->setPixmap(circular(photo, m_userPhotoImageView->size()));
+        m_userPhotoImageView->setAccessibleName(tr("Portrait of %1").arg(m_user->name()));
+    }
+    if (!m_userNameLabel)
+        return;
+    const QString text = headerText(m_user->name(), QLocale().uiLanguages().value(0));
+    m_userNameLabel->setText(m_userNameLabel->fontMetrics().elidedText(text, Qt::ElideRight, int(kHeaderMaxWidth)));
+    m_userNameLabel->setAccessibleName(text);
+    if (m_userInfoView) {
+        // The header grows with the name, up to a limit, around its centre.
+        const int wanted = qMin(int(kHeaderMaxWidth), m_userNameLabel->fontMetrics().horizontalAdvance(
+                                                          m_userNameLabel->text()) + m_userNameLabel->x() + 8);
+        const QPoint centre = m_userInfoView->geometry().center();
+        m_userInfoView->resize(qMax(wanted, m_userNameLabel->x() + 40), m_userInfoView->height());
+        m_userInfoView->move(centre.x() - m_userInfoView->width() / 2, m_userInfoView->y());
+        m_userNameLabel->resize(m_userInfoView->width() - m_userNameLabel->x(), m_userNameLabel->height());
+    }
+}
+
+void StoryLibraryViewController::refreshBooks()
+{
+    if (!m_user)
+        return;
+    if (!m_user->loadBooks())
+        qCWarning(lcLibrary) << "author's file not rewritten:" << m_user->writeError();
+    refresh();
+}
+
+void StoryLibraryViewController::refresh()
+{
+    const int count = m_books ? m_books->rowCount() : 0;
+    if (count > 0) {
+        ensureCollectionView();
+        m_collectionView->setItemCount(count + 1);
+        m_collectionView->reloadData();
+        m_collectionView->show();
+        if (m_btnAddBook)
+            m_btnAddBook->hide();
+        if (m_btnEdit)
+            m_btnEdit->setEnabled(true);
+        return;
+    }
+    setEditing(false);
+    if (m_collectionView)
+        m_collectionView->hide();
+    if (m_btnAddBook) {
+        m_btnAddBook->show();
+        m_btnAddBook->move(m_btnAddBook->x(), int(StoryUtils::screenHeight() / 2 + 20) - m_btnAddBook->height() / 2);
+    }
+    if (m_btnEdit)
+        m_btnEdit->setEnabled(false);
+}
+
+void StoryLibraryViewController::ensureCollectionView()
+{
+    if (m_collectionView)
+        return;
+    m_collectionView = new BookGridView(view());
+    m_collectionView->setObjectName(QStringLiteral("collectionView"));
+    m_collectionView->setGeometry(0, kGridTop, int(StoryUtils::screenWidth()),
+                                  int(StoryUtils::screenHeight()) - kGridBottomMargin);
+    if (m_btnAddBook)
+        m_collectionView->stackUnder(m_btnAddBook);
+    connect(m_collectionView, &BookGridView::tileCreated, this, &StoryLibraryViewController::wireTile);
+    m_collectionView->setBinder([this](StoryBookButton *tile, int index) { bindTile(tile, index); });
+    m_collectionView->setCellSize(m_collectionViewItemSize);
+}
+
+void StoryLibraryViewController::wireTile(StoryBookButton *tile)
+{
+    if (m_btnAddBook)
+        tile->setTitleColor(m_btnAddBook->titleColor());
+    connect(tile, &QAbstractButton::clicked, this, [this, tile] { actionClickBook(tile->tag()); });
+    QAbstractButton *remove = tile->removeButton();
+    connect(remove, &QAbstractButton::clicked, this, [this, tile] { actionRemoveBook(tile->tag()); });
+}
+
+std::shared_ptr<StoryBook> StoryLibraryViewController::bookAt(int index) const
+{
+    if (!m_user || index < 0 || index >= m_user->books().size())
+        return nullptr;
+    return m_user->books().at(index);
+}
+
+QString StoryLibraryViewController::coverPathOf(int index) const
+{
+    return m_books->data(m_books->index(index), StoreRole::ThumbnailPath).toString();
+}
+
+void StoryLibraryViewController::bindTile(StoryBookButton *tile, int index)
+{
+    const int count = m_books ? m_books->rowCount() : 0;
+    QAbstractButton *remove = tile->removeButton();
+    if (index >= count) {
+        tile->setName(tr("Add Book"));
+        tile->setCover(1);
+        tile->setPhoto(Resources::picture(QStringLiteral("book_avatar.png")).toImage());
+        remove->hide();
+        return;
+    }
+    const QModelIndex row = m_books->index(index);
+    const QString title = row.data(StoreRole::Title).toString();
+    tile->setName(title);
+    tile->setCover(row.data(StoreRole::CoverColor).toInt());
+    tile->setPhoto(m_coverCache->cover(coverPathOf(index)));
+    remove->setAccessibleName(tr("Remove %1").arg(tile->accessibleName()));
+    remove->setVisible(m_editing);
+}
+
+QRectF StoryLibraryViewController::tileRectInView(int index) const
+{
+    if (m_collectionView) {
+        m_collectionView->scrollToItem(index);
+        if (StoryBookButton *tile = m_collectionView->tileAt(index))
+            return {tile->mapTo(this, QPoint(0, 0)), QSizeF(tile->size())};
+    }
+    return {};
+}
+
+void StoryLibraryViewController::actionBack()
+{
+    dismissViewController();
+}
+
+void StoryLibraryViewController::actionAddBook()
+{
+    showBookEditor(nullptr);
+}
+
+void StoryLibraryViewController::actionEdit()
+{
+    if (m_editing) {
+        setEditing(false);
+        return;
+    }
+    QPointer<StoryLibraryViewController> self(this);
+    AdultGate::guard(this, AdultGate::Ask::WhenArmed, [self] {
+        if (self)
+            self->setEditing(true);
+    });
+}
+
+void StoryLibraryViewController::setEditing(bool editing)
+{
+    m_editing = editing;
+    if (m_btnEdit) {
+        m_btnEdit->setText(editing ? tr("Done") : tr("Edit"));
+        m_btnEdit->setAccessibleName(m_btnEdit->text());
+        m_btnEdit->setButtonColor(editing ? kEditingGreen : kEditBlue);
+    }
+    if (m_collectionView)
+        m_collectionView->reloadData();
+}
+
+void StoryLibraryViewController::actionClickBook(int tag)
+{
+    const int count = m_books ? m_books->rowCount() : 0;
+    if (tag >= count) {
+        actionAddBook();
+        return;
+    }
+    if (tag < 0)
+        return;
+    m_selectedBookIndex = tag;
+    if (!m_editing)
+        showBookActions(tag);
+    else if (tablet())
+        showEditingMenu(tag);
+    else
+        showBookEditor(bookAt(tag));
+}
+
+void StoryLibraryViewController::actionRemoveBook(int tag)
+{
+    askToDelete(tag);
+}
+
+void StoryLibraryViewController::showBookActions(int index)
+{
+    auto *popover = StoryBookPopoverViewController::viewControllerItself();
+    popover->setDelegate(this);
+    const QRectF tile = tileRectInView(index);
+    popover->presentFromLibrary(this, bookAt(index), tile, m_coverCache->cover(coverPathOf(index)));
+}
+
+void StoryLibraryViewController::showEditingMenu(int index)
+{
+    const auto book = bookAt(index);
+    auto *sheet = StoryAlertController::alertControllerWithTitle(QString(), QString(),
+                                                                 StoryAlertController::Style::ActionSheet);
+    QPointer<StoryLibraryViewController> self(this);
+    sheet->addAction(tr("Rename/Cover"), StoryAlertController::ActionStyle::Default, [self, book] {
+        if (self)
+            self->showBookEditor(book);
+    });
+    sheet->addAction(tr("Move"), StoryAlertController::ActionStyle::Default, [self, book] {
+        if (self)
+            self->showAuthorPicker(BookAction::Move, book);
+    });
+    sheet->addAction(tr("Copy"), StoryAlertController::ActionStyle::Default, [self, book] {
+        if (self)
+            self->showAuthorPicker(BookAction::Copy, book);
+    });
+    sheet->addAction(tr("Delete"), StoryAlertController::ActionStyle::Default, [self, index] {
+        if (self)
+            self->askToDelete(index);
+    });
+    const QRectF tile = tileRectInView(index);
+    sheet->presentFrom(this, QRectF(mapTo(window(), tile.topLeft().toPoint()), tile.size()));
+}
+
+void StoryLibraryViewController::showBookEditor(const std::shared_ptr<StoryBook> &book)
+{
+    auto *editor = StoryCreateBookViewController::viewControllerItself();
+    editor->setDelegate(this);
+    if (book) {
+        book->loadPages();
+        editor->setBook(book);
+    }
+    editor->presentPopupFromViewController(this);
+}
+
+void StoryLibraryViewController::showAuthorPicker(BookAction action, const std::shared_ptr<StoryBook> &book)
+{
+    auto *picker = AuthorsViewController::viewControllerItself();
+    picker->setPopupPresentingViewController(this);
+    picker->setBookAction(action);
+    picker->setSelectedBook(book);
+    picker->presentPopupFromViewController(this);
+}
+
+void StoryLibraryViewController::askToDelete(int index)
+{
+    auto *alert = StoryAlertController::alertControllerWithTitle(
+        tr("Warning"), tr("Are you sure you want to delete this book?"), StoryAlertController::Style::Alert);
+    QPointer<StoryLibraryViewController> self(this);
+    alert->addAction(tr("Confirm"), StoryAlertController::ActionStyle::Default, [self, index] {
+        if (self)
+            self->deleteBook(index);
+    });
+    alert->addAction(tr("Cancel"), StoryAlertController::ActionStyle::Cancel);
+    alert->presentFrom(this);
+}
+
+void StoryLibraryViewController::deleteBook(int index)
+{
+    if (!m_user)
+        return;
+    const QString failure = BookRemoval::removeBook(*m_user, index);
+    if (!failure.isEmpty()) {
+        showFailure(tr("The book was not deleted"), failure);
+        return;
+    }
+    m_selectedBookIndex.reset();
+    refresh();
+    setEditing(true);
+}
+
+void StoryLibraryViewController::didCreateBookWithName(const QString &name, CoverColor color)
+{
+    if (!m_user)
+        return;
+    const auto book = m_user->addBookWithTitle(name, int(color));
+    if (!book) {
+        showFailure(tr("The book was not created"), m_user->writeError());
+        return;
+    }
+    if (book->pages().isEmpty() && !book->addPageWithTitle(QString())) {
+        showFailure(tr("The book has no page"), book->writeError());
+        return;
+    }
+    m_selectedBookIndex = int(m_user->books().indexOf(book));
+    QPointer<StoryLibraryViewController> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (self)
+            self->didChooseActionWithBookaction(BookAction::Edit);
+    });
+}
+
+void StoryLibraryViewController::didUpdateBookWithBook(const std::shared_ptr<StoryBook> &book, const QString &name,
+                                                       CoverColor color)
+{
+    if (!book)
+        return;
+    const bool written = book->setBookTitleWithTitle(name) && book->setBookCoverWithCover(int(color)) && book->save();
+    if (!written) {
+        const QString reason = !book->writeError().isEmpty() ? book->writeError()
+                               : m_user                      ? m_user->writeError()
+                                                             : QString();
+        showFailure(tr("The book was not changed"), reason);
+    }
+    if (m_collectionView)
+        m_collectionView->reloadData();
+}
+
+void StoryLibraryViewController::didChooseActionWithBookaction(BookAction action)
+{
+    QPointer<StoryLibraryViewController> self(this);
+    QTimer::singleShot(0, this, [self, action] {
+        if (!self)
+            return;
+        switch (action) {
+        case BookAction::Edit:
+            self->openSelectedBookInEditor();
+            break;
+        case BookAction::Read:
+            self->showComingSoon();
+            break;
+        case BookAction::Share:
+            AdultGate::guard(self, AdultGate::Ask::Always, [self] {
+                if (self)
+                    self->showComingSoon();
+            });
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+void StoryLibraryViewController::openSelectedBookInEditor()
+{
+    const auto book = m_selectedBookIndex ? bookAt(*m_selectedBookIndex) : nullptr;
+    if (!book || m_editor)
+        return;
+    book->loadPages();
+    m_editor = StoryCanvasViewController::viewControllerItself();
+    m_editor->setBook(book);
+    connect(m_editor, &StoryCanvasViewController::didLeave, this, &StoryLibraryViewController::editorLeft);
+    connect(m_editor, &QObject::destroyed, this, &StoryLibraryViewController::editorLeft);
+    presentViewController(m_editor);
+}
+
+void StoryLibraryViewController::editorLeft()
+{
+    // The editor rewrote pages and their thumbnails: read the books again, so
+    // the tiles show the covers as they are now.
+    refreshBooks();
+}
+
+void StoryLibraryViewController::showComingSoon()
+{
+    auto *alert = StoryAlertController::alertControllerWithTitle(
+        tr("Coming soon"), tr("This part of the application is not ready yet."), StoryAlertController::Style::Alert);
+    alert->addAction(tr("OK"), StoryAlertController::ActionStyle::Default);
+    alert->presentFrom(this);
+}
+
+void StoryLibraryViewController::savedCameraRollSuccessful()
+{
+    auto *alert = StoryAlertController::alertControllerWithTitle(tr("Your video was successfully saved"), QString(),
+                                                                 StoryAlertController::Style::Alert);
+    alert->addAction(tr("OK"), StoryAlertController::ActionStyle::Default);
+    alert->presentFrom(this);
+}
+
+void StoryLibraryViewController::showFailure(const QString &title, const QString &reason)
+{
+    auto *alert = StoryAlertController::alertControllerWithTitle(title, reason, StoryAlertController::Style::Alert);
+    alert->addAction(tr("OK"), StoryAlertController::ActionStyle::Default);
+    alert->presentFrom(this);
 }

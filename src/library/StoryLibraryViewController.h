@@ -1,23 +1,113 @@
 #pragma once
 
+#include "editor/StoryCanvasViewController.h"
+#include "library/BookAction.h"
+#include "library/StoryBookPopoverViewControllerDelegate.h"
+#include "library/StoryCreateBookViewControllerDelegate.h"
+#include "shell/PopoverTransitioningDelegate.h"
 #include "shell/StoryViewController.h"
 
-#include <memory>
+#include <QPointer>
 
+#include <memory>
+#include <optional>
+
+class BookCoverCache;
+class BookGridView;
+class BookListModel;
+class QLabel;
+class StoryBook;
+class StoryBookButton;
+class StoryButton;
 class StoryUser;
 
-// The books of one author: a grid of book tiles and the "Add Book" tile.
+// The books of one author: a header with the author's portrait and name, a
+// grid of book tiles and the "Add Book" tile. A tap on a book offers read,
+// edit and share; editing mode (behind the adult gate) adds remove buttons
+// and, on a tablet, a menu to rename, recolour, move, copy or delete.
 // The authors' home makes it with viewControllerItself(), sets the user and
 // presents it.
-class StoryLibraryViewController : public StoryViewController
+class StoryLibraryViewController : public StoryViewController,
+                                   public StoryCreateBookViewControllerDelegate,
+                                   public StoryBookPopoverViewControllerDelegate
 {
     Q_OBJECT
 public:
     static StoryLibraryViewController *viewControllerItself();
+    ~StoryLibraryViewController() override;
 
     void setUser(const std::shared_ptr<StoryUser> &user);
     const std::shared_ptr<StoryUser> &user() const { return m_user; }
 
+    // The header's text for an author's name when the first preferred
+    // language is firstLanguage: "Anna's Books" for exactly "en", else "Anna Books".
+    static QString headerText(const QString &name, const QString &firstLanguage);
+
+    std::optional<int> selectedBookIndex() const { return m_selectedBookIndex; }
+    bool isEditing() const { return m_editing; }
+    void setEditing(bool editing);
+
+    // Reads the author's books again and shows them.
+    void refreshBooks();
+    void savedCameraRollSuccessful();
+
+    void actionBack();
+    void actionAddBook();
+    void actionEdit();
+    void actionClickBook(int tag);
+    void actionRemoveBook(int tag);
+
+    void didCreateBookWithName(const QString &name, CoverColor color) override;
+    void didUpdateBookWithBook(const std::shared_ptr<StoryBook> &book, const QString &name, CoverColor color) override;
+    void didChooseActionWithBookaction(BookAction action) override;
+
+    BookGridView *collectionView() const { return m_collectionView; }
+    BookCoverCache *coverCache() const { return m_coverCache; }
+    StoryBookButton *bigAddBookButton() const { return m_btnAddBook; }
+    StoryButton *editButton() const { return m_btnEdit; }
+    QLabel *userNameLabel() const { return m_userNameLabel; }
+    // The page editor presented over the library, while it is there.
+    StoryCanvasViewController *presentedEditor() const { return m_editor; }
+
+protected:
+    void viewDidLoad() override;
+    void showEvent(QShowEvent *event) override;
+
 private:
+    void showHeader();
+    void refresh();
+    void ensureCollectionView();
+    void bindTile(StoryBookButton *tile, int index);
+    void wireTile(StoryBookButton *tile);
+    std::shared_ptr<StoryBook> bookAt(int index) const;
+    QString coverPathOf(int index) const;
+    QRectF tileRectInView(int index) const;
+
+    void showBookActions(int index);
+    void showEditingMenu(int index);
+    void showBookEditor(const std::shared_ptr<StoryBook> &book);
+    void showAuthorPicker(BookAction action, const std::shared_ptr<StoryBook> &book);
+    void askToDelete(int index);
+    void deleteBook(int index);
+    void openSelectedBookInEditor();
+    void editorLeft();
+    void showComingSoon();
+    void showFailure(const QString &title, const QString &reason);
+
     std::shared_ptr<StoryUser> m_user;
+    std::optional<int> m_selectedBookIndex;
+    bool m_editing = false;
+    QSize m_collectionViewItemSize;
+    PopoverTransitioningDelegate m_popoverTransitionDelegate;
+    BookListModel *m_books = nullptr;
+    BookCoverCache *m_coverCache = nullptr;
+    BookGridView *m_collectionView = nullptr;
+    StoryButton *m_backButton = nullptr;
+    StoryButton *m_btnEdit = nullptr;
+    StoryButton *m_addBookButton = nullptr;
+    StoryBookButton *m_btnAddBook = nullptr;
+    QWidget *m_userInfoView = nullptr;
+    QLabel *m_userPhotoImageView = nullptr;
+    QLabel *m_userNameLabel = nullptr;
+    QPointer<StoryCanvasViewController> m_editor;
 };

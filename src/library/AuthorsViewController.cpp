@@ -1,0 +1,184 @@
+#include "library/AuthorsViewController.h"
+
+#include "library/StoryBookCell.h"
+#include "library/StoryLibraryViewController.h"
+#include "platform/DeviceProfile.h"
+#include "shell/StoryAlertController.h"
+#include "shell/StoryButton.h"
+#include "shell/StoryUtils.h"
+#include "store/BookPackage.h"
+#include "store/StoryBook.h"
+#include "store/StoryDataManager.h"
+#include "store/StoryUser.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScroller>
+
+AuthorsViewController *AuthorsViewController::viewControllerItself()
+{
+    return fromLayout<AuthorsViewController>();
+}
+
+void AuthorsViewController::setPopupPresentingViewController(StoryLibraryViewController *library)
+{
+    m_library = library;
+}
+
+void AuthorsViewController::viewDidLoad()
+{
+    m_containerView = outlet(QStringLiteral("containerView"));
+    setContentView(m_containerView);
+    m_titleLabel = outlet<QLabel>(QStringLiteral("titleLabel"));
+    m_detailLabel = outlet<QLabel>(QStringLiteral("detailLabel"));
+    if (m_titleLabel)
+        m_titleLabel->setText(tr("Pick an Author"));
+    if (m_detailLabel) {
+        m_detailLabel->setText(tr("Please create at least one author to import your story."));
+        m_detailLabel->setWordWrap(true);
+    }
+    if (auto *done = outlet<StoryButton>(QStringLiteral("doneButton"))) {
+        done->setText(tr("Done"));
+        done->setAccessibleName(tr("Done"));
+        connect(done, &QAbstractButton::clicked, this, &AuthorsViewController::onDone);
+    }
+}
+
+void AuthorsViewController::showEvent(QShowEvent *event)
+{
+    StoryPopupViewController::showEvent(event);
+    reloadUsers();
+}
+
+QSize AuthorsViewController::cellSize() const
+{
+    const int width = m_containerView ? m_containerView->width() : int(StoryUtils::screenWidth());
+    if (DeviceProfile::current().isTablet())
+        return {width / 4 - 8, 244};
+    const int columns = StoryUtils::screenWidth() < 568 ? 2 : 3;
+    return {width / columns - 20, 190};
+}
+
+void AuthorsViewController::reloadUsers()
+{
+    const auto &root = StoryDataManager::sharedStoryDataManager();
+    root->loadUsers();
+    m_users = root->users();
+    if (m_titleLabel)
+        m_titleLabel->setText(m_users.isEmpty() ? tr("No Authors") : tr("Pick an Author"));
+    if (m_detailLabel)
+        m_detailLabel->setVisible(m_users.isEmpty());
+    if (!m_containerView)
+        return;
+    if (!m_grid) {
+        m_grid = new QScrollArea(m_containerView);
+        m_grid->setObjectName(QStringLiteral("collectionView"));
+        m_grid->setAccessibleName(tr("Authors"));
+        m_grid->setFrameShape(QFrame::NoFrame);
+        m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_grid->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+        QScroller::grabGesture(m_grid->viewport(), QScroller::TouchGesture);
+        const int top = m_titleLabel ? m_titleLabel->geometry().bottom() + 8 : 0;
+        const int bottom = m_containerView->height() - 70;
+        m_grid->setGeometry(0, top, m_containerView->width(), bottom - top);
+    }
+    auto *content = new QWidget;
+    auto *layout = new QGridLayout(content);
+    layout->setContentsMargins(20, 0, 0, 0);
+    layout->setSpacing(8);
+    const QSize size = cellSize();
+    const int columns = qMax(1, (m_containerView->width() - 20) / (size.width() + 8));
+    m_cells.clear();
+    for (int i = 0; i < m_users.size(); ++i) {
+        auto *cell = new StoryBookCell(content);
+        cell->setFixedSize(size);
+        cell->setCurrentStoryUser(m_users[i]);
+        connect(cell, &QAbstractButton::clicked, this, [this, cell] { onAuthorClicked(cell->currentStoryUser()); });
+        layout->addWidget(cell, i / columns, i % columns, Qt::AlignLeft | Qt::AlignTop);
+        m_cells.append(cell);
+    }
+    layout->setRowStretch(int((m_users.size() + columns - 1) / columns), 1);
+    layout->setColumnStretch(columns, 1);
+    m_grid->setWidget(content);
+    m_grid->setVisible(!m_users.isEmpty());
+}
+
+void AuthorsViewController::onDone()
+{
+    closePopup();
+}
+
+void AuthorsViewController::onAuthorClicked(const std::shared_ptr<StoryUser> &author)
+{
+    if (!author || m_acting || isClosing())
+        return;
+    m_acting = true;
+    author->loadBooks();
+    switch (m_bookAction) {
+    case BookAction::Import:
+        importPackage(*author);
+        break;
+    case BookAction::Copy:
+    case BookAction::Move:
+        copyOrMove(*author);
+        break;
+    default:
+        closePopup();
+        break;
+    }
+}
+
+void AuthorsViewController::copyOrMove(StoryUser &author)
+{
+    StoryUser *source = m_selectedBook ? m_selectedBook->user() : nullptr;
+    if (!source) {
+        closePopup();
+        return;
+    }
+    const bool copying = m_bookAction == BookAction::Copy;
+    if (!copying && source->_id() == author._id()) {
+        failed(tr("Couldn't move the story"), tr("The story already belongs to %1.").arg(author.name()));
+        return;
+    }
+    const bool done = copying ? source->copyWithBook(m_selectedBook, &author)
+                              : source->moveWithBook(m_selectedBook, &author);
+    if (!done) {
+        const QString reason = !author.writeError().isEmpty() ? author.writeError()
+                               : !source->writeError().isEmpty() ? source->writeError()
+                                                                 : tr("The story's files could not be copied.");
+        failed(copying ? tr("Couldn't copy the story") : tr("Couldn't move the story"), reason);
+        return;
+    }
+    if (m_library)
+        m_library->refreshBooks();
+    confirm(copying ? tr("Story Copied!") : tr("Story Moved!"));
+}
+
+void AuthorsViewController::importPackage(StoryUser &author)
+{
+    const BookPackage::ImportResult result = BookPackage::importInto(author, m_importedBookUrl);
+    if (!result) {
+        failed(tr("Couldn't import the story"), result.error);
+        return;
+    }
+    confirm(tr("Story Imported!"));
+}
+
+void AuthorsViewController::confirm(const QString &message)
+{
+    // The confirmation lives in the window, so it stays over the library
+    // once the picker has gone.
+    auto *alert = StoryAlertController::alertControllerWithTitle(message, QString(), StoryAlertController::Style::Alert);
+    alert->addAction(tr("OK"), StoryAlertController::ActionStyle::Default);
+    alert->presentFrom(this);
+    closePopup();
+}
+
+void AuthorsViewController::failed(const QString &title, const QString &reason)
+{
+    m_acting = false;
+    auto *alert = StoryAlertController::alertControllerWithTitle(title, reason, StoryAlertController::Style::Alert);
+    alert->addAction(tr("OK"), StoryAlertController::ActionStyle::Default);
+    alert->presentFrom(this);
+}

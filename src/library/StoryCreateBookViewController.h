@@ -1,0 +1,55 @@
+#pragma once
+
+#include "library/StoryCreateBookViewControllerDelegate.h"
+#include "shell/StoryPopupViewController.h"
+#include "store/CoverColor.h"
+
+#include <memory>
+#include <optional>
+
+class ColorButton;
+class QLabel;
+class QLineEdit;
+class StoryBook;
+class StoryButton;
+
+// The book editor: a title and one of the ten cover colours for a new book
+// ("Create") or an existing one ("Update"). It hands the result to its
+// delegate, which writes it; a title that is empty after trimming is refused.
+class StoryCreateBookViewController : public StoryPopupViewController
+{
+    Q_OBJECT
+public:
+    static StoryCreateBookViewController *viewControllerItself();
+
+    void setDelegate(StoryCreateBookViewControllerDelegate *delegate) { m_delegate = delegate; }
+    // Set before showing, for an edit.
+    void setBook(const std::shared_ptr<StoryBook> &book);
+    const std::shared_ptr<StoryBook> &book() const { return m_book; }
+    std::optional<CoverColor> coverColor() const { return m_coverColor; }
+
+    QLineEdit *titleField() const { return m_tfName; }
+    StoryButton *createButton() const { return m_createButton; }
+    StoryButton *cancelButton() const { return m_cancelButton; }
+    // The swatch of a cover colour (1 to 10), or null.
+    ColorButton *swatch(int color) const;
+
+    void actionChooseColorWithSender(ColorButton *sender);
+    void actionCreate();
+    void actionCancel();
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    void showBook();
+    void markSwatches();
+
+    StoryCreateBookViewControllerDelegate *m_delegate = nullptr;
+    std::shared_ptr<StoryBook> m_book;
+    std::optional<CoverColor> m_coverColor;
+    QLineEdit *m_tfName = nullptr;
+    QLabel *m_bookCoverLabel = nullptr;
+    StoryButton *m_cancelButton = nullptr;
+    StoryButton *m_createButton = nullptr;
+};

@@ -1,0 +1,441 @@
+#include "LibraryScreen.h"
+
+#include "editor/StoryCanvasViewController.h"
+#include "library/BookCoverCache.h"
+#include "library/StoryBookPopoverViewController.h"
+#include "library/StoryCreateBookViewController.h"
+#include "platform/NotificationCenter.h"
+#include "shell/ColorButton.h"
+#include "shell/StoryUtils.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+
+using fwtest::LibraryScreen;
+
+namespace {
+
+class LibraryScreenTest : public LibraryScreen
+{
+protected:
+    // Three books, first to last "Blue Whale", "Red Fox", "Green Frog".
+    std::shared_ptr<StoryUser> authorWithThreeBooks()
+    {
+        auto anna = makeAuthor(QStringLiteral("Anna"));
+        addBook(*anna, QStringLiteral("Green Frog"), 4);
+        addBook(*anna, QStringLiteral("Red Fox"), 1);
+        addBook(*anna, QStringLiteral("Blue Whale"), 6);
+        return anna;
+    }
+
+    static QStringList tileNames(StoryLibraryViewController *library)
+    {
+        QStringList names;
+        for (int i = 0; i < library->collectionView()->itemCount(); ++i)
+            names.append(tile(library, i)->name());
+        return names;
+    }
+
+    void enterEditing(StoryLibraryViewController *library)
+    {
+        click(library->editButton());
+        ASSERT_TRUE(library->isEditing());
+    }
+};
+
+struct Device {
+    const char *name;
+    DeviceProfile profile;
+};
+
+const Device kDevices[] = {{"tablet", DeviceProfile::tablet()}, {"phone", DeviceProfile::phone()}};
+
+TEST_F(LibraryScreenTest, AnAuthorWithoutBooksSeesOnlyTheBigAddTileBelowTheMiddleAndNoEdit)
+{
+    for (const Device &device : kDevices) {
+        SCOPED_TRACE(device.name);
+        useDevice(device.profile);
+        auto *library = openLibrary(makeAuthor(QString::fromLatin1(device.name)));
+        StoryBookButton *add = library->bigAddBookButton();
+        ASSERT_TRUE(add);
+        EXPECT_TRUE(add->isVisible());
+        EXPECT_EQ(add->y() + add->height() / 2, int(device.profile.screenHeight() / 2 + 20));
+        EXPECT_EQ(add->name(), QStringLiteral("Add Book"));
+        EXPECT_FALSE(library->collectionView() && library->collectionView()->isVisible());
+        EXPECT_FALSE(library->editButton()->isEnabled());
+        snap(QStringLiteral("library-empty-%1").arg(QLatin1String(device.name)));
+        library->dismissViewController();
+        EXPECT_TRUE(waitForTransitions(&screen()));
+    }
+}
+
+TEST_F(LibraryScreenTest, HeaderJoinsTheNameAndBooksWithApostropheOnlyForExactlyEnglish)
+{
+    const struct {
+        const char *language;
+        const char *expected;
+    } cases[] = {{"en", "Anna's Books"}, {"en-GB", "Anna Books"}, {"en-US", "Anna Books"}, {"fr", "Anna Books"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        EXPECT_EQ(StoryLibraryViewController::headerText(QStringLiteral("Anna"), QLatin1String(c.language)),
+                  QLatin1String(c.expected));
+    }
+    auto *library = openLibrary(makeAuthor(QStringLiteral("Anna")));
+    EXPECT_TRUE(library->userNameLabel()->text().startsWith(QStringLiteral("Anna")));
+    auto *portrait = library->outlet<QLabel>(QStringLiteral("userPhotoImageView"));
+    ASSERT_TRUE(portrait);
+    EXPECT_FALSE(portrait->pixmap().isNull()) << "a missing photo shows the anonymous portrait";
+}
+
+TEST_F(LibraryScreenTest, TilesShowTheBooksInTheirOrderWithTheirCoversThenTheAddTile)
+{
+    for (const Device &device : kDevices) {
+        SCOPED_TRACE(device.name);
+        useDevice(device.profile);
+        auto author = authorWithThreeBooks();
+        auto *library = openLibrary(author);
+        EXPECT_EQ(tileNames(library), (QStringList{QStringLiteral("Blue Whale"), QStringLiteral("Red Fox"),
+                                                   QStringLiteral("Green Frog"), QStringLiteral("Add Book")}));
+        const int covers[] = {6, 1, 4, 1};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(tile(library, i)->cover(), covers[i]) << i;
+            EXPECT_FALSE(tile(library, i)->photoOverlayView()->pixmap().isNull()) << i;
+            EXPECT_FALSE(tile(library, i)->removeButton()->isVisible()) << i;
+        }
+        EXPECT_FALSE(library->bigAddBookButton()->isVisible());
+        EXPECT_TRUE(library->editButton()->isEnabled());
+        snap(QStringLiteral("library-3-books-%1").arg(QLatin1String(device.name)));
+        enterEditing(library);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_TRUE(tile(library, i)->removeButton()->isVisible()) << i;
+        EXPECT_FALSE(tile(library, 3)->removeButton()->isVisible()) << "the add tile has none";
+        EXPECT_EQ(library->editButton()->text(), QStringLiteral("Done"));
+        EXPECT_EQ(library->editButton()->buttonColor(), QColor(46, 204, 113));
+        snap(QStringLiteral("library-editing-%1").arg(QLatin1String(device.name)));
+        click(library->editButton());
+        EXPECT_EQ(library->editButton()->text(), QStringLiteral("Edit"));
+        EXPECT_EQ(library->editButton()->buttonColor(), QColor(52, 152, 219));
+        library->dismissViewController();
+        EXPECT_TRUE(waitForTransitions(&screen()));
+    }
+}
+
+TEST_F(LibraryScreenTest, AnyTitleStaysWithinItsTileInAtMostTwoLines)
+{
+    const QString titles[] = {
+        QString(),
+        QStringLiteral("Dragon 🐉🐲 and the 👨‍👩‍👧 family"),
+        QStringLiteral("הדרקון הקטן והנסיכה האמיצה מאוד מאוד"),
+        QStringLiteral("Árvíztűrő tükörfúrógép çà et là"),
+        QString(200, QLatin1Char('W')),
+        QStringLiteral("word ").repeated(40),
+    };
+    for (const Device &device : kDevices) {
+        SCOPED_TRACE(device.name);
+        useDevice(device.profile);
+        auto author = makeAuthor(QString::fromLatin1(device.name));
+        for (const QString &title : titles)
+            addBook(*author, title, 2);
+        auto *library = openLibrary(author);
+        const QSize first = tile(library, 0)->size();
+        for (int i = 0; i < int(std::size(titles)); ++i) {
+            StoryBookButton *bookTile = tile(library, i);
+            SCOPED_TRACE(bookTile->name().left(20).toStdString());
+            EXPECT_EQ(bookTile->size(), first) << "every tile has the same size";
+            QLabel *label = bookTile->titleView();
+            EXPECT_LE(label->text().count(QLatin1Char('\n')), 1);
+            EXPECT_LE(label->sizeHint().width(), label->width() + 2);
+            EXPECT_LE(label->geometry().top() + label->sizeHint().height(), bookTile->height() + 2);
+        }
+        EXPECT_EQ(tile(library, 1)->name(), titles[4]) << "the title is kept as typed";
+        library->dismissViewController();
+        EXPECT_TRUE(waitForTransitions(&screen()));
+    }
+}
+
+TEST_F(LibraryScreenTest, CreatingABookListsItWithOnePageAndOpensItInTheEditor)
+{
+    auto author = makeAuthor(QStringLiteral("Anna"));
+    auto *library = openLibrary(author);
+    click(library->bigAddBookButton());
+    auto editors = shown<StoryCreateBookViewController>();
+    ASSERT_EQ(editors.size(), 1);
+    StoryCreateBookViewController *editor = editors.first();
+    EXPECT_EQ(editor->createButton()->text(), QStringLiteral("Create"));
+    snap(QStringLiteral("book-editor-new-tablet"));
+    QTest::keyClicks(editor->titleField(), QStringLiteral("Moon Trip"));
+    click(editor->swatch(8));
+    click(editor->createButton());
+    QTRY_VERIFY(library->presentedEditor());
+
+    ASSERT_EQ(author->books().size(), 1);
+    const auto book = author->books().first();
+    EXPECT_EQ(book->title(), QStringLiteral("Moon Trip"));
+    EXPECT_EQ(book->coverColor(), 8);
+    EXPECT_EQ(book->pages().size(), 1);
+    EXPECT_EQ(library->selectedBookIndex(), 0);
+    EXPECT_EQ(library->presentedEditor()->book(), book) << "the editor has the new book";
+
+    library->presentedEditor()->dismissViewController();
+    EXPECT_TRUE(waitForTransitions(&screen()));
+    QTRY_VERIFY(!library->presentedEditor());
+    EXPECT_EQ(tile(library, 0)->name(), QStringLiteral("Moon Trip"));
+    EXPECT_EQ(tile(library, 0)->cover(), 8);
+
+    // A second start of the program lists the same book.
+    auto again = reread(*author);
+    ASSERT_TRUE(again);
+    ASSERT_EQ(again->books().size(), 1);
+    EXPECT_EQ(again->books().first()->title(), QStringLiteral("Moon Trip"));
+    EXPECT_EQ(again->books().first()->coverColor(), 8);
+    auto *second = openLibrary(again);
+    EXPECT_EQ(tile(second, 0)->name(), QStringLiteral("Moon Trip"));
+}
+
+TEST_F(LibraryScreenTest, TappingABookOffersItsActionsAndEditOpensTheEditorWhoseLeavingRefreshesTheCover)
+{
+    auto author = authorWithThreeBooks();
+    auto *library = openLibrary(author);
+    click(tile(library, 1));
+    auto popovers = shown<StoryBookPopoverViewController>();
+    ASSERT_EQ(popovers.size(), 1);
+    EXPECT_EQ(library->selectedBookIndex(), 1);
+    EXPECT_EQ(popovers.first()->tapAgainButton()->name(), QStringLiteral("Red Fox"));
+    snap(QStringLiteral("book-popover-tablet"));
+    click(popovers.first()->editButton());
+    QTRY_VERIFY(library->presentedEditor());
+    StoryCanvasViewController *editor = library->presentedEditor();
+    const auto book = editor->book();
+    ASSERT_TRUE(book);
+    EXPECT_EQ(book->title(), QStringLiteral("Red Fox"));
+    EXPECT_EQ(book->pages().size(), 1) << "the pages are loaded";
+
+    // The editor draws on the cover page; leaving shows the new thumbnail.
+    QImage thumbnail(400, 300, QImage::Format_ARGB32);
+    thumbnail.fill(Qt::red);
+    ASSERT_TRUE(thumbnail.save(book->pages().first()->coverImagePath()));
+    Q_EMIT editor->didLeave();
+    library->coverCache()->waitForDecoding();
+    QTRY_VERIFY(!tile(library, 1)->photo().isNull());
+    const QImage shown = tile(library, 1)->photo();
+    EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::red));
+}
+
+TEST_F(LibraryScreenTest, ReadingAndSharingSayTheyAreComingSoon)
+{
+    const struct {
+        const char *name;
+        StoryButton *(StoryBookPopoverViewController::*button)() const;
+    } cases[] = {{"read", &StoryBookPopoverViewController::readButton},
+                 {"share", &StoryBookPopoverViewController::shareButton}};
+    auto *library = openLibrary(authorWithThreeBooks());
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        click(tile(library, 0));
+        auto popovers = shown<StoryBookPopoverViewController>();
+        ASSERT_EQ(popovers.size(), 1);
+        click((popovers.first()->*c.button)());
+        QTRY_VERIFY(alert());
+        EXPECT_EQ(alert()->title(), QStringLiteral("Coming soon"));
+        press(alert(), QStringLiteral("OK"));
+        EXPECT_FALSE(library->presentedEditor());
+    }
+}
+
+TEST_F(LibraryScreenTest, ReturnAndSpaceOnAFocusedTilePressIt)
+{
+    auto *library = openLibrary(authorWithThreeBooks());
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        SCOPED_TRACE(int(key));
+        StoryBookButton *second = tile(library, 1);
+        second->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(second, key);
+        QTRY_COMPARE(shown<StoryBookPopoverViewController>().size(), 1);
+        EXPECT_EQ(library->selectedBookIndex(), 1);
+        shown<StoryBookPopoverViewController>().first()->closePopup();
+        EXPECT_TRUE(waitForTransitions(&screen()));
+    }
+}
+
+TEST_F(LibraryScreenTest, TheTabletMenuOffersRenameMoveCopyDeleteAndRenamesAndRecolours)
+{
+    auto author = authorWithThreeBooks();
+    auto *library = openLibrary(author);
+    enterEditing(library);
+    click(tile(library, 2));
+    ASSERT_TRUE(alert());
+    EXPECT_EQ(alert()->preferredStyle(), StoryAlertController::Style::ActionSheet);
+    EXPECT_EQ(titlesOf(alert()), (QStringList{QStringLiteral("Rename/Cover"), QStringLiteral("Move"),
+                                             QStringLiteral("Copy"), QStringLiteral("Delete")}));
+    snap(QStringLiteral("library-action-sheet-tablet"));
+    press(alert(), QStringLiteral("Rename/Cover"));
+    auto editors = shown<StoryCreateBookViewController>();
+    ASSERT_EQ(editors.size(), 1);
+    StoryCreateBookViewController *editor = editors.first();
+    EXPECT_EQ(editor->titleField()->text(), QStringLiteral("Green Frog"));
+    EXPECT_EQ(editor->createButton()->text(), QStringLiteral("Update"));
+    EXPECT_TRUE(editor->swatch(4)->checkmarked());
+    snap(QStringLiteral("book-editor-update-tablet"));
+    editor->titleField()->setText(QStringLiteral("Purple Frog 🐸"));
+    click(editor->swatch(8));
+    click(editor->createButton());
+
+    EXPECT_EQ(tile(library, 2)->name(), QStringLiteral("Purple Frog 🐸"));
+    EXPECT_EQ(tile(library, 2)->cover(), 8);
+    auto again = reread(*author);
+    EXPECT_EQ(again->books().at(2)->title(), QStringLiteral("Purple Frog 🐸"));
+    EXPECT_EQ(again->books().at(2)->coverColor(), 8);
+    EXPECT_TRUE(library->isEditing());
+}
+
+TEST_F(LibraryScreenTest, OnAPhoneATapInEditingModeOpensTheBookEditorAtOnce)
+{
+    useDevice(DeviceProfile::phone());
+    auto *library = openLibrary(authorWithThreeBooks());
+    enterEditing(library);
+    click(tile(library, 0));
+    EXPECT_FALSE(alert()) << "no menu: Move and Copy are tablet only";
+    auto editors = shown<StoryCreateBookViewController>();
+    ASSERT_EQ(editors.size(), 1);
+    EXPECT_EQ(editors.first()->titleField()->text(), QStringLiteral("Blue Whale"));
+    snap(QStringLiteral("book-editor-update-phone"));
+}
+
+TEST_F(LibraryScreenTest, DeletingAsksFirstAndStaysInEditingMode)
+{
+    auto author = authorWithThreeBooks();
+    auto *library = openLibrary(author);
+    enterEditing(library);
+    const QString folder = author->books().at(1)->basePath();
+
+    click(tile(library, 1)->removeButton());
+    ASSERT_TRUE(alert());
+    EXPECT_EQ(alert()->title(), QStringLiteral("Warning"));
+    EXPECT_EQ(alert()->message(), QStringLiteral("Are you sure you want to delete this book?"));
+    EXPECT_EQ(titlesOf(alert()), (QStringList{QStringLiteral("Confirm"), QStringLiteral("Cancel")}));
+    press(alert(), QStringLiteral("Cancel"));
+    EXPECT_EQ(author->books().size(), 3);
+
+    click(tile(library, 1)->removeButton());
+    press(alert(), QStringLiteral("Confirm"));
+    EXPECT_EQ(tileNames(library), (QStringList{QStringLiteral("Blue Whale"), QStringLiteral("Green Frog"),
+                                               QStringLiteral("Add Book")}));
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    EXPECT_EQ(reread(*author)->books().size(), 2);
+    EXPECT_TRUE(library->isEditing());
+
+    // Deleting through the menu, down to no books: editing stays on, Edit is off.
+    for (int left = 2; left > 0; --left) {
+        click(tile(library, 0));
+        press(alert(), QStringLiteral("Delete"));
+        press(alert(), QStringLiteral("Confirm"));
+    }
+    EXPECT_TRUE(author->books().isEmpty());
+    EXPECT_TRUE(library->isEditing());
+    EXPECT_FALSE(library->editButton()->isEnabled());
+    EXPECT_TRUE(library->bigAddBookButton()->isVisible());
+}
+
+// chattr +i makes a file that not even the superuser can remove or replace.
+bool setImmutable(const QString &path, bool on)
+{
+    return QProcess::execute(QStringLiteral("chattr"), {on ? QStringLiteral("+i") : QStringLiteral("-i"), path}) == 0;
+}
+
+TEST_F(LibraryScreenTest, ABookThatCannotBeDeletedStaysWholeAndTheAlertSaysWhy)
+{
+    const struct {
+        const char *name;
+        std::function<QString(StoryUser &, StoryBook &)> lockedFile;
+    } cases[] = {
+        {"a page file that cannot go",
+         [](StoryUser &, StoryBook &book) { return book.pages().first()->metaPath(); }},
+        {"the author's list that cannot be written", [](StoryUser &author, StoryBook &) { return author.metaPath(); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto author = authorWithThreeBooks();
+        auto *library = openLibrary(author);
+        enterEditing(library);
+        auto book = author->books().at(0);
+        book->loadPages();
+        const QString locked = c.lockedFile(*author, *book);
+        if (!setImmutable(locked, true))
+            GTEST_SKIP() << "chattr is not available here";
+        const QStringList before = QDir(book->basePath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+        click(tile(library, 0)->removeButton());
+        press(alert(), QStringLiteral("Confirm"));
+        StoryAlertController *failure = alert();
+        setImmutable(locked, false);
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->title(), QStringLiteral("The book was not deleted"));
+        EXPECT_FALSE(failure->message().isEmpty());
+        press(failure, QStringLiteral("OK"));
+
+        EXPECT_EQ(author->books().size(), 3);
+        EXPECT_EQ(tile(library, 0)->name(), QStringLiteral("Blue Whale"));
+        EXPECT_EQ(QDir(book->basePath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+        EXPECT_TRUE(QFileInfo::exists(book->pages().first()->metaPath()));
+        EXPECT_EQ(reread(*author)->books().size(), 3);
+        library->dismissViewController();
+        EXPECT_TRUE(waitForTransitions(&screen()));
+    }
+}
+
+TEST_F(LibraryScreenTest, ABookThatCannotBeWrittenIsNotCreatedAndTheAlertSaysWhy)
+{
+    auto author = makeAuthor(QStringLiteral("Anna"));
+    auto *library = openLibrary(author);
+    if (!setImmutable(author->metaPath(), true))
+        GTEST_SKIP() << "chattr is not available here";
+    library->didCreateBookWithName(QStringLiteral("Lost"), CoverColor::Color2);
+    setImmutable(author->metaPath(), false);
+    ASSERT_TRUE(alert());
+    EXPECT_EQ(alert()->title(), QStringLiteral("The book was not created"));
+    EXPECT_TRUE(alert()->message().contains(QStringLiteral("data.plist"))) << qPrintable(alert()->message());
+    EXPECT_TRUE(author->books().isEmpty());
+    EXPECT_FALSE(library->presentedEditor());
+}
+
+TEST_F(LibraryScreenTest, TheNotificationsRefreshTheBooksAndConfirmASavedVideo)
+{
+    auto author = authorWithThreeBooks();
+    auto *library = openLibrary(author);
+    // Another part of the program adds a book to the same author on disk.
+    auto elsewhere = reread(*author);
+    addBook(*elsewhere, QStringLiteral("Imported"), 3);
+    NotificationCenter::defaultCenter().post(QStringLiteral("refreshBooks"));
+    EXPECT_EQ(tile(library, 0)->name(), QStringLiteral("Imported"));
+    EXPECT_EQ(library->collectionView()->itemCount(), 5);
+
+    NotificationCenter::defaultCenter().post(QStringLiteral("SaveToCameraRoll"));
+    ASSERT_TRUE(alert());
+    EXPECT_EQ(alert()->title(), QStringLiteral("Your video was successfully saved"));
+    EXPECT_EQ(titlesOf(alert()), QStringList{QStringLiteral("OK")});
+}
+
+TEST_F(LibraryScreenTest, TwoHundredBooksScrollWithAScreenfulOfTiles)
+{
+    auto author = makeAuthor(QStringLiteral("Busy"));
+    for (int i = 0; i < 200; ++i)
+        ASSERT_TRUE(author->addBookWithTitle(QStringLiteral("Book %1").arg(200 - i), i % 10 + 1)->save());
+    auto *library = openLibrary(author);
+    BookGridView *grid = library->collectionView();
+    EXPECT_EQ(grid->itemCount(), 201);
+    const int tiles = grid->viewport()->findChildren<StoryBookButton *>().size();
+    EXPECT_LT(tiles, 30);
+    snap(QStringLiteral("library-200-books-tablet"));
+    grid->scrollToItem(200);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(grid->tileAt(200));
+    EXPECT_EQ(grid->tileAt(200)->name(), QStringLiteral("Add Book"));
+    EXPECT_EQ(grid->tileAt(199)->name(), QStringLiteral("Book 200"));
+    EXPECT_EQ(grid->viewport()->findChildren<StoryBookButton *>().size(), tiles) << "tiles are reused";
+    click(grid->tileAt(199));
+    EXPECT_EQ(library->selectedBookIndex(), 199);
+}
+
+} // namespace
