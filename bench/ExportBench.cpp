@@ -20,6 +20,7 @@
 #include "store/StoryDataManager.h"
 #include "store/StoryPage.h"
 #include "store/StoryUser.h"
+#include "support/PageContentFile.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -57,23 +58,22 @@ QString makeNarration(const QString &folder)
     return path;
 }
 
-void dressPage(StoryPage &page, int index, const QStringList &backgrounds, const QStringList &stickers,
+// The page's file is written whole; the exports read it from there.
+void dressPage(const StoryPage &page, int index, const QStringList &backgrounds, const QStringList &stickers,
                const QString &narration)
 {
     QRandomGenerator random(quint32(index + 1));
-    const QString backgroundName = QStringLiteral("img_%1").arg(index % backgrounds.size() + 1, 4, 10, QLatin1Char('0'));
-    QFile::copy(backgrounds[index % backgrounds.size()], page.imagesFolderPath() + '/' + backgroundName + ".png");
-    page.setCurrentBgImagePath(backgroundName);
-    page.setCurrentBackgroundColor(index % 29);
+    PageContent content = fwtest::contentOf(page);
+    content.bgImage = QStringLiteral("img_%1").arg(index % backgrounds.size() + 1, 4, 10, QLatin1Char('0'));
+    QFile::copy(backgrounds[index % backgrounds.size()], page.imagesFolderPath() + '/' + content.bgImage + ".png");
+    content.bgColor = index % 29;
     const QString stickerName = QStringLiteral("sticker%1.png").arg(index);
     QFile::copy(stickers[index % stickers.size()], page.imagesFolderPath() + '/' + stickerName);
     auto item = std::make_shared<StoryImage>();
-    item->setPage(&page);
     item->setImagePath(stickerName);
     item->setTransform(QTransform().translate(120 - index * 9, 40).rotate(index * 11).scale(1.2, 1.2));
     item->setAboveDrawing(index % 2 == 0);
-    page.setImages({item});
-    QList<StoryLine> lines;
+    content.images = {item};
     for (int s = 0; s < 20; ++s) {
         StoryLine line(s % 29, 1 + s % 4, s % 3);
         // A child's stroke: touch samples a few points apart, wandering.
@@ -81,11 +81,10 @@ void dressPage(StoryPage &page, int index, const QStringList &backgrounds, const
         for (int p = 1; p < 150; ++p)
             points.append(points.back() + QPointF(random.bounded(8.0) - 3, random.bounded(8.0) - 4));
         line.setVertexes(points);
-        lines.append(line);
+        content.lines.append(line);
     }
-    page.setLines(lines);
-    page.setPageTitle(QStringLiteral("Page %1: the bear walks to the sea").arg(index + 1));
-    page.save();
+    content.title = QStringLiteral("Page %1: the bear walks to the sea").arg(index + 1);
+    fwtest::writePageFile(page, content);
     QFile::copy(narration, page.recordingPath());
 }
 
