@@ -12,7 +12,9 @@
 #include "canvas/StoryPageView.h"
 #include "canvas/StrokeStyle.h"
 #include "platform/DeviceProfile.h"
+#include "store/PageFile.h"
 #include "store/StoryPage.h"
+#include "support/PageContentFile.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
@@ -84,9 +86,10 @@ struct FullPage {
     {
         DeviceProfile::setCurrent(DeviceProfile::tablet());
         {
-            StoryPage drawn(QStringLiteral("P"), folder.path());
-            drawn.setLines(handDrawnStrokes(pageStrokes));
-            drawn.save();
+            const StoryPage drawn(QStringLiteral("P"), folder.path());
+            PageContent content = fwtest::contentOf(drawn);
+            content.lines = handDrawnStrokes(pageStrokes);
+            fwtest::writePageFile(drawn, content);
         }
         page = std::make_unique<StoryPage>(QStringLiteral("P"), folder.path());
         canvas = std::make_unique<PageCanvasWidget>(*page);
@@ -167,14 +170,13 @@ void BM_NaiveHistoryMemory(benchmark::State &state)
     const QList<StoryLine> strokes = handDrawnStrokes(measured, 5);
     for (auto _ : state) {
         QTemporaryDir folder;
-        StoryPage page(QStringLiteral("P"), folder.path());
+        const StoryPage page(QStringLiteral("P"), folder.path());
+        PageContent content = fwtest::contentOf(page);
         std::vector<QVariantMap> snapshots;
         const double before = heapBytes();
-        QList<StoryLine> lines;
         for (const StoryLine &stroke : strokes) {
-            lines.append(stroke);
-            page.setLines(lines);
-            snapshots.push_back(*page.dictionaryRepresentation());
+            content.lines.append(stroke);
+            snapshots.push_back(PageFile::dictionary(content));
         }
         const double naive = heapBytes() - before;
         const double recordBytes = naive / (measured * (measured + 1) / 2.0);

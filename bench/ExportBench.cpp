@@ -3,7 +3,10 @@
 // (1920 x 1080 frames). Counters: peak_rss_MB (whole process, so run one
 // benchmark per process to compare book sizes), output size, and the longest
 // time the calling thread's event loop did not turn during the exports
-// (longest_stall_ms; the whole export when it blocks its caller).
+// (longest_stall_ms; the whole export when it blocks its caller) beside the
+// longest stretch of processor time that thread spent between two turns
+// (longest_cpu_slice_ms), which the machine's other load does not lengthen,
+// and the processor time within the longest stall (cpu_in_longest_stall_ms).
 //
 // With FABLEWICK_EXPORT_BENCH_INPUTS=<folder>, the movie benchmark also writes
 // what the ffmpeg command line needs to encode the same movie (the frame
@@ -20,6 +23,7 @@
 #include "store/StoryDataManager.h"
 #include "store/StoryPage.h"
 #include "store/StoryUser.h"
+#include "support/PageContentFile.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -33,6 +37,9 @@
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
+#include <time.h>
+
+#include <utility>
 
 namespace {
 
@@ -57,23 +64,22 @@ QString makeNarration(const QString &folder)
     return path;
 }
 
-void dressPage(StoryPage &page, int index, const QStringList &backgrounds, const QStringList &stickers,
+// The page's file is written whole; the exports read it from there.
+void dressPage(const StoryPage &page, int index, const QStringList &backgrounds, const QStringList &stickers,
                const QString &narration)
 {
     QRandomGenerator random(quint32(index + 1));
-    const QString backgroundName = QStringLiteral("img_%1").arg(index % backgrounds.size() + 1, 4, 10, QLatin1Char('0'));
-    QFile::copy(backgrounds[index % backgrounds.size()], page.imagesFolderPath() + '/' + backgroundName + ".png");
-    page.setCurrentBgImagePath(backgroundName);
-    page.setCurrentBackgroundColor(index % 29);
+    PageContent content = fwtest::contentOf(page);
+    content.bgImage = QStringLiteral("img_%1").arg(index % backgrounds.size() + 1, 4, 10, QLatin1Char('0'));
+    QFile::copy(backgrounds[index % backgrounds.size()], page.imagesFolderPath() + '/' + content.bgImage + ".png");
+    content.bgColor = index % 29;
     const QString stickerName = QStringLiteral("sticker%1.png").arg(index);
     QFile::copy(stickers[index % stickers.size()], page.imagesFolderPath() + '/' + stickerName);
     auto item = std::make_shared<StoryImage>();
-    item->setPage(&page);
     item->setImagePath(stickerName);
     item->setTransform(QTransform().translate(120 - index * 9, 40).rotate(index * 11).scale(1.2, 1.2));
     item->setAboveDrawing(index % 2 == 0);
-    page.setImages({item});
-    QList<StoryLine> lines;
+    content.images = {item};
     for (int s = 0; s < 20; ++s) {
         StoryLine line(s % 29, 1 + s % 4, s % 3);
         // A child's stroke: touch samples a few points apart, wandering.
@@ -81,11 +87,10 @@ void dressPage(StoryPage &page, int index, const QStringList &backgrounds, const
         for (int p = 1; p < 150; ++p)
             points.append(points.back() + QPointF(random.bounded(8.0) - 3, random.bounded(8.0) - 4));
         line.setVertexes(points);
-        lines.append(line);
+        content.lines.append(line);
     }
-    page.setLines(lines);
-    page.setPageTitle(QStringLiteral("Page %1: the bear walks to the sea").arg(index + 1));
-    page.save();
+    content.title = QStringLiteral("Page %1: the bear walks to the sea").arg(index + 1);
+    fwtest::writePageFile(page, content);
     QFile::copy(narration, page.recordingPath());
 }
 
@@ -160,25 +165,56 @@ void writeReferenceInputs(StoryBook &book, const QString &folder)
 
 using Export = ExportResult (*)(const StoryBook &, const ExportProgress &);
 
-// The longest time the event loop of the exporting thread went without
-// turning, watched by a timer that asks to fire every millisecond.
+// Nanoseconds of processor time the calling thread has used.
+qint64 threadCpuNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+// How long the event loop of the exporting thread went without turning,
+// watched by a timer that asks to fire every millisecond. The wall-clock
+// stall is what a user feels; on a busy machine it includes the time the
+// thread waited for a core. The thread's own processor time between two
+// turns is what the export made it do, whatever the scheduler did.
 class StallWatch
 {
 public:
     StallWatch()
     {
-        QObject::connect(&m_ticker, &QTimer::timeout, [this] {
-            m_longest = std::max(m_longest, m_sinceLast.restart());
-        });
+        QObject::connect(&m_ticker, &QTimer::timeout, [this] { turned(); });
         m_ticker.start(1);
         m_sinceLast.start();
+        m_lastCpu = threadCpuNanoseconds();
     }
-    qint64 longestMilliseconds() const { return m_longest; }
+    void report(benchmark::State &state) const
+    {
+        state.counters["longest_stall_ms"] = double(m_longestStall) / 1e6;
+        state.counters["longest_cpu_slice_ms"] = double(m_longestCpuSlice) / 1e6;
+        state.counters["cpu_in_longest_stall_ms"] = double(m_cpuInLongestStall) / 1e6;
+    }
 
 private:
+    void turned()
+    {
+        const qint64 wall = m_sinceLast.nsecsElapsed();
+        m_sinceLast.restart();
+        const qint64 cpu = threadCpuNanoseconds();
+        const qint64 slice = cpu - std::exchange(m_lastCpu, cpu);
+        m_longestCpuSlice = std::max(m_longestCpuSlice, slice);
+        if (wall > m_longestStall) {
+            m_longestStall = wall;
+            m_cpuInLongestStall = slice;
+        }
+    }
+
     QTimer m_ticker;
     QElapsedTimer m_sinceLast;
-    qint64 m_longest = 0;
+    qint64 m_lastCpu = 0;
+    qint64 m_longestStall = 0;
+    qint64 m_longestCpuSlice = 0;
+    qint64 m_cpuInLongestStall = 0;
 };
 
 void runExport(benchmark::State &state, Export exportBook)
@@ -188,7 +224,7 @@ void runExport(benchmark::State &state, Export exportBook)
     StallWatch stalls;
     for (auto _ : state)
         path = exportBook(*bench.book, {}).path;
-    state.counters["longest_stall_ms"] = double(stalls.longestMilliseconds());
+    stalls.report(state);
     state.counters["peak_rss_MB"] = peakRssMegabytes();
     state.counters["output_KB"] = double(QFileInfo(path).size()) / 1024.0;
     state.counters["KB_per_page"] = double(QFileInfo(path).size()) / 1024.0 / double(state.range(0) + 1);

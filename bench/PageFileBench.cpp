@@ -5,6 +5,7 @@
 #include "platform/PropertyList.h"
 #include "store/StoreLock.h"
 #include "store/StoryPage.h"
+#include "support/PageContentFile.h"
 
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -24,9 +25,9 @@ struct LargePage {
 
     LargePage()
     {
-        page = std::make_unique<StoryPage>(QStringLiteral("P"), dir.path());
+        const StoryPage drawn(QStringLiteral("P"), dir.path());
+        PageContent content = fwtest::contentOf(drawn);
         QRandomGenerator random(7);
-        QList<StoryLine> lines;
         for (int s = 0; s < 1000; ++s) {
             StoryLine line(s % 29, s % 6, s % 4);
             QList<QPointF> points;
@@ -34,19 +35,17 @@ struct LargePage {
                 // Touch positions come at half-point steps on a 2x screen.
                 points.append({random.bounded(2048) / 2.0, random.bounded(1356) / 2.0});
             line.setVertexes(points);
-            lines.append(line);
+            content.lines.append(line);
         }
-        page->setLines(lines);
-        StoryPage::ImageList items;
         for (int i = 0; i < 50; ++i) {
             auto item = std::make_shared<StoryImage>();
             item->setImagePath(QStringLiteral("0F6D7A1E-2B1C-4C11-9E7F-%1.png").arg(i, 12, 10, QLatin1Char('0')));
             item->setTransform(QTransform().translate(i * 3.7, i * 1.3).rotate(i * 7.1).scale(0.42, 0.42));
             item->setAboveDrawing(i % 2 == 0);
-            items.append(item);
+            content.images.append(item);
         }
-        page->setImages(items);
-        page->save();
+        fwtest::writePageFile(drawn, content);
+        page = std::make_unique<StoryPage>(QStringLiteral("P"), dir.path());
     }
 };
 
@@ -63,22 +62,20 @@ void setBytes(benchmark::State &state)
     state.counters["file_MB"] = double(bytes) / 1e6;
 }
 
-// Every save below changes the page (its background colour, in memory only),
-// so the file is written; bytes equal to the file on disk would not be.
-void changeContent(StoryPage &page)
+// Every save below changes the page (its subtitle, through the page's own
+// operation, which saves), so the file is written; bytes equal to the file on
+// disk would not be.
+void changeAndSave(StoryPage &page)
 {
-    page.setCurrentBackgroundColor(page.currentBackgroundColor() == 1 ? 2 : 1);
-    page.setPageDidChange(true);
+    page.setPageTitle(page.title() == QLatin1String("a") ? QStringLiteral("bb") : QStringLiteral("a"));
 }
 
 // A save after a stroke: every earlier stroke keeps its serialised form.
 void BM_PageSave(benchmark::State &state)
 {
     StoryPage &page = *largePage().page;
-    for (auto _ : state) {
-        changeContent(page);
-        benchmark::DoNotOptimize(page.save());
-    }
+    for (auto _ : state)
+        changeAndSave(page);
     setBytes(state);
 }
 BENCHMARK(BM_PageSave)->Unit(benchmark::kMillisecond)->ComputeStatistics("median", [](const std::vector<double> &v) {
@@ -87,15 +84,14 @@ BENCHMARK(BM_PageSave)->Unit(benchmark::kMillisecond)->ComputeStatistics("median
     return s[s.size() / 2];
 })->Repetitions(9)->DisplayAggregatesOnly(true);
 
-// The first save of freshly loaded strokes, which serialises every point.
+// The first save of a page just read from its file.
 void BM_PageSaveCold(benchmark::State &state)
 {
     for (auto _ : state) {
         state.PauseTiming();
         StoryPage page(QStringLiteral("P"), largePage().dir.path());
-        changeContent(page);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(page.save());
+        changeAndSave(page);
     }
     setBytes(state);
 }

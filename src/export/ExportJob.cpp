@@ -10,10 +10,40 @@
 #include "store/BookPackage.h"
 #include "store/StoryBook.h"
 
+#include "platform/Logging.h"
+
 #include <QDir>
 #include <QFile>
 
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#endif
+
+#include <algorithm>
+
 namespace {
+// The export and every thread it starts (frame workers, the encoder's own)
+// give way to the window's thread: on a busy machine the export takes longer
+// rather than the window turning slower. On Linux the nice value belongs to
+// one thread and the threads it starts inherit it; QThread's priorities
+// have no effect there.
+void giveWayToTheWindow()
+{
+#ifdef Q_OS_LINUX
+    constexpr int kNiceStep = 10;
+    constexpr int kNicest = 19;
+    errno = 0;
+    const int nice = getpriority(PRIO_PROCESS, id_t(gettid()));
+    if (errno == 0 && setpriority(PRIO_PROCESS, id_t(gettid()), std::min(nice + kNiceStep, kNicest)) == 0)
+        return;
+    qCDebug(lcExport) << "the export runs at the window's priority:" << std::strerror(errno);
+#endif
+}
+
 QString folderKind(ExportJob::Kind kind)
 {
     switch (kind) {
@@ -80,6 +110,7 @@ void ExportJob::start()
     if (m_thread.joinable() || m_finished)
         return;
     m_thread = std::thread([this] {
+        giveWayToTheWindow();
         const ExportResult result = run();
         QMetaObject::invokeMethod(this, [this, result] { deliver(result); }, Qt::QueuedConnection);
     });

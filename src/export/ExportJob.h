@@ -12,8 +12,8 @@
 class ExportSource;
 class StoryBook;
 
-// One export of a book, run on a thread of its own so the window's event
-// loop keeps turning: a movie, a PDF book, an image sequence or a book
+// One export of a book, run on a thread of its own, below the window's
+// priority, so the window's event loop keeps turning: a movie, a PDF book, an image sequence or a book
 // package. It reads the book from its folder (never the page objects an open
 // editor holds), tells its progress (picture k of n) and ends with the
 // written file's path or, when it failed or was cancelled, a reason in plain

@@ -145,13 +145,16 @@ qreal VideoFrameRenderer::pageScale(QSize frameSize) const
     return pageReduction(m_device, frameSize) * m_device.scale() / kPageViewShrink;
 }
 
-VideoFrameRenderer::PageCapture VideoFrameRenderer::capturePage(StoryPage &page, QSize frameSize,
+VideoFrameRenderer::PageCapture VideoFrameRenderer::capturePage(const StoryPage &page, QSize frameSize,
                                                                int pageIndex) const
 {
-    page.setCurrentImageWithACurrentImage(-1);
-    QImage picture = PageRenderer::render(page, pageScale(frameSize));
-    page.setImages({});
-    return makeCapture(std::move(picture), page, frameSize, pageIndex, factsOf(page.book()));
+    // Every change of a page is saved at once, so the page as stored is the
+    // page as shown. Read into an object of its own, which goes with its
+    // items once drawn, it is unselected, and the caller's page (perhaps the
+    // one an editor shows) keeps its items and selection.
+    StoryPage stored(page._id(), page.superPath());
+    QImage picture = PageRenderer::render(stored, pageScale(frameSize));
+    return makeCapture(std::move(picture), stored, frameSize, pageIndex, factsOf(page.book()));
 }
 
 VideoFrameRenderer::PageCapture VideoFrameRenderer::captureStoredPage(const StoryPage &page, QSize frameSize,
@@ -224,7 +227,7 @@ QImage VideoFrameRenderer::composeBackPage(std::optional<int> coverColor, QSize 
     return frame;
 }
 
-QImage VideoFrameRenderer::generatePageVideoFrameImageWithAFrameSize(StoryPage &page, QSize frameSize,
+QImage VideoFrameRenderer::generatePageVideoFrameImageWithAFrameSize(const StoryPage &page, QSize frameSize,
                                                                     int pageIndex)
 {
     const PageCapture capture = capturePage(page, frameSize, pageIndex);

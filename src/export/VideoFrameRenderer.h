@@ -50,9 +50,9 @@ public:
     // no alpha channel.
     explicit VideoFrameRenderer(const DeviceProfile &device, QColor paper = Qt::transparent);
 
-    // The page drawn without selection; its items are dropped from memory
-    // afterwards: it is meant for pages loaded for an export.
-    PageCapture capturePage(StoryPage &page, QSize frameSize, int pageIndex) const;
+    // The page drawn without selection, as read from its folder; the page
+    // object given is left as it is.
+    PageCapture capturePage(const StoryPage &page, QSize frameSize, int pageIndex) const;
     // The page drawn from its model (ModelPageRenderer), on any thread; what
     // could not be read is added to problems.
     PageCapture captureStoredPage(const StoryPage &page, QSize frameSize, int pageIndex, const BookFacts &book,
@@ -64,10 +64,9 @@ public:
     QImage composePage(const PageCapture &capture, QSize frameSize) const;
     QImage composeBackPage(std::optional<int> coverColor, QSize frameSize) const;
 
-    // The page's frame at its index in the book (0: the front page). The page
-    // is drawn without selection and its items are dropped from memory
-    // afterwards: it is meant for pages loaded for an export.
-    QImage generatePageVideoFrameImageWithAFrameSize(StoryPage &page, QSize frameSize, int pageIndex);
+    // The page's frame at its index in the book (0: the front page), drawn
+    // as capturePage draws it.
+    QImage generatePageVideoFrameImageWithAFrameSize(const StoryPage &page, QSize frameSize, int pageIndex);
     // The book's back page; fully transparent when the book has no cover colour.
     QImage generateBackPageVideoFrameImage(QSize frameSize, const StoryBook &book);
 

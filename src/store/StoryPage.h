@@ -61,18 +61,10 @@ public:
     bool canUndo() const { return m_history.canUndo(); }
     bool canRedo() const { return m_history.canRedo(); }
     bool pageDidChange() const { return m_pageDidChange; }
-    void setPageDidChange(bool changed) { m_pageDidChange = changed; }
     int currentBackgroundColor() const { return m_content.bgColor; }
     const QString &currentBgImagePath() const { return m_content.bgImage; }
     int currentAction() const { return m_history.currentAction(); }
     int currentImage() const { return m_currentImage; }
-
-    // Building a page in memory (imports, exports' scratch pages, tests):
-    // these set the field alone, neither saving, recording nor announcing.
-    void setLines(const QList<StoryLine> &lines) { m_content.lines = lines; }
-    void setImages(const ImageList &images) { m_content.images = images; }
-    void setCurrentBackgroundColor(int color) { m_content.bgColor = color; }
-    void setCurrentBgImagePath(const QString &path) { m_content.bgImage = path; }
 
     // The tool the next stroke is drawn with; written with the page's next save.
     int currentColor() const { return m_currentColor; }

@@ -12,6 +12,13 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <limits>
+
 namespace {
 
 using Kind = ExportJob::Kind;
@@ -118,19 +125,45 @@ TEST_F(ExportJobTest, FinishesPastWhatCannotBeReadAndNamesThePages)
     }
 }
 
-TEST_F(ExportJobTest, RunsBesideTheEventLoopAndLeavesTheBooksPageObjectsAlone)
+// The nice value of one thread of this process (Linux keeps one a thread).
+int niceOf(id_t thread)
+{
+    errno = 0;
+    const int nice = getpriority(PRIO_PROCESS, thread);
+    return errno == 0 ? nice : std::numeric_limits<int>::min();
+}
+
+int highestNiceOfThisProcess()
+{
+    int highest = std::numeric_limits<int>::min();
+    for (const QString &thread : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        highest = std::max(highest, niceOf(id_t(thread.toInt())));
+    return highest;
+}
+
+TEST_F(ExportJobTest, RunsBesideTheEventLoopBelowItsPriorityAndLeavesTheBooksPageObjectsAlone)
 {
     auto book = makeBook(QStringLiteral("Ann"), QStringLiteral("Open"), {std::nullopt, std::nullopt, std::nullopt});
     const StoryBook::PageList open = book->pages();
+    const int windowNice = niceOf(id_t(gettid()));
     ExportJob job(*book, Kind::Movie);
     int turns = 0;
+    int exportNice = windowNice;
     QTimer ticker;
-    QObject::connect(&ticker, &QTimer::timeout, [&] { ++turns; });
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        ++turns;
+        exportNice = std::max(exportNice, highestNiceOfThisProcess());
+    });
     ticker.start(5);
     const ExportResult result = finish(job);
     EXPECT_TRUE(result.succeeded) << qPrintable(result.reason);
     EXPECT_GT(turns, 3) << "the event loop turned while the movie was written";
     EXPECT_EQ(book->pages(), open);
+    // A test run at the lowest priority already leaves nothing to give.
+    if (windowNice < 19) {
+        EXPECT_GT(exportNice, windowNice) << "the export's threads give way to the window's";
+    }
+    EXPECT_EQ(niceOf(id_t(gettid())), windowNice);
 }
 
 // The last picture of an exported file (the back page), as a viewer shows it.

@@ -17,10 +17,8 @@ protected:
     {
         auto book = makeBook(QStringLiteral("Ann"), QStringLiteral("Trip"), QList<std::optional<double>>(pages),
                              cover);
-        for (const auto &page : book->pages()) {
-            page->setCurrentBackgroundColor(1);
-            page->save();
-        }
+        for (const auto &page : book->pages())
+            page->setCurrentBackgroundColorWithColor(1);
         book->loadPages();
         return book;
     }
@@ -85,8 +83,24 @@ TEST_F(FrameRendering, SubtitleBarOnlyOnLaterPagesWithATitle)
         auto page = book->pages()[c.index];
         const QImage frame = renderer.generatePageVideoFrameImageWithAFrameSize(*page, hd, c.index);
         EXPECT_EQ(!isBlack(frame.pixel(inBar)), c.bar) << c.index;
-        EXPECT_TRUE(page->images().isEmpty());
     }
+}
+
+// The frame is drawn from the page as stored; the page object asked for it,
+// which may be the one an editor shows, keeps its items and its selection.
+TEST_F(FrameRendering, DrawingAFrameLeavesThePageAsItWas)
+{
+    auto book = blackBook(2);
+    StoryPage &page = *book->pages()[1];
+    QImage white(300, 300, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    page.addImageWithAImage(white);
+    ASSERT_EQ(page.currentImage(), 0);
+    VideoFrameRenderer renderer(DeviceProfile::tablet());
+    const QImage frame = renderer.generatePageVideoFrameImageWithAFrameSize(page, hd, 1);
+    EXPECT_EQ(frame.pixel(960, 540), qRgb(255, 255, 255)) << "the item sits in the page's middle";
+    EXPECT_EQ(page.images().size(), 1);
+    EXPECT_EQ(page.currentImage(), 0);
 }
 
 TEST_F(FrameRendering, FrontPageCarriesTheAuthorBadge)

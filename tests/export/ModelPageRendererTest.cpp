@@ -69,16 +69,14 @@ TEST_F(ModelPageRendererTest, DrawsThePageAsTheCanvasShowsIt)
     over->setIsFlipped(true);
     over->setTransform(QTransform().translate(150, -60).rotate(30).scale(2, 1.5));
     under->setTransform(QTransform().translate(-200, 90).scale(1.5, 1.5));
-    QList<StoryLine> lines;
     for (const int style : {StrokeStyle::Pencil, StrokeStyle::Brush, StrokeStyle::Marker, StrokeStyle::Eraser}) {
         StoryLine line(7 + style, 2, style);
         QList<QPointF> points;
         for (int p = 0; p < 40; ++p)
             points.append(QPointF(100 + p * 20, 100 + style * 120 + 30 * std::sin(p / 4.0)));
         line.setVertexes(points);
-        lines.append(line);
+        dressed->addLineWithALine(line);
     }
-    dressed->setLines(lines);
     dressed->setCurrentImageWithACurrentImage(-1);
 
     ModelPageRenderer model(kExportScale);

@@ -7,6 +7,7 @@
 #include "store/StoryPage.h"
 #include "store/StoryUser.h"
 #include "support/FileLimits.h"
+#include "support/PageContentFile.h"
 #include "support/TempStore.h"
 #include "support/ZipFixture.h"
 
@@ -83,10 +84,11 @@ protected:
         auto item = std::make_shared<StoryImage>();
         item->setImagePath(first->imagesFolderPath() + QStringLiteral("/sticker.png"));
         item->setTransform(QTransform::fromScale(0.5, 0.5));
-        first->setImages({item});
-        first->setCurrentBgImagePath(QStringLiteral("img_0003"));
+        PageContent content = fwtest::contentOf(*first);
+        content.images = {item};
+        content.bgImage = QStringLiteral("img_0003");
         writeText(first->imagesFolderPath() + QStringLiteral("/img_0003.png"), "background");
-        first->save();
+        EXPECT_TRUE(fwtest::storePageContent(*first, content));
         return book;
     }
 

@@ -25,10 +25,7 @@ const fwtest::ChildRegistration saveLoop(QStringLiteral("save-loop"), [](const Q
         }
         StoryLine line(i % 29, i % 6, i % 4);
         line.setVertexes(QList<QPointF>(200, QPointF(i, i * 0.5)));
-        auto lines = page.lines();
-        lines.append(line);
-        page.setLines(lines);
-        page.save();
+        page.addLineWithALine(line);
     }
     return 0;
 });

@@ -277,11 +277,12 @@ TEST_F(PageEditingTest, EveryChangeIsSavedAtOnce)
         {"recording", [](StoryPage &p) { p.addRecording(); }, 0, [](const StoryPage &) { return true; }},
     };
     for (const auto &c : cases) {
-        auto page = newPage();
-        page->addLineWithALine(stroke(1));
-        page->addImageWithAImage(picture(8, 8));
-        page->setCurrentImageWithACurrentImage(-1);
-        page->setPageDidChange(false);
+        auto drawn = newPage();
+        drawn->addLineWithALine(stroke(1));
+        drawn->addImageWithAImage(picture(8, 8));
+        // Read afresh, the page starts unchanged.
+        auto page = reread(*drawn);
+        ASSERT_FALSE(page->pageDidChange()) << c.name;
         const qsizetype steps = page->history().size();
         c.change(*page);
         EXPECT_EQ(page->history().size() - steps, c.undoSteps) << c.name;
@@ -293,13 +294,14 @@ TEST_F(PageEditingTest, EveryChangeIsSavedAtOnce)
 
 TEST_F(PageEditingTest, SelectingAndChoosingNoBackgroundChangeNothing)
 {
-    auto page = newPage();
-    page->addImageWithAImage(picture(8, 8));
-    page->setPageDidChange(false);
+    auto drawn = newPage();
+    drawn->addImageWithAImage(picture(8, 8));
+    auto page = reread(*drawn);
+    page->setCurrentImageWithACurrentImage(0);
     page->setCurrentImageWithACurrentImage(-1);
     page->setCurrentBgImagePathWithPath(std::nullopt);
     EXPECT_FALSE(page->pageDidChange());
-    EXPECT_EQ(page->history().size(), 2);
+    EXPECT_EQ(page->history().size(), 1);
     EXPECT_TRUE(page->currentBgImagePath().isEmpty());
 }
 

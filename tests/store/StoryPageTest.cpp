@@ -1,8 +1,10 @@
 #include "platform/PropertyList.h"
 #include "platform/TextForms.h"
+#include "store/PageFile.h"
 #include "store/StoryBook.h"
 #include "store/StoryImage.h"
 #include "store/StoryPage.h"
+#include "support/PageContentFile.h"
 #include "support/TempStore.h"
 
 #include <QDir>
@@ -133,21 +135,19 @@ TEST_F(StoryPageTest, GeometryFollowsTheDevice)
 
 TEST_F(StoryPageTest, FastFileIsTheStandardPropertyList)
 {
-    StoryPage page(std::nullopt, bookFolder());
     StoryLine line(4, 2, 1);
     line.setVertexes({{1.5, 2}, {100, 40.25}});
     StoryLine pen(4, 2, 2);
     pen.appendVertex({1, 2}, 0.125);
     pen.appendVertex({3, 4}, 1);
-    page.setLines({line, StoryLine(0, 0, 0), pen});
     auto item = std::make_shared<StoryImage>();
     item->setImagePath(QStringLiteral("a & <b>.png"));
     item->setTransform(QTransform(0.64, 0, 0, 0.64, 10, 20));
-    page.setImages({item});
-    page.setPageTitle(QStringLiteral("Fish & <chips>"));
-    QFile file(page.metaPath());
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), PropertyList::toXml(*page.dictionaryRepresentation()));
+    PageContent content;
+    content.lines = {line, StoryLine(0, 0, 0), pen};
+    content.images = {item};
+    content.title = QStringLiteral("Fish & <chips>");
+    EXPECT_EQ(PageFile::bytes(content), PropertyList::toXml(PageFile::dictionary(content)));
 }
 
 TEST_F(StoryPageTest, StrokesAndItemsRoundTripThroughTheFile)
@@ -155,7 +155,6 @@ TEST_F(StoryPageTest, StrokesAndItemsRoundTripThroughTheFile)
     StoryPage page(std::nullopt, bookFolder());
     StoryLine line(27, 3, 2);
     line.setVertexes({{0.1, 0.2}, {1023.5, 677}});
-    page.setLines({line});
     auto item = std::make_shared<StoryImage>();
     item->setTransform(QTransform().rotate(30).scale(0.5, 0.5));
     item->setAboveDrawing(true);
@@ -163,8 +162,10 @@ TEST_F(StoryPageTest, StrokesAndItemsRoundTripThroughTheFile)
     item->setText(QStringLiteral("Hi"));
     item->setFontName(QStringLiteral("Lato"));
     item->setTextColor(4);
-    page.setImages({item});
-    ASSERT_TRUE(page.save());
+    PageContent content = fwtest::contentOf(page);
+    content.lines = {line};
+    content.images = {item};
+    ASSERT_TRUE(fwtest::writePageFile(page, content));
 
     StoryPage loaded(page._id(), bookFolder());
     ASSERT_EQ(loaded.lines().size(), 1);
@@ -194,8 +195,7 @@ TEST_F(StoryPageTest, SnapshotsShareStrokeData)
     StoryPage page(std::nullopt, bookFolder());
     StoryLine line(1, 1, 1);
     line.setVertexes(QList<QPointF>(100, QPointF(1, 1)));
-    page.setLines({line});
-    page.pushToHistory();
+    page.addLineWithALine(line);
     page.pushToHistory();
     ASSERT_EQ(page.history().size(), 3);
     EXPECT_TRUE(page.history()[1].lines[0].sharesDataWith(page.lines()[0]));
