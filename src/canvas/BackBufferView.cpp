@@ -1,6 +1,7 @@
 #include "canvas/BackBufferView.h"
 
 #include "canvas/BitmapContext.h"
+#include "canvas/DevicePixels.h"
 #include "canvas/LiveStroke.h"
 #include "canvas/StrokeStyle.h"
 #include "platform/DeviceProfile.h"
@@ -41,7 +42,7 @@ void BackBufferView::paint(QPainter *painter, const QStyleOptionGraphicsItem *op
 void BackBufferView::drawContents(QPainter &painter, const QRectF &area)
 {
     const QImage &shown = imageBackAtScale(painter.deviceTransform().m11());
-    if (!shown.isNull()) {
+    if (!shown.isNull() && !DevicePixels::drawPart(painter, area, shown)) {
         const qreal sx = shown.width() / m_size.width();
         const qreal sy = shown.height() / m_size.height();
         const QRectF source(area.x() * sx, area.y() * sy, area.width() * sx, area.height() * sy);
@@ -51,23 +52,25 @@ void BackBufferView::drawContents(QPainter &painter, const QRectF &area)
         m_currentLine->drawInContext(painter, area);
 }
 
+// The layer covers the device pixels of area, so that it is copied onto the
+// screen pixel for pixel.
 void BackBufferView::paintThroughLayer(QPainter &painter, const QRectF &area)
 {
-    const qreal scale = painter.deviceTransform().m11() > 0 ? painter.deviceTransform().m11() : 1;
-    const QSize pixels(pixelsCovering(area.width(), scale), pixelsCovering(area.height(), scale));
+    const QRect pixels = DevicePixels::covered(painter, area);
+    if (pixels.isEmpty())
+        return;
     if (m_layerMemory.width() < pixels.width() || m_layerMemory.height() < pixels.height())
-        m_layerMemory = QImage(pixels.expandedTo(m_layerMemory.size()), QImage::Format_ARGB32_Premultiplied);
+        m_layerMemory = QImage(pixels.size().expandedTo(m_layerMemory.size()), QImage::Format_ARGB32_Premultiplied);
     QImage layer(m_layerMemory.bits(), pixels.width(), pixels.height(), m_layerMemory.bytesPerLine(),
                  QImage::Format_ARGB32_Premultiplied);
-    layer.setDevicePixelRatio(scale);
     layer.fill(Qt::transparent);
     {
         QPainter layerPainter(&layer);
         layerPainter.setRenderHints(painter.renderHints());
-        layerPainter.translate(-area.topLeft());
+        layerPainter.setTransform(painter.deviceTransform() * QTransform::fromTranslate(-pixels.x(), -pixels.y()));
         drawContents(layerPainter, area);
     }
-    painter.drawImage(area, layer);
+    DevicePixels::blit(painter, pixels.topLeft(), layer);
 }
 
 const QImage &BackBufferView::imageBackAtScale(qreal scale)

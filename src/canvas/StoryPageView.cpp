@@ -2,6 +2,7 @@
 
 #include "canvas/BackBufferView.h"
 #include "canvas/BitmapContext.h"
+#include "canvas/DevicePixels.h"
 #include "canvas/BrushPalette.h"
 #include "canvas/LiveStroke.h"
 #include "canvas/AreaFilteredPicture.h"
@@ -96,6 +97,8 @@ void StoryPageView::paint(QPainter *painter, const QStyleOptionGraphicsItem *opt
     if (area.isEmpty())
         return;
     const QImage &background = backgroundAtScale(pixelScaleOf(*painter));
+    if (DevicePixels::drawPart(*painter, area, background))
+        return;
     const qreal scale = background.devicePixelRatio();
     painter->drawImage(area, background,
                        QRectF(area.x() * scale, area.y() * scale, area.width() * scale, area.height() * scale));

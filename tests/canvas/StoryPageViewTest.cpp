@@ -445,6 +445,54 @@ TEST_F(StoryPageViewTest, TheLiveStrokeLooksAsItDoesOnceFinished)
     }
 }
 
+// The page as the canvas shows it at two pixels per point, repainted piece
+// by piece as the live stroke repaints it.
+QImage shownInPieces(QWidget &canvas, QSize piece)
+{
+    QImage shown(canvas.size() * 2, QImage::Format_ARGB32_Premultiplied);
+    shown.setDevicePixelRatio(2);
+    shown.fill(Qt::transparent);
+    for (int y = 0; y < canvas.height(); y += piece.height()) {
+        for (int x = 0; x < canvas.width(); x += piece.width())
+            canvas.render(&shown, QPoint(x, y), QRegion(QRect(QPoint(x, y), piece)));
+    }
+    return shown;
+}
+
+int largestDifference(const QImage &a, const QImage &b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            largest = std::max({largest, qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q)),
+                                qAbs(qBlue(p) - qBlue(q)), qAbs(qAlpha(p) - qAlpha(q))});
+        }
+    }
+    return largest;
+}
+
+// On a screen of two pixels per point, the eraser shown live, repainted in
+// small pieces, shows what the finished page shows: its layer lands on
+// whole device pixels, with no seam where the pieces meet.
+TEST_F(StoryPageViewTest, TheLiveEraserShowsWhatTheFinishedPageShowsAtTwoPixelsPerPoint)
+{
+    page().setCurrentBackgroundColorWithColor(19);
+    chooseTool(StrokeStyle::Marker, 4, black);
+    for (int y = 150; y <= 450; y += 60)
+        touchDrag(line({100, qreal(y)}, {900, qreal(y + 20)}, 20));
+    chooseTool(StrokeStyle::Eraser, 1, black);
+    QTest::touchEvent(viewport(), touchScreen).press(0, {150, 200});
+    for (int i = 1; i <= 30; ++i)
+        QTest::touchEvent(viewport(), touchScreen).move(0, QPoint(150 + i * 23, 250 + (i % 5) * 30 - (i % 3) * 40));
+    const QImage live = shownInPieces(canvas(), QSize(53, 41));
+    QTest::touchEvent(viewport(), touchScreen).release(0, {840, 300});
+    const QImage finished = shownInPieces(canvas(), canvas().size());
+    EXPECT_LE(largestDifference(live, finished), 2);
+    // The eraser went through: the background shows where ink was.
+    EXPECT_EQ(finished.pixelColor(2 * 150 + 20, 2 * 210), BrushPalette::colorForIndex(19));
+}
+
 // The child: paints one stroke with the mouse on a page and is killed at once.
 const fwtest::ChildRegistration paintAndDie(QStringLiteral("paint-and-die"), [](const QStringList &args) {
     StoryPage page(args.value(0), args.value(1));
