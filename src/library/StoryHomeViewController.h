@@ -1,5 +1,7 @@
 #pragma once
 
+#include "library/StoryAuthorButton.h"
+#include "library/StoryCreateAuthorViewController.h"
 #include "library/StoryCreateAuthorViewControllerDelegate.h"
 #include "library/StoryHomeCellDelegate.h"
 #include "shell/PopoverTransitioningDelegate.h"
@@ -13,9 +15,7 @@
 
 class AuthorGridView;
 class AuthorListModel;
-class StoryAuthorButton;
 class StoryButton;
-class StoryCreateAuthorViewController;
 class StoryDataManager;
 class StoryHomeCell;
 class StoryProgressOverlay;
