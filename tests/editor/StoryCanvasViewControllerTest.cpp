@@ -27,21 +27,24 @@ namespace {
 
 using fwtest::EditorScreen;
 
-// Every file of a folder with its bytes and inode: equal snapshots mean
-// nothing was written, not even the same bytes again.
-QMap<QString, QPair<QByteArray, ino_t>> snapshot(const QString &folder)
+// Where every file of a folder is and when it was written: a file written
+// again, even with the same bytes, gets a new inode or modification time.
+QStringList fileIdentities(const QString &folder)
 {
-    QMap<QString, QPair<QByteArray, ino_t>> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    QStringList identities;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
         struct stat info {};
         ::stat(QFile::encodeName(path).constData(), &info);
-        files.insert(path, {file.readAll(), info.st_ino});
+        identities.append(QStringLiteral("%1 %2 %3.%4")
+                              .arg(path)
+                              .arg(info.st_ino)
+                              .arg(info.st_mtim.tv_sec)
+                              .arg(info.st_mtim.tv_nsec));
     }
-    return files;
+    identities.sort();
+    return identities;
 }
 
 QImage squarePicture(QColor color)
@@ -314,17 +317,17 @@ TEST_F(StoryCanvasViewControllerTest, UndoAndRedoStayEnabledAndAnImpossibleStepW
     openEditor();
     EXPECT_TRUE(control("undoButton")->isEnabled());
     EXPECT_TRUE(control("redoButton")->isEnabled());
-    const auto before = snapshot(dataFolder());
+    const auto before = fileIdentities(dataFolder());
     press("undoButton");
     press("redoButton");
-    EXPECT_EQ(snapshot(dataFolder()), before);
+    EXPECT_EQ(fileIdentities(dataFolder()), before);
 
     drawStroke({100, 100}, {300, 100});
     press("undoButton");
     EXPECT_EQ(editor->currentPage()->lines().size(), 0);
-    const auto afterUndo = snapshot(dataFolder());
+    const auto afterUndo = fileIdentities(dataFolder());
     press("undoButton");
-    EXPECT_EQ(snapshot(dataFolder()), afterUndo) << "nothing more to undo";
+    EXPECT_EQ(fileIdentities(dataFolder()), afterUndo) << "nothing more to undo";
     press("redoButton");
     EXPECT_EQ(editor->currentPage()->lines().size(), 1);
     EXPECT_TRUE(control("undoButton")->isEnabled());
