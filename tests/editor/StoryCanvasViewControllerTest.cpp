@@ -5,7 +5,9 @@
 #include "editor/BrushesButton.h"
 #include "editor/CanvasToolsViewController.h"
 #include "editor/StoryChooseColorView.h"
+#include "shell/CameraAvailability.h"
 #include "shell/ColorButton.h"
+#include "shell/PictureChooser.h"
 #include "shell/ReviewActivity.h"
 #include "shell/ReviewActivitySink.h"
 #include "shell/StoryImageButton.h"
@@ -14,7 +16,9 @@
 #include "editor/EditorScreen.h"
 
 #include <QDirIterator>
+#include <QBuffer>
 #include <QGraphicsRectItem>
+#include <QLineEdit>
 #include <QLabel>
 #include <QSignalSpy>
 
@@ -457,6 +461,60 @@ TEST_F(StoryCanvasViewControllerTest, ButtonsOfLaterPanelsAnswerQuietly)
         EXPECT_FALSE(shownAlert());
         EXPECT_EQ(editor->currentPage(), &page(0));
     }
+}
+
+QByteArray pngBytes(QSize size)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    squarePicture(Qt::darkGreen).scaled(size).save(&buffer, "PNG");
+    return bytes;
+}
+
+TEST_F(StoryCanvasViewControllerTest, PhotoFromThePictureFolderIsPlacedOrRefusedWithAReason)
+{
+    const QByteArray photo = pngBytes(QSize(400, 300));
+    const std::tuple<const char *, QByteArray, bool> cases[] = {
+        {"photo.png", photo, true},
+        {"notes.png", QByteArray("not a picture at all"), false},
+        {"cut.png", photo.left(photo.size() / 2), false},
+    };
+    for (const auto &[name, bytes, placed] : cases) {
+        SCOPED_TRACE(name);
+        makePages(1);
+        openEditor();
+        const QString path = temporary() + QLatin1Char('/') + QLatin1String(name);
+        writeText(path, bytes);
+        editor->openPhotoLibrary();
+        auto *chooser = editor->findChild<PictureChooser *>();
+        ASSERT_TRUE(chooser);
+        auto *fileName = chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        ASSERT_TRUE(fileName);
+        // Set whole, so that no completion list takes the Return key.
+        fileName->setText(path);
+        QTest::keyClick(fileName, Qt::Key_Return);
+        EXPECT_EQ(editor->currentPage()->images().size(), placed ? 1 : 0);
+        StoryAlertController *alert = shownAlert();
+        EXPECT_EQ(alert != nullptr, !placed);
+        if (alert) {
+            EXPECT_EQ(alert->title(), QStringLiteral("This picture cannot be used"));
+            EXPECT_FALSE(alert->message().isEmpty());
+        }
+    }
+}
+
+TEST_F(StoryCanvasViewControllerTest, WithoutACameraTheCameraChoiceDoesNothing)
+{
+    if (CameraAvailability::hasCamera())
+        GTEST_SKIP() << "this machine has a camera";
+    makePages(1);
+    openEditor();
+    editor->openCamera();
+    EXPECT_FALSE(editor->findChild<StoryPopupViewController *>());
+    EXPECT_FALSE(shownAlert());
+    EXPECT_TRUE(editor->currentPage()->images().isEmpty());
+    EXPECT_EQ(editor->currentPage(), &page(0));
 }
 
 TEST_F(StoryCanvasViewControllerTest, ThousandStrokePageOpensAndPaints)
