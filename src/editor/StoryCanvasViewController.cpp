@@ -477,20 +477,22 @@ void StoryCanvasViewController::actionRemoveRecording()
 
 void StoryCanvasViewController::actionUndo()
 {
-    if (!m_currentPage)
-        return;
-    if (m_canvas)
-        m_canvas->pageView().input().finishWheelGesture();
-    m_currentPage->undo();
+    stepThroughHistory(&StoryPage::undo);
 }
 
 void StoryCanvasViewController::actionRedo()
 {
+    stepThroughHistory(&StoryPage::redo);
+}
+
+void StoryCanvasViewController::stepThroughHistory(bool (StoryPage::*step)())
+{
     if (!m_currentPage)
         return;
+    // A wheel gesture still running on an item is its own undo step.
     if (m_canvas)
         m_canvas->pageView().input().finishWheelGesture();
-    m_currentPage->redo();
+    (m_currentPage.get()->*step)();
 }
 
 void StoryCanvasViewController::deleteSelectedItem()

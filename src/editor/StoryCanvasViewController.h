@@ -115,6 +115,7 @@ private:
     // The next touch paints; a selected item keeps its frame.
     void letNextTouchPaint();
     void openToolsPanel(ToolsMode mode);
+    void stepThroughHistory(bool (StoryPage::*step)());
     void deleteSelectedItem();
     void escape();
     void checkPageSaved();

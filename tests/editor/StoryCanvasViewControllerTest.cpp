@@ -5,7 +5,9 @@
 #include "editor/BrushesButton.h"
 #include "editor/CanvasToolsViewController.h"
 #include "editor/StoryChooseColorView.h"
+#include "shell/CameraAvailability.h"
 #include "shell/ColorButton.h"
+#include "shell/PictureChooser.h"
 #include "shell/ReviewActivity.h"
 #include "shell/ReviewActivitySink.h"
 #include "shell/StoryImageButton.h"
@@ -14,7 +16,9 @@
 #include "editor/EditorScreen.h"
 
 #include <QDirIterator>
+#include <QBuffer>
 #include <QGraphicsRectItem>
+#include <QLineEdit>
 #include <QLabel>
 #include <QSignalSpy>
 
@@ -27,21 +31,24 @@ namespace {
 
 using fwtest::EditorScreen;
 
-// Every file of a folder with its bytes and inode: equal snapshots mean
-// nothing was written, not even the same bytes again.
-QMap<QString, QPair<QByteArray, ino_t>> snapshot(const QString &folder)
+// Where every file of a folder is and when it was written: a file written
+// again, even with the same bytes, gets a new inode or modification time.
+QStringList fileIdentities(const QString &folder)
 {
-    QMap<QString, QPair<QByteArray, ino_t>> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    QStringList identities;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
         struct stat info {};
         ::stat(QFile::encodeName(path).constData(), &info);
-        files.insert(path, {file.readAll(), info.st_ino});
+        identities.append(QStringLiteral("%1 %2 %3.%4")
+                              .arg(path)
+                              .arg(info.st_ino)
+                              .arg(info.st_mtim.tv_sec)
+                              .arg(info.st_mtim.tv_nsec));
     }
-    return files;
+    identities.sort();
+    return identities;
 }
 
 QImage squarePicture(QColor color)
@@ -314,17 +321,17 @@ TEST_F(StoryCanvasViewControllerTest, UndoAndRedoStayEnabledAndAnImpossibleStepW
     openEditor();
     EXPECT_TRUE(control("undoButton")->isEnabled());
     EXPECT_TRUE(control("redoButton")->isEnabled());
-    const auto before = snapshot(dataFolder());
+    const auto before = fileIdentities(dataFolder());
     press("undoButton");
     press("redoButton");
-    EXPECT_EQ(snapshot(dataFolder()), before);
+    EXPECT_EQ(fileIdentities(dataFolder()), before);
 
     drawStroke({100, 100}, {300, 100});
     press("undoButton");
     EXPECT_EQ(editor->currentPage()->lines().size(), 0);
-    const auto afterUndo = snapshot(dataFolder());
+    const auto afterUndo = fileIdentities(dataFolder());
     press("undoButton");
-    EXPECT_EQ(snapshot(dataFolder()), afterUndo) << "nothing more to undo";
+    EXPECT_EQ(fileIdentities(dataFolder()), afterUndo) << "nothing more to undo";
     press("redoButton");
     EXPECT_EQ(editor->currentPage()->lines().size(), 1);
     EXPECT_TRUE(control("undoButton")->isEnabled());
@@ -454,6 +461,60 @@ TEST_F(StoryCanvasViewControllerTest, ButtonsOfLaterPanelsAnswerQuietly)
         EXPECT_FALSE(shownAlert());
         EXPECT_EQ(editor->currentPage(), &page(0));
     }
+}
+
+QByteArray pngBytes(QSize size)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    squarePicture(Qt::darkGreen).scaled(size).save(&buffer, "PNG");
+    return bytes;
+}
+
+TEST_F(StoryCanvasViewControllerTest, PhotoFromThePictureFolderIsPlacedOrRefusedWithAReason)
+{
+    const QByteArray photo = pngBytes(QSize(400, 300));
+    const std::tuple<const char *, QByteArray, bool> cases[] = {
+        {"photo.png", photo, true},
+        {"notes.png", QByteArray("not a picture at all"), false},
+        {"cut.png", photo.left(photo.size() / 2), false},
+    };
+    for (const auto &[name, bytes, placed] : cases) {
+        SCOPED_TRACE(name);
+        makePages(1);
+        openEditor();
+        const QString path = temporary() + QLatin1Char('/') + QLatin1String(name);
+        writeText(path, bytes);
+        editor->openPhotoLibrary();
+        auto *chooser = editor->findChild<PictureChooser *>();
+        ASSERT_TRUE(chooser);
+        auto *fileName = chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        ASSERT_TRUE(fileName);
+        // Set whole, so that no completion list takes the Return key.
+        fileName->setText(path);
+        QTest::keyClick(fileName, Qt::Key_Return);
+        EXPECT_EQ(editor->currentPage()->images().size(), placed ? 1 : 0);
+        StoryAlertController *alert = shownAlert();
+        EXPECT_EQ(alert != nullptr, !placed);
+        if (alert) {
+            EXPECT_EQ(alert->title(), QStringLiteral("This picture cannot be used"));
+            EXPECT_FALSE(alert->message().isEmpty());
+        }
+    }
+}
+
+TEST_F(StoryCanvasViewControllerTest, WithoutACameraTheCameraChoiceDoesNothing)
+{
+    if (CameraAvailability::hasCamera())
+        GTEST_SKIP() << "this machine has a camera";
+    makePages(1);
+    openEditor();
+    editor->openCamera();
+    EXPECT_FALSE(editor->findChild<StoryPopupViewController *>());
+    EXPECT_FALSE(shownAlert());
+    EXPECT_TRUE(editor->currentPage()->images().isEmpty());
+    EXPECT_EQ(editor->currentPage(), &page(0));
 }
 
 TEST_F(StoryCanvasViewControllerTest, ThousandStrokePageOpensAndPaints)

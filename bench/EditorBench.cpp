@@ -1,0 +1,235 @@
+// The page editor on a 30-page book whose pages hold 1,000 strokes of 50
+// points each, on the tablet profile at two pixels per point:
+// - opening the editor on the loaded book until its first frame is painted
+//   (reading the book's pages, which the library does before it opens the
+//   editor, is reported beside it as load_ms);
+// - turning a page: saving the page left, its thumbnail, showing the next
+//   page and painting it;
+// - the heap after visiting every page once, and after going through the
+//   book back and forth five times more (growth is the ratio of the two).
+// Times are medians of the runs: median_ms on the clock, cpu_ms the main
+// thread's processor time (all the work runs there), which a loaded machine
+// inflates far less.
+#include "canvas/PageCanvasWidget.h"
+#include "editor/StoryCanvasViewController.h"
+#include "platform/DeviceProfile.h"
+#include "platform/Paths.h"
+#include "shell/UserDefaults.h"
+#include "store/PageContent.h"
+#include "store/PageFile.h"
+#include "store/StoryBook.h"
+#include "store/StoryDataManager.h"
+#include "store/StoryPage.h"
+#include "store/StoryUser.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtMath>
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+#include <time.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+namespace {
+
+[[maybe_unused]] const bool twoPixelsPerPoint = [] { return qputenv("QT_SCALE_FACTOR", "2"); }();
+
+constexpr int bookPages = 30;
+constexpr int pageStrokes = 1000;
+constexpr int strokePoints = 50;
+
+double heapMegabytes()
+{
+    return double(mallinfo2().uordblks) / 1e6;
+}
+
+// Wavy strokes spread over the page in every tool and colour.
+PageContent pageOfStrokes(int seed)
+{
+    PageContent content;
+    for (int i = 0; i < pageStrokes; ++i) {
+        const int n = seed * pageStrokes + i;
+        StoryLine line(n % 29, 1 + n % 4, n % 4);
+        const QPointF origin(20 + (n * 37) % 900, 20 + (n * 53) % 600);
+        QList<QPointF> points;
+        for (int p = 0; p < strokePoints; ++p)
+            points.append(origin + QPointF(p * 2.0, 12 * qSin(p / 4.0 + n)));
+        line.setVertexes(points);
+        content.lines.append(line);
+    }
+    return content;
+}
+
+// A store in a temporary folder holding one author with the book.
+class FullBook
+{
+public:
+    FullBook()
+    {
+        qputenv("FABLEWICK_HOME", m_folder.path().toUtf8());
+        DeviceProfile::setCurrent(DeviceProfile::tablet());
+        Paths::setDocumentsFolder(m_folder.filePath(QStringLiteral("Documents")));
+        UserDefaults::standardUserDefaults().setBool(false, QStringLiteral("soundEffectSetting"));
+        auto root = std::make_shared<StoryDataManager>(QStringLiteral("Data"), Paths::documentsFolder());
+        StoryDataManager::setSharedStoryDataManager(root);
+        auto author = root->addUserWithAName(QStringLiteral("Mia"), QImage());
+        author->loadBooks();
+        auto book = author->addBookWithTitle(QStringLiteral("Sea"), 3);
+        book->loadPages();
+        while (book->pages().size() < bookPages)
+            book->addPageWithTitle(QString());
+        for (int i = 0; i < bookPages; ++i) {
+            QFile file(book->pages().at(i)->metaPath());
+            file.open(QIODevice::WriteOnly);
+            file.write(PageFile::bytes(pageOfStrokes(i)));
+        }
+    }
+
+    // The book read from disk as the library reads it before opening the editor.
+    std::shared_ptr<StoryBook> load()
+    {
+        auto root = std::make_shared<StoryDataManager>(QStringLiteral("Data"), Paths::documentsFolder());
+        root->loadUsers();
+        auto author = root->users().first();
+        author->loadBooks();
+        m_roots.push_back(root);
+        auto book = author->books().first();
+        book->loadPages();
+        return book;
+    }
+
+private:
+    QTemporaryDir m_folder;
+    std::vector<std::shared_ptr<StoryDataManager>> m_roots;
+};
+
+FullBook &fullBook()
+{
+    static FullBook book;
+    return book;
+}
+
+// The editor shown full screen in a window of the tablet's size.
+struct OpenEditor {
+    std::unique_ptr<QWidget> screen = std::make_unique<QWidget>();
+    StoryCanvasViewController *editor = nullptr;
+
+    explicit OpenEditor(const std::shared_ptr<StoryBook> &book)
+    {
+        screen->setFixedSize(DeviceProfile::current().screenSize().toSize());
+        editor = StoryCanvasViewController::viewControllerItself();
+        editor->setParent(screen.get());
+        editor->setGeometry(screen->rect());
+        editor->setBook(book);
+        screen->show();
+        screen->repaint();
+    }
+
+    // Turns one page forward or back and paints the page shown.
+    void turnPage(bool forward)
+    {
+        StoryPage *left = editor->currentPage();
+        forward ? editor->onNextPage() : editor->onPreviousPage();
+        while (editor->currentPage() == left)
+            QCoreApplication::processEvents();
+        screen->repaint();
+    }
+};
+
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+struct Durations {
+    std::vector<double> wallMs;
+    std::vector<double> cpuMs;
+
+    void report(benchmark::State &state) const
+    {
+        state.counters["median_ms"] = median(wallMs);
+        state.counters["cpu_ms"] = median(cpuMs);
+    }
+};
+
+template <typename Work>
+void timed(benchmark::State &state, Durations &durations, Work &&work)
+{
+    const double cpuStart = threadCpuMs();
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    durations.wallMs.push_back(std::chrono::duration<double, std::milli>(elapsed).count());
+    durations.cpuMs.push_back(threadCpuMs() - cpuStart);
+    state.SetIterationTime(std::chrono::duration<double>(elapsed).count());
+}
+
+void BM_OpenEditorToFirstFrame(benchmark::State &state)
+{
+    Durations opening;
+    std::vector<double> loadingMs;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const std::shared_ptr<StoryBook> book = fullBook().load();
+        loadingMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        std::unique_ptr<OpenEditor> open;
+        timed(state, opening, [&] { open = std::make_unique<OpenEditor>(book); });
+    }
+    opening.report(state);
+    state.counters["load_ms"] = median(loadingMs);
+}
+BENCHMARK(BM_OpenEditorToFirstFrame)->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_TurnPage(benchmark::State &state)
+{
+    OpenEditor open(fullBook().load());
+    Durations turning;
+    bool forward = true;
+    for (auto _ : state) {
+        const int index = open.editor->selectedPageIndex();
+        if (index == bookPages - 1 || index == 0)
+            forward = index == 0;
+        timed(state, turning, [&] { open.turnPage(forward); });
+    }
+    turning.report(state);
+}
+BENCHMARK(BM_TurnPage)->Iterations(40)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_MemoryOverVisits(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const double before = heapMegabytes();
+        OpenEditor open(fullBook().load());
+        const auto throughTheBook = [&](bool forward) {
+            for (int step = 1; step < bookPages; ++step)
+                open.turnPage(forward);
+        };
+        throughTheBook(true);
+        const double afterFirstVisit = heapMegabytes();
+        for (int round = 0; round < 5; ++round) {
+            throughTheBook(false);
+            throughTheBook(true);
+        }
+        const double afterVisits = heapMegabytes();
+        state.counters["first_visit_MB"] = afterFirstVisit - before;
+        state.counters["five_rounds_MB"] = afterVisits - before;
+        state.counters["growth"] = (afterVisits - before) / (afterFirstVisit - before);
+    }
+}
+BENCHMARK(BM_MemoryOverVisits)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
