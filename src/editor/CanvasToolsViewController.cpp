@@ -186,6 +186,8 @@ void CanvasToolsViewController::arrangePages()
     }
     QWidget *strip = m_pagedScrollView->widget();
     strip->resize(m_pageCount * w, m_pagedScrollView->maximumViewportSize().height());
+    // A swipe comes to rest on a whole page.
+    QScroller::scroller(m_pagedScrollView->viewport())->setSnapPositionsX(0, w);
     if (m_pageControl)
         m_pageControl->setNumberOfPages(m_pageCount);
 }
