@@ -62,6 +62,13 @@ CanvasToolsViewController *CanvasToolsViewController::viewControllerItself()
     return StoryViewController::fromLayout<CanvasToolsViewController>();
 }
 
+// Qt keeps a gesture recognizer for every grab until it is ungrabbed.
+CanvasToolsViewController::~CanvasToolsViewController()
+{
+    if (m_pagedScrollView)
+        QScroller::ungrabGesture(m_pagedScrollView->viewport());
+}
+
 int CanvasToolsViewController::pageWidth() const
 {
     return m_pagedScrollView ? m_pagedScrollView->maximumViewportSize().width() : 0;
