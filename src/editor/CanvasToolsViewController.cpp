@@ -62,6 +62,13 @@ CanvasToolsViewController *CanvasToolsViewController::viewControllerItself()
     return StoryViewController::fromLayout<CanvasToolsViewController>();
 }
 
+// Qt keeps a gesture recognizer for every grab until it is ungrabbed.
+CanvasToolsViewController::~CanvasToolsViewController()
+{
+    if (m_pagedScrollView)
+        QScroller::ungrabGesture(m_pagedScrollView->viewport());
+}
+
 int CanvasToolsViewController::pageWidth() const
 {
     return m_pagedScrollView ? m_pagedScrollView->maximumViewportSize().width() : 0;
@@ -186,6 +193,8 @@ void CanvasToolsViewController::arrangePages()
     }
     QWidget *strip = m_pagedScrollView->widget();
     strip->resize(m_pageCount * w, m_pagedScrollView->maximumViewportSize().height());
+    // A swipe comes to rest on a whole page.
+    QScroller::scroller(m_pagedScrollView->viewport())->setSnapPositionsX(0, w);
     if (m_pageControl)
         m_pageControl->setNumberOfPages(m_pageCount);
 }

@@ -40,6 +40,7 @@ public:
     static constexpr int pictureMarkSide = 82;
 
     static CanvasToolsViewController *viewControllerItself();
+    ~CanvasToolsViewController() override;
 
     void setDelegate(CanvasToolsViewControllerDelegate *delegate) { m_delegate = delegate; }
     CanvasToolsViewControllerDelegate *delegate() const { return m_delegate; }

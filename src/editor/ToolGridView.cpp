@@ -22,6 +22,12 @@ ToolGridView::ToolGridView(QWidget *parent)
     QScroller::grabGesture(viewport(), QScroller::TouchGesture);
 }
 
+// Qt keeps a gesture recognizer for every grab until it is ungrabbed.
+ToolGridView::~ToolGridView()
+{
+    QScroller::ungrabGesture(viewport());
+}
+
 void ToolGridView::setColumns(int columns, QSize pitch)
 {
     m_columns = std::max(columns, 1);

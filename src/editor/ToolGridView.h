@@ -17,6 +17,7 @@ class ToolGridView : public QScrollArea
     Q_OBJECT
 public:
     explicit ToolGridView(QWidget *parent = nullptr);
+    ~ToolGridView() override;
 
     void setColumns(int columns, QSize pitch);
     // Takes the cell; its position is its index.

@@ -410,7 +410,7 @@ TEST_F(CanvasToolsPanelTest, ChosenColoursAreReportedAndMarkedWhiteWithTheDarkCh
         EXPECT_EQ(colors->selectionView()->geometry(), test.mark);
         EXPECT_EQ(imageOf(colors->selectionView()->pixmap()),
                   imageOf(Resources::picture(QLatin1String(test.check))));
-        EXPECT_EQ(colors->cell(test.index)->accessibleName().isEmpty(), false);
+        EXPECT_FALSE(colors->cell(test.index)->accessibleName().isEmpty());
     }
     EXPECT_EQ(delegate.backgroundColors.size(), 3);
     EXPECT_FALSE(closed());
