@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QRandomGenerator>
 #include <QRegularExpressionValidator>
+#include <QShowEvent>
 
 namespace {
 QRandomGenerator *g_randomGenerator = nullptr;
@@ -100,7 +101,9 @@ void AdultGatePopoverViewController::viewDidLoad()
 
 void AdultGatePopoverViewController::showEvent(QShowEvent *event)
 {
-    viewWillAppear();
+    // A window coming back from the task bar keeps the challenge it showed.
+    if (!event->spontaneous())
+        viewWillAppear();
     StoryPopupViewController::showEvent(event);
 }
 

@@ -203,6 +203,17 @@ void StoryAlertController::keyPressEvent(QKeyEvent *event)
     StoryPopupViewController::keyPressEvent(event);
 }
 
+void StoryAlertController::focusFirstControl()
+{
+    int first = actionIndex(ActionStyle::Default);
+    if (first < 0)
+        first = actionIndex(ActionStyle::Cancel);
+    if (first >= 0 && m_actions[static_cast<std::size_t>(first)].button)
+        m_actions[static_cast<std::size_t>(first)].button->setFocus(Qt::TabFocusReason);
+    else
+        StoryPopupViewController::focusFirstControl();
+}
+
 void StoryAlertController::paintEvent(QPaintEvent *)
 {
     if (m_style == Style::ActionSheet && DeviceProfile::current().isTablet())

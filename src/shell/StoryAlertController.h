@@ -19,7 +19,10 @@ class StoryButton;
 //     alert->addAction(tr("Cancel"), StoryAlertController::ActionStyle::Cancel);
 //     alert->presentFrom(this);
 //
-// Enter presses the default action, Esc the cancel action. An action sheet
+// Enter presses the default action, Esc the cancel action. The default
+// action's button (else the cancel action's) has the focus first, so Enter
+// on the focused button answers the same; after Tab, Enter presses the
+// button Tab reached. An action sheet
 // is a popover pointing at its source on a tablet and a sheet along the
 // bottom on a phone; a tap outside it cancels. A tap outside an alert does
 // nothing: an alert wants an answer.
@@ -48,6 +51,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void focusFirstControl() override;
 
 private:
     struct Action {

@@ -2,6 +2,7 @@
 #include "grownup/AdultGatePopoverViewController.h"
 #include "grownup/SwipeGestureRecognizer.h"
 #include "shell/AppDelegate.h"
+#include "shell/PopoverTransitioningObject.h"
 #include "shell/StoryUtils.h"
 #include "shell/StoryWindow.h"
 #include "shell/UserDefaults.h"
@@ -500,10 +501,11 @@ TEST_F(AdultGateTest, TheWholeGateFitsOnTabletAndPhone)
 }
 
 // Started with "testMode", the gate has its extra pass button.
-const fwtest::ChildRegistration testModeChild(QStringLiteral("gate-in-test-mode"), [](const QStringList &) {
-    UserDefaults::standardUserDefaults().setBool(false, QStringLiteral("soundEffectSetting"));
+int passByTheTestButton(const DeviceProfile &profile)
+{
+    DeviceProfile::setCurrent(profile);
     QWidget screen;
-    screen.setFixedSize(DeviceProfile::current().screenSize().toSize());
+    screen.setFixedSize(profile.screenSize().toSize());
     auto *presenter = new StoryViewController(&screen);
     presenter->setGeometry(screen.rect());
     screen.show();
@@ -513,8 +515,22 @@ const fwtest::ChildRegistration testModeChild(QStringLiteral("gate-in-test-mode"
     auto *cheat = gate ? gate->outlet<QAbstractButton>(QStringLiteral("hiddenDismissButton")) : nullptr;
     if (!cheat || !cheat->isVisibleTo(gate) || cheat->accessibleName().isEmpty())
         return 2;
+    if (const QByteArray folder = qgetenv("FABLEWICK_SCREENSHOTS"); !folder.isEmpty()) {
+        QTest::qWait(PopoverTransitioningObject::transitionDurationMs + 100); // the content has slid in
+        const QString device = profile.isTablet() ? QStringLiteral("tablet") : QStringLiteral("phone");
+        screen.grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/adult-gate-testmode-%1.png").arg(device));
+    }
     QTest::mouseClick(cheat, Qt::LeftButton);
     return QTest::qWaitFor([&] { return passed; }, 3000) ? 0 : 3;
+}
+
+const fwtest::ChildRegistration testModeChild(QStringLiteral("gate-in-test-mode"), [](const QStringList &) {
+    UserDefaults::standardUserDefaults().setBool(false, QStringLiteral("soundEffectSetting"));
+    for (const DeviceProfile &profile : {DeviceProfile::tablet(), DeviceProfile::phoneSmall()}) {
+        if (const int failed = passByTheTestButton(profile))
+            return failed;
+    }
+    return 0;
 });
 
 TEST_F(AdultGateTest, LaunchedWithTestModeTheGateShowsAPassButton)

@@ -1,9 +1,11 @@
+#include "shell/StoryAlertController.h"
 #include "shell/StoryButton.h"
 #include "shell/StoryImageButton.h"
 #include "support/ShellScreen.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QTest>
 
 #include <functional>
@@ -63,6 +65,36 @@ TEST_F(StyledButtonsTest, SpaceReturnAndEnterPressAFocusedButtonOnce)
             QTest::keyClick(button.get(), keyCase.key, keyCase.modifiers);
             EXPECT_EQ(presses, 2) << "a disabled button stays still";
         }
+    }
+}
+
+// An alert's first focus is its default action, so Return answers it as
+// before; moving the focus moves what Return presses.
+TEST_F(StyledButtonsTest, ReturnInAnAlertPressesTheDefaultFirstThenTheFocusedButton)
+{
+    struct Case {
+        const char *name;
+        bool backtabFirst;
+        QString expected;
+    };
+    const Case cases[] = {{"as shown", false, QStringLiteral("OK")}, {"after Shift+Tab", true, QStringLiteral("Cancel")}};
+    for (const Case &alertCase : cases) {
+        SCOPED_TRACE(alertCase.name);
+        QString ran;
+        QPointer<StoryAlertController> alert = StoryAlertController::alertControllerWithTitle(
+            QStringLiteral("Warning"), QStringLiteral("Sure?"), StoryAlertController::Style::Alert);
+        alert->addAction(QStringLiteral("Cancel"), StoryAlertController::ActionStyle::Cancel,
+                         [&] { ran = QStringLiteral("Cancel"); });
+        alert->addAction(QStringLiteral("OK"), StoryAlertController::ActionStyle::Default,
+                         [&] { ran = QStringLiteral("OK"); });
+        alert->presentFrom(&screen());
+        ASSERT_TRUE(waitForTransitions(&screen()));
+        EXPECT_EQ(QApplication::focusWidget(), alert->actionButtons().at(1));
+        if (alertCase.backtabFirst)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(ran, alertCase.expected);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return alert.isNull(); }, 3000));
     }
 }
 
