@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QThread>
 
 namespace {
 struct Decoded
@@ -20,7 +21,13 @@ PortraitCache &PortraitCache::shared()
     return *cache;
 }
 
-PortraitCache::PortraitCache(QObject *parent) : QObject(parent) {}
+// One low-priority decoder: the main thread keeps a core to itself for
+// painting, and portraits come in the order the tiles asked for them.
+PortraitCache::PortraitCache(QObject *parent) : QObject(parent)
+{
+    m_decoders.setMaxThreadCount(1);
+    m_decoders.setThreadPriority(QThread::LowPriority);
+}
 
 QPixmap PortraitCache::portrait(const QString &photoPath, const CircularPortrait::Shape &shape)
 {
@@ -65,5 +72,6 @@ void PortraitCache::decode(const QString &photoPath, const CircularPortrait::Sha
             m_entries.insert(photoPath,
                              {QPixmap::fromImage(decoded.portrait), shape, decoded.modified, decoded.size});
             Q_EMIT portraitReady(photoPath);
-        });
+        },
+        &m_decoders);
 }
