@@ -29,6 +29,13 @@ PortraitCache::PortraitCache(QObject *parent) : QObject(parent)
     m_decoders.setThreadPriority(QThread::LowPriority);
 }
 
+// Portraits still waiting are not decoded when the program ends.
+PortraitCache::~PortraitCache()
+{
+    m_decoders.clear();
+    m_decoders.waitForDone();
+}
+
 QPixmap PortraitCache::portrait(const QString &photoPath, const CircularPortrait::Shape &shape)
 {
     const auto found = m_entries.constFind(photoPath);
@@ -44,6 +51,7 @@ QPixmap PortraitCache::portrait(const QString &photoPath, const CircularPortrait
 
 void PortraitCache::clear()
 {
+    m_decoders.clear();
     m_entries.clear();
     m_decoding.clear();
     ++m_generation;

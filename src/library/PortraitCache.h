@@ -18,6 +18,7 @@ class PortraitCache : public QObject
     Q_OBJECT
 public:
     static PortraitCache &shared();
+    ~PortraitCache() override;
 
     // The portrait of that photo file in that shape, or a null pixmap while
     // it is being decoded. A file changed since it was decoded is decoded
