@@ -14,6 +14,7 @@
 // synchronously, the main thread's whole work for a frame. Budget: no frame
 // over 16 ms of this thread's CPU time.
 #include "library/AuthorGridView.h"
+#include "library/CircularPortrait.h"
 #include "library/PortraitCache.h"
 #include "library/StoryAuthorButton.h"
 #include "library/StoryHomeCell.h"
@@ -22,6 +23,7 @@
 #include "platform/Paths.h"
 #include "shell/StoryWindow.h"
 #include "store/StoryDataManager.h"
+#include "store/StoryUser.h"
 
 #include <QElapsedTimer>
 #include <QPainter>
@@ -33,6 +35,7 @@
 
 #include <memory>
 
+#include <sys/resource.h>
 #include <time.h>
 
 namespace {
@@ -47,15 +50,24 @@ double threadCpuMs()
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
-// A documents folder with 50 authors, each with a 632 x 632 photo.
-class FiftyAuthors
+// CPU milliseconds used by finished child processes so far.
+double childrenCpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const timeval total{usage.ru_utime.tv_sec + usage.ru_stime.tv_sec, usage.ru_utime.tv_usec + usage.ru_stime.tv_usec};
+    return total.tv_sec * 1e3 + total.tv_usec / 1e3;
+}
+
+// A documents folder with that many authors, each with a 632 x 632 photo.
+class StoreOfAuthors
 {
 public:
-    FiftyAuthors()
+    explicit StoreOfAuthors(int authors = kAuthors)
     {
         Paths::setDocumentsFolder(documents());
         auto root = std::make_shared<StoryDataManager>(QStringLiteral("Data"), documents());
-        for (int i = 0; i < kAuthors; ++i) {
+        for (int i = 0; i < authors; ++i) {
             QImage photo(632, 632, QImage::Format_RGB32);
             photo.fill(QColor::fromHsv(i * 7 % 360, 160, 230));
             QPainter(&photo).fillRect(100, 100, 400, 300, QColor::fromHsv(i * 13 % 360, 200, 120));
@@ -63,7 +75,7 @@ public:
         }
         StoryDataManager::setSharedStoryDataManager(root);
     }
-    ~FiftyAuthors()
+    ~StoreOfAuthors()
     {
         StoryDataManager::setSharedStoryDataManager(nullptr);
         Paths::setDocumentsFolder(QString());
@@ -87,7 +99,8 @@ bool visiblePortraitsShown(StoryHomeViewController *home)
 
 void ProgramStart(benchmark::State &state)
 {
-    const FiftyAuthors store;
+    const StoreOfAuthors store(int(state.range(0)));
+    double cpu = 0;
     QTemporaryDir home;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -95,6 +108,7 @@ void ProgramStart(benchmark::State &state)
     for (auto _ : state) {
         QProcess program;
         program.setProcessEnvironment(environment);
+        const double cpuBefore = childrenCpuMs();
         QElapsedTimer clock;
         clock.start();
         program.start(QStringLiteral(FABLEWICK_APP_PATH),
@@ -106,15 +120,30 @@ void ProgramStart(benchmark::State &state)
         if (!output.startsWith("first frame"))
             state.SkipWithError("fablewick did not paint its first frame");
         program.waitForFinished();
+        cpu += childrenCpuMs() - cpuBefore;
     }
+    state.counters["cpu_ms"] = cpu / double(state.iterations());
     state.counters["budget_ms"] = 400;
 }
-BENCHMARK(ProgramStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(10);
+// With no authors as well, for the part of the start-up the home adds.
+BENCHMARK(ProgramStart)->Arg(0)->Arg(kAuthors)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7);
+
+// One portrait decoded, scaled and drawn round: the work each tile costs once.
+void PortraitDecode(benchmark::State &state)
+{
+    const StoreOfAuthors store(1);
+    const QString photo = StoryDataManager::sharedStoryDataManager()->users().isEmpty()
+                              ? QString()
+                              : StoryDataManager::sharedStoryDataManager()->users().first()->photoPath();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CircularPortrait::renderFile(photo, StoryAuthorButton::portraitShape()));
+}
+BENCHMARK(PortraitDecode)->Unit(benchmark::kMillisecond);
 
 void FirstFrame(benchmark::State &state)
 {
     DeviceProfile::setCurrent(DeviceProfile::tablet());
-    const FiftyAuthors store;
+    const StoreOfAuthors store;
     double portraitsMs = 0;
     for (auto _ : state) {
         PortraitCache::shared().clear();
@@ -141,7 +170,7 @@ BENCHMARK(FirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iteration
 void ScrollFrame(benchmark::State &state)
 {
     DeviceProfile::setCurrent(DeviceProfile::tablet());
-    const FiftyAuthors store;
+    const StoreOfAuthors store;
     StoryWindow window(DeviceProfile::current());
     auto *home = StoryHomeViewController::viewControllerItself();
     window.setRootViewController(home);
@@ -150,8 +179,10 @@ void ScrollFrame(benchmark::State &state)
         state.SkipWithError("the window did not show");
     QScrollBar *scroll = home->collectionView()->verticalScrollBar();
     // Every portrait decoded once, as after the first scroll through.
-    for (int i = 0; home->collectionView()->cellAt(i); ++i)
-        QTest::qWaitFor([&] { return home->collectionView()->cellAt(i)->authorButton()->hasPortrait(); }, 5000);
+    for (int i = 0; home->collectionView()->cellAt(i); ++i) {
+        if (!QTest::qWaitFor([&] { return home->collectionView()->cellAt(i)->authorButton()->hasPortrait(); }, 5000))
+            state.SkipWithError("the portraits did not come");
+    }
     double slowest = 0;
     double total = 0;
     int frames = 0;

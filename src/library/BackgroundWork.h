@@ -15,10 +15,11 @@
 namespace BackgroundWork {
 
 template <typename Result>
-void run(QObject *receiver, std::function<Result()> work, std::function<void(Result)> done)
+void run(QObject *receiver, std::function<Result()> work, std::function<void(Result)> done,
+         QThreadPool *pool = QThreadPool::globalInstance())
 {
     QPointer<QObject> guard(receiver);
-    QThreadPool::globalInstance()->start([guard, work = std::move(work), done = std::move(done)]() mutable {
+    pool->start([guard, work = std::move(work), done = std::move(done)]() mutable {
         Result result = work();
         QMetaObject::invokeMethod(
             qApp,

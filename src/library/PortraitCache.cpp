@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QThread>
 
 namespace {
 struct Decoded
@@ -20,7 +21,20 @@ PortraitCache &PortraitCache::shared()
     return *cache;
 }
 
-PortraitCache::PortraitCache(QObject *parent) : QObject(parent) {}
+// One low-priority decoder: the main thread keeps a core to itself for
+// painting, and portraits come in the order the tiles asked for them.
+PortraitCache::PortraitCache(QObject *parent) : QObject(parent)
+{
+    m_decoders.setMaxThreadCount(1);
+    m_decoders.setThreadPriority(QThread::LowPriority);
+}
+
+// Portraits still waiting are not decoded when the program ends.
+PortraitCache::~PortraitCache()
+{
+    m_decoders.clear();
+    m_decoders.waitForDone();
+}
 
 QPixmap PortraitCache::portrait(const QString &photoPath, const CircularPortrait::Shape &shape)
 {
@@ -37,6 +51,7 @@ QPixmap PortraitCache::portrait(const QString &photoPath, const CircularPortrait
 
 void PortraitCache::clear()
 {
+    m_decoders.clear();
     m_entries.clear();
     m_decoding.clear();
     ++m_generation;
@@ -65,5 +80,6 @@ void PortraitCache::decode(const QString &photoPath, const CircularPortrait::Sha
             m_entries.insert(photoPath,
                              {QPixmap::fromImage(decoded.portrait), shape, decoded.modified, decoded.size});
             Q_EMIT portraitReady(photoPath);
-        });
+        },
+        &m_decoders);
 }

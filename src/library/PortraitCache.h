@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPixmap>
 #include <QSet>
+#include <QThreadPool>
 
 // The authors' round portraits, decoded off the main thread and kept for
 // as long as their photo files do not change, so the home comes up at once
@@ -17,6 +18,7 @@ class PortraitCache : public QObject
     Q_OBJECT
 public:
     static PortraitCache &shared();
+    ~PortraitCache() override;
 
     // The portrait of that photo file in that shape, or a null pixmap while
     // it is being decoded. A file changed since it was decoded is decoded
@@ -41,6 +43,7 @@ private:
 
     void decode(const QString &photoPath, const CircularPortrait::Shape &shape);
 
+    QThreadPool m_decoders;
     QHash<QString, Entry> m_entries;
     QSet<QString> m_decoding;
     int m_generation = 0;

@@ -37,6 +37,16 @@ StoryHomeViewController *StoryHomeViewController::viewControllerItself()
     return fromLayout<StoryHomeViewController>();
 }
 
+StoryCreateAuthorViewController *StoryHomeViewController::createController() const
+{
+    return m_createController;
+}
+
+StoryAuthorButton *StoryHomeViewController::updatedAuthorButton() const
+{
+    return m_updatedAuthorButton;
+}
+
 QSizeF StoryHomeViewController::itemSizeForScreen()
 {
     const qreal width = StoryUtils::screenWidth();

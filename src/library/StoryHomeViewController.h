@@ -57,8 +57,8 @@ public:
 
     AuthorGridView *collectionView() const { return m_collectionView; }
     QSizeF collectionViewItemSize() const { return m_collectionViewItemSize; }
-    StoryCreateAuthorViewController *createController() const { return m_createController; }
-    StoryAuthorButton *updatedAuthorButton() const { return m_updatedAuthorButton; }
+    StoryCreateAuthorViewController *createController() const;
+    StoryAuthorButton *updatedAuthorButton() const;
 
     // The tile size for the current device's screen.
     static QSizeF itemSizeForScreen();
