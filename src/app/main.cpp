@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QFileInfo>
 #include <QTextStream>
 #include <QTimer>
@@ -45,6 +46,14 @@ void applyOptions(const AppOptions &options)
         Paths::setDocumentsFolder(QFileInfo(options.dataFolder).absoluteFilePath());
 }
 
+// Said on the terminal and, for someone who started the program from a
+// desktop, in a message box.
+int failInWindow(const QString &message)
+{
+    QMessageBox::critical(nullptr, QCoreApplication::translate("main", "Fablewick"), message);
+    return fail(QStringLiteral("fablewick: ") + message);
+}
+
 void quitAfterFirstFrame(AppDelegate &delegate)
 {
     QObject::connect(delegate.window(), &StoryWindow::firstFramePainted, qApp, [] {
@@ -75,13 +84,16 @@ int main(int argc, char **argv)
     QApplication::setOrganizationDomain(QStringLiteral("fablewick.org"));
     applyOptions(*options);
 
+    // The window keeps the store in memory while it runs, so it is the
+    // store's one writer until it quits: another window or a fablewick-cli
+    // run waits, then says the store is busy.
+    StoryDataManager &root = *StoryDataManager::sharedStoryDataManager();
+    StoreLock storeLock(root.basePath());
+    if (!storeLock.acquire(kStoreWait))
+        return failInWindow(storeLock.errorString());
+
     AppDelegate::RootScreenFactory rootScreen = [] { return StoryHomeViewController::viewControllerItself(); };
-    std::optional<StoreLock> storeLock;
     if (!options->openBookAuthor.isEmpty()) {
-        StoryDataManager &root = *StoryDataManager::sharedStoryDataManager();
-        storeLock.emplace(root.basePath());
-        if (!storeLock->acquire(kStoreWait))
-            return fail(QStringLiteral("fablewick: ") + storeLock->errorString());
         const std::shared_ptr<StoryBook> book =
             EditorStart::findBook(root, options->openBookAuthor, options->openBookTitle, error);
         if (!book)
