@@ -48,33 +48,49 @@ struct MovieFacts {
     }
 };
 
-void decodeAudio(AVFormatContext *input, int index, MovieFacts &facts)
+// Decodes every packet of one stream, telling each packet's size and then
+// each frame it gave; false when the stream has no usable decoder.
+template <typename OnPacket, typename OnFrame>
+bool decodeStream(AVFormatContext *input, int index, OnPacket &&onPacket, OnFrame &&onFrame)
 {
     const AVCodecParameters *parameters = input->streams[index]->codecpar;
     const AVCodec *codec = avcodec_find_decoder(parameters->codec_id);
     AVCodecContext *decoder = avcodec_alloc_context3(codec);
     avcodec_parameters_to_context(decoder, parameters);
-    ASSERT_GE(avcodec_open2(decoder, codec, nullptr), 0);
-    facts.audioRate = decoder->sample_rate;
+    const bool opened = avcodec_open2(decoder, codec, nullptr) >= 0;
     AVPacket *packet = av_packet_alloc();
     AVFrame *frame = av_frame_alloc();
-    auto receive = [&] {
-        while (avcodec_receive_frame(decoder, frame) >= 0) {
-            ASSERT_EQ(frame->format, AV_SAMPLE_FMT_FLTP);
-            const auto *samples = reinterpret_cast<const float *>(frame->data[0]);
-            facts.audio.insert(facts.audio.end(), samples, samples + frame->nb_samples);
-        }
+    const auto receive = [&] {
+        while (avcodec_receive_frame(decoder, frame) >= 0)
+            onFrame(frame);
     };
-    while (av_read_frame(input, packet) >= 0) {
-        if (packet->stream_index == index && avcodec_send_packet(decoder, packet) >= 0)
-            receive();
+    while (opened && av_read_frame(input, packet) >= 0) {
+        if (packet->stream_index == index) {
+            onPacket(packet->size);
+            if (avcodec_send_packet(decoder, packet) >= 0)
+                receive();
+        }
         av_packet_unref(packet);
     }
-    avcodec_send_packet(decoder, nullptr);
-    receive();
+    if (opened) {
+        avcodec_send_packet(decoder, nullptr);
+        receive();
+    }
     av_frame_free(&frame);
     av_packet_free(&packet);
     avcodec_free_context(&decoder);
+    return opened;
+}
+
+void decodeAudio(AVFormatContext *input, int index, MovieFacts &facts)
+{
+    facts.audioRate = input->streams[index]->codecpar->sample_rate;
+    const bool decoded = decodeStream(input, index, [](int) {}, [&](const AVFrame *frame) {
+        ASSERT_EQ(frame->format, AV_SAMPLE_FMT_FLTP);
+        const auto *samples = reinterpret_cast<const float *>(frame->data[0]);
+        facts.audio.insert(facts.audio.end(), samples, samples + frame->nb_samples);
+    });
+    ASSERT_TRUE(decoded);
 }
 
 MovieFacts probeMovie(const QString &path)
@@ -161,16 +177,11 @@ QList<DecodedPicture> decodePictures(const QString &path)
     if (avformat_open_input(&input, path.toUtf8().constData(), nullptr, nullptr) < 0)
         return pictures;
     avformat_find_stream_info(input, nullptr);
-    const int index = av_find_best_stream(input, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
-    const AVCodec *codec = avcodec_find_decoder(input->streams[index]->codecpar->codec_id);
-    AVCodecContext *decoder = avcodec_alloc_context3(codec);
-    avcodec_parameters_to_context(decoder, input->streams[index]->codecpar);
-    avcodec_open2(decoder, codec, nullptr);
-    AVPacket *packet = av_packet_alloc();
-    AVFrame *frame = av_frame_alloc();
     QList<int> packetBytes;
-    const auto receive = [&] {
-        while (avcodec_receive_frame(decoder, frame) >= 0) {
+    decodeStream(
+        input, av_find_best_stream(input, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0),
+        [&](int bytes) { packetBytes.append(bytes); },
+        [&](const AVFrame *frame) {
             DecodedPicture picture;
             for (int plane = 0; plane < 3; ++plane) {
                 const int rows = plane == 0 ? frame->height : frame->height / 2;
@@ -182,21 +193,7 @@ QList<DecodedPicture> decodePictures(const QString &path)
             }
             picture.packetBytes = packetBytes.value(pictures.size());
             pictures.append(picture);
-        }
-    };
-    while (av_read_frame(input, packet) >= 0) {
-        if (packet->stream_index == index) {
-            packetBytes.append(packet->size);
-            if (avcodec_send_packet(decoder, packet) >= 0)
-                receive();
-        }
-        av_packet_unref(packet);
-    }
-    avcodec_send_packet(decoder, nullptr);
-    receive();
-    av_frame_free(&frame);
-    av_packet_free(&packet);
-    avcodec_free_context(&decoder);
+        });
     avformat_close_input(&input);
     return pictures;
 }
