@@ -2,6 +2,7 @@
 
 #include "canvas/BitmapContext.h"
 #include "canvas/BrushPalette.h"
+#include "canvas/DevicePixels.h"
 #include "canvas/StrokeGeometry.h"
 #include "canvas/StrokeStyle.h"
 #include "store/StoryLine.h"
@@ -235,10 +236,7 @@ void StrokePainter::drawMarker(QPainter &painter, const StoryLine &line, const Q
         color.setAlphaF(0.75f);
         strokeBrushLine(layerPainter, line, path, visibleArea, color, 1.5);
     }
-    const qreal pixelRatio = painter.device()->devicePixelRatio();
-    layer.setDevicePixelRatio(pixelRatio);
-    painter.setWorldTransform(QTransform());
-    painter.drawImage(QPointF(pixels.topLeft()) / pixelRatio, layer);
+    DevicePixels::blit(painter, pixels.topLeft(), layer);
 }
 
 void StrokePainter::drawShape(QPainter &painter, const StoryLine &line)

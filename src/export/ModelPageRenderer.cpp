@@ -3,6 +3,7 @@
 #include "canvas/AreaFilteredPicture.h"
 #include "canvas/BitmapContext.h"
 #include "canvas/BrushPalette.h"
+#include "canvas/DevicePixels.h"
 #include "canvas/ShownPictureReader.h"
 #include "canvas/StrokeLayerCache.h"
 #include "store/StoryImage.h"
@@ -36,7 +37,10 @@ QImage ModelPageRenderer::render(const StoryPage &page)
     drawItems(painter, page, size, false);
     {
         StrokeLayerCache strokes;
-        painter.drawImage(QRectF(QPointF(0, 0), size), strokes.render(page.lines(), size, m_scale));
+        const QRectF area(QPointF(0, 0), size);
+        const QImage drawn = strokes.render(page.lines(), size, m_scale);
+        if (!DevicePixels::drawPart(painter, area, drawn))
+            painter.drawImage(area, drawn);
     }
     drawItems(painter, page, size, true);
     drawHairline(painter, size);

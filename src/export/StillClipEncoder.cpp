@@ -128,13 +128,37 @@ bool StillClipEncoder::encodeTwice(AVCodecContext *encoder, AVFormatContext *out
     int packetIndex = 0;
     for (int64_t number : {0, 1}) {
         m_frame->pts = number * halfMilliseconds;
-        if (avcodec_send_frame(encoder, m_frame.get()) < 0)
+        const bool repeat = number == 1;
+        if (repeat && !markAsRepeat(m_frame.get()))
             return false;
-        if (!drain(encoder, output, stream, packetIndex, halfDuration))
+        const int sent = avcodec_send_frame(encoder, m_frame.get());
+        if (repeat)
+            av_frame_remove_side_data(m_frame.get(), AV_FRAME_DATA_REGIONS_OF_INTEREST);
+        if (sent < 0 || !drain(encoder, output, stream, packetIndex, halfDuration))
             return false;
     }
     avcodec_send_frame(encoder, nullptr);
     return drain(encoder, output, stream, packetIndex, halfDuration) && packetIndex == 2;
+}
+
+// The repeated picture adds nothing to what the first one showed: its whole
+// area is marked for the coarsest quantisation, so the encoder keeps every
+// block of the first picture as it is (a frame of skipped blocks, some
+// hundred bytes) instead of spending bits and time on a second rendition.
+bool StillClipEncoder::markAsRepeat(AVFrame *frame)
+{
+    AVFrameSideData *data =
+        av_frame_new_side_data(frame, AV_FRAME_DATA_REGIONS_OF_INTEREST, sizeof(AVRegionOfInterest));
+    if (!data)
+        return false;
+    auto *region = reinterpret_cast<AVRegionOfInterest *>(data->data);
+    region->self_size = sizeof(AVRegionOfInterest);
+    region->top = 0;
+    region->left = 0;
+    region->bottom = frame->height;
+    region->right = frame->width;
+    region->qoffset = av_make_q(1, 1);
+    return true;
 }
 
 bool StillClipEncoder::drain(AVCodecContext *encoder, AVFormatContext *output, AVStream *stream,

@@ -7,8 +7,9 @@
 #include <QString>
 
 // Writes one page of a movie as a short QuickTime clip: the picture,
-// converted to YUV with dithering, as an H.264 frame at 0 s and the same picture again at half the duration, so the
-// clip shows it for the whole duration. Every clip is encoded with the same
+// converted to YUV with dithering, as an H.264 frame at 0 s and the same
+// picture again at half the duration (coded as a repeat of the first), so
+// the clip shows it for the whole duration. Every clip is encoded with the same
 // settings, so their packets can be copied into one movie as they are.
 class StillClipEncoder
 {
@@ -27,6 +28,7 @@ private:
     bool fillFrame(const QImage &picture);
     bool encodeTwice(AVCodecContext *encoder, AVFormatContext *output, AVStream *stream,
                      int durationSeconds);
+    static bool markAsRepeat(AVFrame *frame);
     bool drain(AVCodecContext *encoder, AVFormatContext *output, AVStream *stream,
                int &packetIndex, int64_t halfDuration);
 

@@ -1,4 +1,7 @@
 #include "export/BookExport.h"
+#include "export/BookExportSource.h"
+#include "export/DitheredYuvConverter.h"
+#include "export/ExportRun.h"
 #include "export/ExportRules.h"
 #include "platform/Paths.h"
 #include "store/StoryBook.h"
@@ -16,6 +19,7 @@ extern "C" {
 #include <QtEndian>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -44,33 +48,49 @@ struct MovieFacts {
     }
 };
 
-void decodeAudio(AVFormatContext *input, int index, MovieFacts &facts)
+// Decodes every packet of one stream, telling each packet's size and then
+// each frame it gave; false when the stream has no usable decoder.
+template <typename OnPacket, typename OnFrame>
+bool decodeStream(AVFormatContext *input, int index, OnPacket &&onPacket, OnFrame &&onFrame)
 {
     const AVCodecParameters *parameters = input->streams[index]->codecpar;
     const AVCodec *codec = avcodec_find_decoder(parameters->codec_id);
     AVCodecContext *decoder = avcodec_alloc_context3(codec);
     avcodec_parameters_to_context(decoder, parameters);
-    ASSERT_GE(avcodec_open2(decoder, codec, nullptr), 0);
-    facts.audioRate = decoder->sample_rate;
+    const bool opened = avcodec_open2(decoder, codec, nullptr) >= 0;
     AVPacket *packet = av_packet_alloc();
     AVFrame *frame = av_frame_alloc();
-    auto receive = [&] {
-        while (avcodec_receive_frame(decoder, frame) >= 0) {
-            ASSERT_EQ(frame->format, AV_SAMPLE_FMT_FLTP);
-            const auto *samples = reinterpret_cast<const float *>(frame->data[0]);
-            facts.audio.insert(facts.audio.end(), samples, samples + frame->nb_samples);
-        }
+    const auto receive = [&] {
+        while (avcodec_receive_frame(decoder, frame) >= 0)
+            onFrame(frame);
     };
-    while (av_read_frame(input, packet) >= 0) {
-        if (packet->stream_index == index && avcodec_send_packet(decoder, packet) >= 0)
-            receive();
+    while (opened && av_read_frame(input, packet) >= 0) {
+        if (packet->stream_index == index) {
+            onPacket(packet->size);
+            if (avcodec_send_packet(decoder, packet) >= 0)
+                receive();
+        }
         av_packet_unref(packet);
     }
-    avcodec_send_packet(decoder, nullptr);
-    receive();
+    if (opened) {
+        avcodec_send_packet(decoder, nullptr);
+        receive();
+    }
     av_frame_free(&frame);
     av_packet_free(&packet);
     avcodec_free_context(&decoder);
+    return opened;
+}
+
+void decodeAudio(AVFormatContext *input, int index, MovieFacts &facts)
+{
+    facts.audioRate = input->streams[index]->codecpar->sample_rate;
+    const bool decoded = decodeStream(input, index, [](int) {}, [&](const AVFrame *frame) {
+        ASSERT_EQ(frame->format, AV_SAMPLE_FMT_FLTP);
+        const auto *samples = reinterpret_cast<const float *>(frame->data[0]);
+        facts.audio.insert(facts.audio.end(), samples, samples + frame->nb_samples);
+    });
+    ASSERT_TRUE(decoded);
 }
 
 MovieFacts probeMovie(const QString &path)
@@ -141,6 +161,54 @@ QString decodingErrors(const QString &path)
     ffmpeg.start(QStringLiteral("ffmpeg"), {"-v", "error", "-i", path, "-f", "null", "-"});
     ffmpeg.waitForFinished(60000);
     return QString::fromUtf8(ffmpeg.readAllStandardError()) + (ffmpeg.exitCode() ? "exit code" : "");
+}
+
+// Every picture of the movie's video track, decoded (4:2:0 planes copied
+// out), with the size of the packet it came from.
+struct DecodedPicture {
+    std::array<QByteArray, 3> planes;
+    int packetBytes = 0;
+};
+
+QList<DecodedPicture> decodePictures(const QString &path)
+{
+    QList<DecodedPicture> pictures;
+    AVFormatContext *input = nullptr;
+    if (avformat_open_input(&input, path.toUtf8().constData(), nullptr, nullptr) < 0)
+        return pictures;
+    avformat_find_stream_info(input, nullptr);
+    QList<int> packetBytes;
+    decodeStream(
+        input, av_find_best_stream(input, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0),
+        [&](int bytes) { packetBytes.append(bytes); },
+        [&](const AVFrame *frame) {
+            DecodedPicture picture;
+            for (int plane = 0; plane < 3; ++plane) {
+                const int rows = plane == 0 ? frame->height : frame->height / 2;
+                const int columns = plane == 0 ? frame->width : frame->width / 2;
+                for (int row = 0; row < rows; ++row)
+                    picture.planes[size_t(plane)].append(
+                        reinterpret_cast<const char *>(frame->data[plane] + qsizetype(row) * frame->linesize[plane]),
+                        columns);
+            }
+            picture.packetBytes = packetBytes.value(pictures.size());
+            pictures.append(picture);
+        });
+    avformat_close_input(&input);
+    return pictures;
+}
+
+// How closely the decoded luma follows the luma the encoder was given, in
+// decibels of peak signal to noise.
+double lumaFidelity(const QByteArray &decoded, const QByteArray &given)
+{
+    double squares = 0;
+    for (qsizetype i = 0; i < given.size(); ++i) {
+        const double d = double(quint8(decoded[i])) - double(quint8(given[i]));
+        squares += d * d;
+    }
+    const double mean = squares / double(given.size());
+    return mean > 0 ? 10 * std::log10(255.0 * 255.0 / mean) : 100;
 }
 
 class MovieExport : public fwtest::ExportStore
@@ -275,6 +343,39 @@ TEST_F(MovieExport, NamesThatCannotStandInAFileNameStayInTheWorkingFolder)
     const QString path = BookExport::exportBookAsVideo(*book).path;
     EXPECT_EQ(path, movieFolder() + QStringLiteral("/.._Ann_a_b.mp4"));
     EXPECT_TRUE(QFile::exists(path));
+}
+
+// Each page's picture is shown twice; the second time it is coded as a copy
+// of the first, so the page does not change half-way and the copy costs next
+// to nothing, while the first keeps the quality of the encoder's settings.
+TEST_F(MovieExport, EachPicturesRepeatIsAnExactCopyOfItsFullQualityFirstShowing)
+{
+    auto book = makeBook(QStringLiteral("Ann"), QStringLiteral("Still"), {std::nullopt, std::nullopt});
+    const QString path = BookExport::exportBookAsVideo(*book).path;
+    const QList<DecodedPicture> pictures = decodePictures(path);
+    ASSERT_EQ(pictures.size(), 2 * 3);
+
+    BookExportSource source(*book);
+    ExportRun run;
+    const QSize frameSize = ExportRules::exportFrameSize();
+    source.prepare(frameSize);
+    for (int page = 0; page < 3; ++page) {
+        const DecodedPicture &first = pictures[2 * page];
+        const DecodedPicture &repeat = pictures[2 * page + 1];
+        EXPECT_EQ(repeat.planes, first.planes) << "page " << page;
+        EXPECT_LT(repeat.packetBytes, 2000) << "page " << page;
+        EXPECT_GT(first.packetBytes, 20 * repeat.packetBytes) << "page " << page;
+
+        QByteArray luma(frameSize.width() * frameSize.height(), 0);
+        QByteArray chroma(luma.size() / 4, 0);
+        QByteArray otherChroma = chroma;
+        uint8_t *const planes[3] = {reinterpret_cast<uint8_t *>(luma.data()),
+                                    reinterpret_cast<uint8_t *>(chroma.data()),
+                                    reinterpret_cast<uint8_t *>(otherChroma.data())};
+        const int strides[3] = {frameSize.width(), frameSize.width() / 2, frameSize.width() / 2};
+        DitheredYuvConverter::convert(source.frame(page, frameSize, run), planes, strides);
+        EXPECT_GT(lumaFidelity(first.planes[0], luma), 40) << "page " << page;
+    }
 }
 
 } // namespace
