@@ -56,7 +56,9 @@ protected:
         QDirIterator it(m_home.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             QFile file(it.next());
-            if (file.fileName().contains(QLatin1String("/Preferences/")) || file.fileName().contains(QLatin1String("/Logs/")))
+            // The store's lock file is the running window's, not a story.
+            if (file.fileName().contains(QLatin1String("/Preferences/")) || file.fileName().contains(QLatin1String("/Logs/")) ||
+                file.fileName().endsWith(QLatin1String("/Data/.lock")))
                 continue;
             file.open(QIODevice::ReadOnly);
             files.insert(file.fileName(), file.readAll());
