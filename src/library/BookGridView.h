@@ -32,6 +32,8 @@ public:
 
     // The tile showing that index, or null when it is out of sight.
     StoryBookButton *tileAt(int index) const;
+    // The indexes of the cells on screen.
+    QList<int> visibleIndexes() const;
     void scrollToItem(int index);
     int columnCount() const;
 

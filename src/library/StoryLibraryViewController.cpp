@@ -107,9 +107,13 @@ void StoryLibraryViewController::viewDidLoad()
     const int columns = !tablet() && width < 568 ? 2 : 3;
     m_collectionViewItemSize = QSize(int(width / columns) - 8, tablet() ? 280 : 190);
     m_coverCache = new BookCoverCache(StoryBookButton::photoSize() * Resources::pictureScale, this);
-    connect(m_coverCache, &BookCoverCache::coverReady, this, [this] {
-        if (m_collectionView)
-            m_collectionView->reloadData();
+    connect(m_coverCache, &BookCoverCache::coverReady, this, [this](const QString &path) {
+        if (!m_collectionView || !m_books)
+            return;
+        for (int index : m_collectionView->visibleIndexes()) {
+            if (index < m_books->rowCount() && coverPathOf(index) == path)
+                m_collectionView->reloadItem(index);
+        }
     });
 
     connect(&NotificationCenter::defaultCenter(), &NotificationCenter::posted, this, [this](const QString &name) {
