@@ -80,10 +80,6 @@ StoryBookButton::StoryBookButton(QWidget *parent) : StoryButton(parent)
     setFocusPolicy(Qt::StrongFocus);
     m_photoView = new QLabel(this);
     m_photoView->setObjectName(QStringLiteral("photoView"));
-    QPalette white = m_photoView->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    m_photoView->setPalette(white);
-    m_photoView->setAutoFillBackground(true);
     m_photoView->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_photoOverlayView = new QLabel(this);
     m_photoOverlayView->setObjectName(QStringLiteral("photoOverlayView"));
@@ -198,6 +194,8 @@ void StoryBookButton::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     paintLayer(painter);
+    // A book without a cover picture shows a blank page in its frame.
+    painter.fillRect(m_photoView->geometry(), Qt::white);
     if (isDown()) {
         const QRectF area = QRectF(rect()).adjusted(0, 0, -kHighlightOffset, -kHighlightOffset);
         painter.setPen(Qt::NoPen);
