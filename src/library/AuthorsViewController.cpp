@@ -169,16 +169,19 @@ void AuthorsViewController::confirm(const QString &message)
 {
     // The confirmation lives in the window, so it stays over the library
     // once the picker has gone.
-    auto *alert = StoryAlertController::alertControllerWithTitle(message, QString(), StoryAlertController::Style::Alert);
-    alert->addAction(tr("OK"), StoryAlertController::ActionStyle::Default);
-    alert->presentFrom(this);
+    showMessage(message, QString());
     closePopup();
 }
 
 void AuthorsViewController::failed(const QString &title, const QString &reason)
 {
     m_acting = false;
-    auto *alert = StoryAlertController::alertControllerWithTitle(title, reason, StoryAlertController::Style::Alert);
+    showMessage(title, reason);
+}
+
+void AuthorsViewController::showMessage(const QString &title, const QString &message)
+{
+    auto *alert = StoryAlertController::alertControllerWithTitle(title, message, StoryAlertController::Style::Alert);
     alert->addAction(tr("OK"), StoryAlertController::ActionStyle::Default);
     alert->presentFrom(this);
 }

@@ -47,6 +47,7 @@ private:
     void importPackage(StoryUser &author);
     void confirm(const QString &message);
     void failed(const QString &title, const QString &reason);
+    void showMessage(const QString &title, const QString &message);
     QSize cellSize() const;
 
     QPointer<StoryLibraryViewController> m_library;

@@ -414,7 +414,7 @@ void StoryLibraryViewController::deleteBook(int index)
         return;
     const QString failure = BookRemoval::removeBook(*m_user, index);
     if (!failure.isEmpty()) {
-        showFailure(tr("The book was not deleted"), failure);
+        showMessage(tr("The book was not deleted"), failure);
         return;
     }
     m_selectedBookIndex.reset();
@@ -428,11 +428,11 @@ void StoryLibraryViewController::didCreateBookWithName(const QString &name, Cove
         return;
     const auto book = m_user->addBookWithTitle(name, int(color));
     if (!book) {
-        showFailure(tr("The book was not created"), m_user->writeError());
+        showMessage(tr("The book was not created"), m_user->writeError());
         return;
     }
     if (book->pages().isEmpty() && !book->addPageWithTitle(QString())) {
-        showFailure(tr("The book has no page"), book->writeError());
+        showMessage(tr("The book has no page"), book->writeError());
         return;
     }
     m_selectedBookIndex = int(m_user->books().indexOf(book));
@@ -453,7 +453,7 @@ void StoryLibraryViewController::didUpdateBookWithBook(const std::shared_ptr<Sto
         const QString reason = !book->writeError().isEmpty() ? book->writeError()
                                : m_user                      ? m_user->writeError()
                                                              : QString();
-        showFailure(tr("The book was not changed"), reason);
+        showMessage(tr("The book was not changed"), reason);
     }
     if (m_collectionView)
         m_collectionView->reloadData();
@@ -506,21 +506,15 @@ void StoryLibraryViewController::editorLeft()
 
 void StoryLibraryViewController::showComingSoon()
 {
-    auto *alert = StoryAlertController::alertControllerWithTitle(
-        tr("Coming soon"), tr("This part of the application is not ready yet."), StoryAlertController::Style::Alert);
-    alert->addAction(tr("OK"), StoryAlertController::ActionStyle::Default);
-    alert->presentFrom(this);
+    showMessage(tr("Coming soon"), tr("This part of the application is not ready yet."));
 }
 
 void StoryLibraryViewController::savedCameraRollSuccessful()
 {
-    auto *alert = StoryAlertController::alertControllerWithTitle(tr("Your video was successfully saved"), QString(),
-                                                                 StoryAlertController::Style::Alert);
-    alert->addAction(tr("OK"), StoryAlertController::ActionStyle::Default);
-    alert->presentFrom(this);
+    showMessage(tr("Your video was successfully saved"), QString());
 }
 
-void StoryLibraryViewController::showFailure(const QString &title, const QString &reason)
+void StoryLibraryViewController::showMessage(const QString &title, const QString &reason)
 {
     auto *alert = StoryAlertController::alertControllerWithTitle(title, reason, StoryAlertController::Style::Alert);
     alert->addAction(tr("OK"), StoryAlertController::ActionStyle::Default);

@@ -92,7 +92,8 @@ private:
     void openSelectedBookInEditor();
     void editorLeft();
     void showComingSoon();
-    void showFailure(const QString &title, const QString &reason);
+    // An alert with one "OK" button.
+    void showMessage(const QString &title, const QString &message);
 
     std::shared_ptr<StoryUser> m_user;
     std::optional<int> m_selectedBookIndex;
