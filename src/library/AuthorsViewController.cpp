@@ -21,6 +21,13 @@ AuthorsViewController *AuthorsViewController::viewControllerItself()
     return fromLayout<AuthorsViewController>();
 }
 
+AuthorsViewController::~AuthorsViewController()
+{
+    // The scroller's gesture recognizer is freed only by ungrabbing.
+    if (m_grid)
+        QScroller::ungrabGesture(m_grid->viewport());
+}
+
 void AuthorsViewController::setPopupPresentingViewController(StoryLibraryViewController *library)
 {
     m_library = library;

@@ -22,6 +22,7 @@ class AuthorsViewController : public StoryPopupViewController
     Q_OBJECT
 public:
     static AuthorsViewController *viewControllerItself();
+    ~AuthorsViewController() override;
 
     void setPopupPresentingViewController(StoryLibraryViewController *library);
     void setBookAction(BookAction action) { m_bookAction = action; }

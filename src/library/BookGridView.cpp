@@ -15,6 +15,13 @@ BookGridView::BookGridView(QWidget *parent) : QAbstractScrollArea(parent)
     setAccessibleName(tr("Books"));
 }
 
+// The scroller's gesture recognizer is registered per grab and freed only
+// by ungrabbing.
+BookGridView::~BookGridView()
+{
+    QScroller::ungrabGesture(viewport());
+}
+
 void BookGridView::setCellSize(QSize size)
 {
     m_cellSize = size;

@@ -19,6 +19,7 @@ public:
     using Binder = std::function<void(StoryBookButton *tile, int index)>;
 
     explicit BookGridView(QWidget *parent = nullptr);
+    ~BookGridView() override;
 
     void setCellSize(QSize size);
     QSize cellSize() const { return m_cellSize; }
