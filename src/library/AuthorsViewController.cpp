@@ -21,6 +21,13 @@ AuthorsViewController *AuthorsViewController::viewControllerItself()
     return fromLayout<AuthorsViewController>();
 }
 
+AuthorsViewController::~AuthorsViewController()
+{
+    // The scroller's gesture recognizer is freed only by ungrabbing.
+    if (m_grid)
+        QScroller::ungrabGesture(m_grid->viewport());
+}
+
 void AuthorsViewController::setPopupPresentingViewController(StoryLibraryViewController *library)
 {
     m_library = library;
@@ -169,16 +176,19 @@ void AuthorsViewController::confirm(const QString &message)
 {
     // The confirmation lives in the window, so it stays over the library
     // once the picker has gone.
-    auto *alert = StoryAlertController::alertControllerWithTitle(message, QString(), StoryAlertController::Style::Alert);
-    alert->addAction(tr("OK"), StoryAlertController::ActionStyle::Default);
-    alert->presentFrom(this);
+    showMessage(message, QString());
     closePopup();
 }
 
 void AuthorsViewController::failed(const QString &title, const QString &reason)
 {
     m_acting = false;
-    auto *alert = StoryAlertController::alertControllerWithTitle(title, reason, StoryAlertController::Style::Alert);
+    showMessage(title, reason);
+}
+
+void AuthorsViewController::showMessage(const QString &title, const QString &message)
+{
+    auto *alert = StoryAlertController::alertControllerWithTitle(title, message, StoryAlertController::Style::Alert);
     alert->addAction(tr("OK"), StoryAlertController::ActionStyle::Default);
     alert->presentFrom(this);
 }

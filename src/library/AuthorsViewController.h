@@ -22,6 +22,7 @@ class AuthorsViewController : public StoryPopupViewController
     Q_OBJECT
 public:
     static AuthorsViewController *viewControllerItself();
+    ~AuthorsViewController() override;
 
     void setPopupPresentingViewController(StoryLibraryViewController *library);
     void setBookAction(BookAction action) { m_bookAction = action; }
@@ -47,6 +48,7 @@ private:
     void importPackage(StoryUser &author);
     void confirm(const QString &message);
     void failed(const QString &title, const QString &reason);
+    void showMessage(const QString &title, const QString &message);
     QSize cellSize() const;
 
     QPointer<StoryLibraryViewController> m_library;

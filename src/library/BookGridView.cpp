@@ -11,10 +11,15 @@ BookGridView::BookGridView(QWidget *parent) : QAbstractScrollArea(parent)
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setAutoFillBackground(false);
-    setAttribute(Qt::WA_TranslucentBackground);
-    setStyleSheet(QStringLiteral("BookGridView { background: transparent; }"));
     QScroller::grabGesture(viewport(), QScroller::TouchGesture);
     setAccessibleName(tr("Books"));
+}
+
+// The scroller's gesture recognizer is registered per grab and freed only
+// by ungrabbing.
+BookGridView::~BookGridView()
+{
+    QScroller::ungrabGesture(viewport());
 }
 
 void BookGridView::setCellSize(QSize size)
@@ -52,6 +57,14 @@ StoryBookButton *BookGridView::tileAt(int index) const
             return cell.tile;
     }
     return nullptr;
+}
+
+QList<int> BookGridView::visibleIndexes() const
+{
+    QList<int> indexes;
+    for (const Cell &cell : m_cells)
+        indexes.append(cell.index);
+    return indexes;
 }
 
 int BookGridView::columnCount() const

@@ -19,6 +19,7 @@ public:
     using Binder = std::function<void(StoryBookButton *tile, int index)>;
 
     explicit BookGridView(QWidget *parent = nullptr);
+    ~BookGridView() override;
 
     void setCellSize(QSize size);
     QSize cellSize() const { return m_cellSize; }
@@ -32,6 +33,8 @@ public:
 
     // The tile showing that index, or null when it is out of sight.
     StoryBookButton *tileAt(int index) const;
+    // The indexes of the cells on screen.
+    QList<int> visibleIndexes() const;
     void scrollToItem(int index);
     int columnCount() const;
 

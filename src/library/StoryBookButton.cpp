@@ -8,6 +8,7 @@
 #include "shell/StoryUtils.h"
 #include "shell/StyledFont.h"
 
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -79,17 +80,17 @@ StoryBookButton::StoryBookButton(QWidget *parent) : StoryButton(parent)
     setFocusPolicy(Qt::StrongFocus);
     m_photoView = new QLabel(this);
     m_photoView->setObjectName(QStringLiteral("photoView"));
-    m_photoView->setStyleSheet(QStringLiteral("background: white;"));
     m_photoView->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_photoOverlayView = new QLabel(this);
     m_photoOverlayView->setObjectName(QStringLiteral("photoOverlayView"));
     m_photoOverlayView->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_photoOverlayView->setScaledContents(true);
     m_titleView = new QLabel(this);
     m_titleView->setObjectName(QStringLiteral("titleLabel"));
     m_titleView->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_titleView->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_titleView->setStyleSheet(QStringLiteral("color: black;"));
+    QPalette black = m_titleView->palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    m_titleView->setPalette(black);
     auto *remove = new StoryImageButton(this);
     remove->setObjectName(QStringLiteral("removeButton"));
     remove->setImageName(QStringLiteral("btn_removeitem"));
@@ -102,15 +103,36 @@ StoryBookButton::StoryBookButton(QWidget *parent) : StoryButton(parent)
     setName(QString());
 }
 
+QPixmap StoryBookButton::framePicture(int cover)
+{
+    // Decoded and scaled once per cover and device: tiles are bound again
+    // on every scroll step.
+    static QHash<QString, QPixmap> frames;
+    const QString name = QStringLiteral("book_overlay%1.png").arg(cover, 2, 10, QLatin1Char('0'));
+    const QString key = name + (tablet() ? QStringLiteral("@tablet") : QStringLiteral("@phone"));
+    auto found = frames.find(key);
+    if (found == frames.end()) {
+        const QSize pixels = (coverFrameSize() * Resources::pictureScale).toSize();
+        QPixmap scaled = Resources::picture(name).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaled.setDevicePixelRatio(Resources::pictureScale);
+        found = frames.insert(key, scaled);
+    }
+    return *found;
+}
+
 void StoryBookButton::setCover(int cover)
 {
-    m_cover = qMax(cover, 1);
-    const QString overlay = QStringLiteral("book_overlay%1.png").arg(m_cover, 2, 10, QLatin1Char('0'));
-    m_photoOverlayView->setPixmap(Resources::picture(overlay));
+    const int shown = qMax(cover, 1);
+    if (shown == m_cover && !m_photoOverlayView->pixmap().isNull())
+        return;
+    m_cover = shown;
+    m_photoOverlayView->setPixmap(framePicture(m_cover));
 }
 
 void StoryBookButton::setPhoto(const QImage &photo)
 {
+    if (photo.cacheKey() == m_photo.cacheKey() && !m_photoView->pixmap().isNull())
+        return;
     m_photo = photo;
     if (photo.isNull()) {
         m_photoView->setPixmap(QPixmap());
@@ -127,6 +149,8 @@ void StoryBookButton::setPhoto(const QImage &photo)
 
 void StoryBookButton::setName(const QString &name)
 {
+    if (name == m_name && !m_titleView->text().isEmpty())
+        return;
     m_name = name;
     setAccessibleName(name.trimmed().isEmpty() ? tr("Untitled book") : name);
     showTitle();
@@ -170,6 +194,8 @@ void StoryBookButton::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     paintLayer(painter);
+    // A book without a cover picture shows a blank page in its frame.
+    painter.fillRect(m_photoView->geometry(), Qt::white);
     if (isDown()) {
         const QRectF area = QRectF(rect()).adjusted(0, 0, -kHighlightOffset, -kHighlightOffset);
         painter.setPen(Qt::NoPen);

@@ -38,6 +38,8 @@ public:
 
     // The cover picture's size in points on this device.
     static QSize photoSize();
+    // The frame of that cover number, at the tile's size on this device.
+    static QPixmap framePicture(int cover);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

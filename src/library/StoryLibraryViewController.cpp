@@ -68,7 +68,10 @@ StoryLibraryViewController::~StoryLibraryViewController() = default;
 
 QString StoryLibraryViewController::headerText(const QString &name, const QString &firstLanguage)
 {
-    const QString joint = firstLanguage == QLatin1String("en") ? QStringLiteral("'s ") : QStringLiteral(" ");
+    // English of any region ("en", "en-US", "en_GB"): desktop locales carry
+    // the region, so the bare language alone would never match.
+    const QString language = firstLanguage.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0);
+    const QString joint = language == QLatin1String("en") ? QStringLiteral("'s ") : QStringLiteral(" ");
     return name + joint + tr("Books");
 }
 
@@ -107,9 +110,13 @@ void StoryLibraryViewController::viewDidLoad()
     const int columns = !tablet() && width < 568 ? 2 : 3;
     m_collectionViewItemSize = QSize(int(width / columns) - 8, tablet() ? 280 : 190);
     m_coverCache = new BookCoverCache(StoryBookButton::photoSize() * Resources::pictureScale, this);
-    connect(m_coverCache, &BookCoverCache::coverReady, this, [this] {
-        if (m_collectionView)
-            m_collectionView->reloadData();
+    connect(m_coverCache, &BookCoverCache::coverReady, this, [this](const QString &path) {
+        if (!m_collectionView || !m_books)
+            return;
+        for (int index : m_collectionView->visibleIndexes()) {
+            if (index < m_books->rowCount() && coverPathOf(index) == path)
+                m_collectionView->reloadItem(index);
+        }
     });
 
     connect(&NotificationCenter::defaultCenter(), &NotificationCenter::posted, this, [this](const QString &name) {
@@ -410,7 +417,7 @@ void StoryLibraryViewController::deleteBook(int index)
         return;
     const QString failure = BookRemoval::removeBook(*m_user, index);
     if (!failure.isEmpty()) {
-        showFailure(tr("The book was not deleted"), failure);
+        showMessage(tr("The book was not deleted"), failure);
         return;
     }
     m_selectedBookIndex.reset();
@@ -424,11 +431,11 @@ void StoryLibraryViewController::didCreateBookWithName(const QString &name, Cove
         return;
     const auto book = m_user->addBookWithTitle(name, int(color));
     if (!book) {
-        showFailure(tr("The book was not created"), m_user->writeError());
+        showMessage(tr("The book was not created"), m_user->writeError());
         return;
     }
     if (book->pages().isEmpty() && !book->addPageWithTitle(QString())) {
-        showFailure(tr("The book has no page"), book->writeError());
+        showMessage(tr("The book has no page"), book->writeError());
         return;
     }
     m_selectedBookIndex = int(m_user->books().indexOf(book));
@@ -449,7 +456,7 @@ void StoryLibraryViewController::didUpdateBookWithBook(const std::shared_ptr<Sto
         const QString reason = !book->writeError().isEmpty() ? book->writeError()
                                : m_user                      ? m_user->writeError()
                                                              : QString();
-        showFailure(tr("The book was not changed"), reason);
+        showMessage(tr("The book was not changed"), reason);
     }
     if (m_collectionView)
         m_collectionView->reloadData();
@@ -502,21 +509,15 @@ void StoryLibraryViewController::editorLeft()
 
 void StoryLibraryViewController::showComingSoon()
 {
-    auto *alert = StoryAlertController::alertControllerWithTitle(
-        tr("Coming soon"), tr("This part of the application is not ready yet."), StoryAlertController::Style::Alert);
-    alert->addAction(tr("OK"), StoryAlertController::ActionStyle::Default);
-    alert->presentFrom(this);
+    showMessage(tr("Coming soon"), tr("This part of the application is not ready yet."));
 }
 
 void StoryLibraryViewController::savedCameraRollSuccessful()
 {
-    auto *alert = StoryAlertController::alertControllerWithTitle(tr("Your video was successfully saved"), QString(),
-                                                                 StoryAlertController::Style::Alert);
-    alert->addAction(tr("OK"), StoryAlertController::ActionStyle::Default);
-    alert->presentFrom(this);
+    showMessage(tr("Your video was successfully saved"), QString());
 }
 
-void StoryLibraryViewController::showFailure(const QString &title, const QString &reason)
+void StoryLibraryViewController::showMessage(const QString &title, const QString &reason)
 {
     auto *alert = StoryAlertController::alertControllerWithTitle(title, reason, StoryAlertController::Style::Alert);
     alert->addAction(tr("OK"), StoryAlertController::ActionStyle::Default);

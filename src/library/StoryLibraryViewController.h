@@ -40,7 +40,7 @@ public:
     const std::shared_ptr<StoryUser> &user() const { return m_user; }
 
     // The header's text for an author's name when the first preferred
-    // language is firstLanguage: "Anna's Books" for exactly "en", else "Anna Books".
+    // language is firstLanguage: "Anna's Books" for English of any region, else "Anna Books".
     static QString headerText(const QString &name, const QString &firstLanguage);
 
     std::optional<int> selectedBookIndex() const { return m_selectedBookIndex; }
@@ -92,7 +92,8 @@ private:
     void openSelectedBookInEditor();
     void editorLeft();
     void showComingSoon();
-    void showFailure(const QString &title, const QString &reason);
+    // An alert with one "OK" button.
+    void showMessage(const QString &title, const QString &message);
 
     std::shared_ptr<StoryUser> m_user;
     std::optional<int> m_selectedBookIndex;

@@ -36,23 +36,13 @@ struct Recorder : StoryCreateBookViewControllerDelegate, StoryBookPopoverViewCon
 class BookEditorTest : public LibraryScreen
 {
 protected:
-    StoryViewController *presenter()
-    {
-        if (!m_presenter) {
-            m_presenter = new StoryViewController(&screen());
-            m_presenter->setGeometry(screen().rect());
-            m_presenter->show();
-        }
-        return m_presenter;
-    }
-
     StoryCreateBookViewController *showEditor(const std::shared_ptr<StoryBook> &book)
     {
         auto *editor = StoryCreateBookViewController::viewControllerItself();
         editor->setDelegate(&recorder);
         if (book)
             editor->setBook(book);
-        editor->presentPopupFromViewController(presenter());
+        editor->presentPopupFromViewController(home());
         EXPECT_TRUE(waitForTransitions(&screen()));
         return editor;
     }
@@ -68,9 +58,6 @@ protected:
     }
 
     Recorder recorder;
-
-private:
-    QPointer<StoryViewController> m_presenter;
 };
 
 TEST_F(BookEditorTest, ANewBookStartsWithColourOneAndTenSwatchesEachMarkingItself)
@@ -179,7 +166,7 @@ TEST_F(BookEditorTest, EachPopoverButtonReportsItsActionOnceAndClosesTheRestRepo
         recorder.actions.clear();
         QPointer<StoryBookPopoverViewController> popover = StoryBookPopoverViewController::viewControllerItself();
         popover->setDelegate(&recorder);
-        popover->presentFromLibrary(presenter(), book, QRectF(380, 90, 275, 270), QImage());
+        popover->presentFromLibrary(home(), book, QRectF(380, 90, 275, 270), QImage());
         EXPECT_TRUE(waitForTransitions(&screen()));
         EXPECT_EQ(popover->tapAgainButton()->cover(), 5);
         EXPECT_EQ(popover->tapAgainButton()->geometry().center(), QRectF(380, 90, 275, 270).toRect().center());
@@ -200,7 +187,7 @@ TEST_F(BookEditorTest, OnAPhoneThePopoverNamesTheBookAndUsesShortTitles)
     auto book = addBook(*author, QStringLiteral("Frog Goes Far"), 5);
     auto *popover = StoryBookPopoverViewController::viewControllerItself();
     popover->setDelegate(&recorder);
-    popover->presentFromLibrary(presenter(), book, QRectF(10, 90, 214, 190), QImage());
+    popover->presentFromLibrary(home(), book, QRectF(10, 90, 214, 190), QImage());
     EXPECT_TRUE(waitForTransitions(&screen()));
     auto *label = popover->outlet<QLabel>(QStringLiteral("bookLabel"));
     ASSERT_TRUE(label);

@@ -84,16 +84,22 @@ protected:
         return nullptr;
     }
 
-    StoryLibraryViewController *openLibrary(const std::shared_ptr<StoryUser> &author)
+    // The screen that presents the library (the authors' home in the program).
+    StoryViewController *home()
     {
         if (!m_home) {
             m_home = new StoryViewController(&screen());
             m_home->setGeometry(screen().rect());
             m_home->show();
         }
+        return m_home;
+    }
+
+    StoryLibraryViewController *openLibrary(const std::shared_ptr<StoryUser> &author)
+    {
         auto *library = StoryLibraryViewController::viewControllerItself();
         library->setUser(author);
-        m_home->presentViewController(library);
+        home()->presentViewController(library);
         EXPECT_TRUE(waitForTransitions(&screen()));
         return library;
     }

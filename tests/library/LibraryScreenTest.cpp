@@ -76,7 +76,7 @@ TEST_F(LibraryScreenTest, HeaderJoinsTheNameAndBooksWithApostropheOnlyForExactly
     const struct {
         const char *language;
         const char *expected;
-    } cases[] = {{"en", "Anna's Books"}, {"en-GB", "Anna Books"}, {"en-US", "Anna Books"}, {"fr", "Anna Books"}};
+    } cases[] = {{"en", "Anna's Books"}, {"en-GB", "Anna's Books"}, {"en_US", "Anna's Books"}, {"fr", "Anna Books"}, {"fr-CA", "Anna Books"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.language);
         EXPECT_EQ(StoryLibraryViewController::headerText(QStringLiteral("Anna"), QLatin1String(c.language)),
@@ -106,6 +106,7 @@ TEST_F(LibraryScreenTest, TilesShowTheBooksInTheirOrderWithTheirCoversThenTheAdd
         }
         EXPECT_FALSE(library->bigAddBookButton()->isVisible());
         EXPECT_TRUE(library->editButton()->isEnabled());
+        library->collectionView()->scrollToItem(0);
         snap(QStringLiteral("library-3-books-%1").arg(QLatin1String(device.name)));
         enterEditing(library);
         for (int i = 0; i < 3; ++i)
@@ -113,6 +114,7 @@ TEST_F(LibraryScreenTest, TilesShowTheBooksInTheirOrderWithTheirCoversThenTheAdd
         EXPECT_FALSE(tile(library, 3)->removeButton()->isVisible()) << "the add tile has none";
         EXPECT_EQ(library->editButton()->text(), QStringLiteral("Done"));
         EXPECT_EQ(library->editButton()->buttonColor(), QColor(46, 204, 113));
+        library->collectionView()->scrollToItem(0);
         snap(QStringLiteral("library-editing-%1").arg(QLatin1String(device.name)));
         click(library->editButton());
         EXPECT_EQ(library->editButton()->text(), QStringLiteral("Edit"));
@@ -221,6 +223,7 @@ TEST_F(LibraryScreenTest, TappingABookOffersItsActionsAndEditOpensTheEditorWhose
     QTRY_VERIFY(!tile(library, 1)->photo().isNull());
     const QImage shown = tile(library, 1)->photo();
     EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::red));
+    snap(QStringLiteral("library-cover-tablet"));
 }
 
 TEST_F(LibraryScreenTest, ReadingAndSharingSayTheyAreComingSoon)
@@ -436,6 +439,45 @@ TEST_F(LibraryScreenTest, TwoHundredBooksScrollWithAScreenfulOfTiles)
     EXPECT_EQ(grid->viewport()->findChildren<StoryBookButton *>().size(), tiles) << "tiles are reused";
     click(grid->tileAt(199));
     EXPECT_EQ(library->selectedBookIndex(), 199);
+}
+
+} // namespace
+
+namespace {
+
+// Every control a person can reach on the library's screens has a name
+// that assistive technology reads out.
+TEST_F(LibraryScreenTest, EveryControlOfTheScreensHasAnAccessibleName)
+{
+    const auto unnamed = [this] {
+        QStringList missing;
+        const QList<QWidget *> widgets = screen().findChildren<QWidget *>();
+        for (QWidget *widget : widgets) {
+            const bool control = qobject_cast<QAbstractButton *>(widget) || qobject_cast<QLineEdit *>(widget);
+            if (control && widget->isVisible() && widget->accessibleName().trimmed().isEmpty())
+                missing.append(QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ')
+                               + widget->objectName());
+        }
+        return missing;
+    };
+    for (const Device &device : kDevices) {
+        SCOPED_TRACE(device.name);
+        useDevice(device.profile);
+        auto *library = openLibrary(authorWithThreeBooks());
+        EXPECT_EQ(unnamed(), QStringList()) << "library";
+        click(tile(library, 0));
+        EXPECT_EQ(unnamed(), QStringList()) << "book actions";
+        shown<StoryBookPopoverViewController>().first()->closePopup();
+        EXPECT_TRUE(waitForTransitions(&screen()));
+        click(library->editButton());
+        EXPECT_EQ(unnamed(), QStringList()) << "editing";
+        click(library->collectionView()->tileAt(library->collectionView()->itemCount() - 1));
+        EXPECT_EQ(unnamed(), QStringList()) << "book editor";
+        shown<StoryCreateBookViewController>().first()->actionCancel();
+        EXPECT_TRUE(waitForTransitions(&screen()));
+        library->dismissViewController();
+        EXPECT_TRUE(waitForTransitions(&screen()));
+    }
 }
 
 } // namespace
