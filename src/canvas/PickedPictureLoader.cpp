@@ -34,7 +34,12 @@ PickedPictureLoader::Result PickedPictureLoader::loadForPage(const QString &path
 {
     return load(
         path, [](QSize stored) { return boundedSize(stored, PictureHelpers::maximumPhotoSide); },
-        [](const Picture &stored) { return PictureHelpers::rotateImage(stored).bitmap(); });
+        [](const Picture &stored) { return pagePictureFromPicture(stored); });
+}
+
+QImage PickedPictureLoader::pagePictureFromPicture(const Picture &picture)
+{
+    return PictureHelpers::rotateImage(picture).bitmap();
 }
 
 PickedPictureLoader::Result PickedPictureLoader::loadPortrait(const QString &path, qreal scale)

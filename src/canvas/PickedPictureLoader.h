@@ -46,6 +46,8 @@ public:
     // would only be thrown away by the upright step). Smaller pictures keep
     // their size.
     static Result loadForPage(const QString &path);
+    // The same from a picture already in memory (a photo just taken).
+    static QImage pagePictureFromPicture(const Picture &picture);
 
     // For an author: 316 x 316 points at the given scale, aspect-filled and
     // centred, the overflow cut off.

@@ -3,10 +3,9 @@
 #include "canvas/BrushPalette.h"
 #include "canvas/PickedPictureLoader.h"
 #include "canvas/Picture.h"
-#include "canvas/PictureHelpers.h"
 #include "editor/BackgroundThumbnails.h"
 #include "editor/BrushButton.h"
-#include "editor/CameraPopupViewController.h"
+#include "shell/CameraPopupViewController.h"
 #include "editor/CanvasToolsViewControllerDelegate.h"
 #include "editor/PageControl.h"
 #include "editor/PaletteColorNames.h"
@@ -390,7 +389,7 @@ void CanvasToolsViewController::actionBgCamera()
         return;
     auto *camera = new CameraPopupViewController(QCameraDevice::BackFace);
     connect(camera, &CameraPopupViewController::pictureTaken, this, [this](const QImage &picture) {
-        usePhoto(PictureHelpers::rotateImage(Picture(picture)).bitmap());
+        usePhoto(PickedPictureLoader::pagePictureFromPicture(Picture(picture)));
     });
     camera->presentPopupFromViewController(window());
 }

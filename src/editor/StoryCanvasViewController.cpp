@@ -5,7 +5,6 @@
 #include "canvas/PageInputRouter.h"
 #include "canvas/PageRenderer.h"
 #include "canvas/PickedPictureLoader.h"
-#include "canvas/PictureHelpers.h"
 #include "canvas/StoryImageView.h"
 #include "canvas/StoryPageView.h"
 #include "editor/BrushesButton.h"
@@ -14,7 +13,7 @@
 #include "platform/DeviceProfile.h"
 #include "platform/Logging.h"
 #include "shell/CameraAvailability.h"
-#include "shell/CameraCapturePanel.h"
+#include "shell/CameraPopupViewController.h"
 #include "shell/PictureChooser.h"
 #include "shell/ReviewActivity.h"
 #include "shell/StoryAlertController.h"
@@ -34,15 +33,6 @@
 
 namespace {
 constexpr int kColorPanelCornerRadius = 10;
-
-// A photo from the camera no larger than a page ever needs.
-QImage boundedPhoto(const QImage &photo)
-{
-    const int side = PictureHelpers::maximumPhotoSide;
-    if (photo.width() <= side && photo.height() <= side)
-        return photo;
-    return photo.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-}
 
 QString styledColorPanel()
 {
@@ -536,17 +526,12 @@ void StoryCanvasViewController::openCamera()
     saveCurrentPage();
     if (!CameraAvailability::hasCamera())
         return;
-    auto *popup = new StoryPopupViewController;
-    auto *camera = new CameraCapturePanel(QCameraDevice::BackFace, popup);
-    camera->setGeometry(rect());
-    popup->setContentView(camera);
-    connect(camera, &CameraCapturePanel::cancelled, popup, &StoryPopupViewController::closePopup);
-    connect(camera, &CameraCapturePanel::pictureTaken, popup, [this, popup](const QImage &picture) {
+    auto *camera = new CameraPopupViewController(QCameraDevice::BackFace);
+    connect(camera, &CameraPopupViewController::pictureTaken, this, [this](const QImage &picture) {
         if (m_currentPage)
-            m_currentPage->addImageWithAImage(boundedPhoto(picture));
-        popup->closePopup();
+            m_currentPage->addImageWithAImage(PickedPictureLoader::pagePictureFromPicture(Picture(picture)));
     });
-    popup->presentPopupFromViewController(this);
+    camera->presentPopupFromViewController(this);
 }
 
 void StoryCanvasViewController::openTextTool()

@@ -1,4 +1,4 @@
-#include "editor/CameraPopupViewController.h"
+#include "shell/CameraPopupViewController.h"
 
 #include "shell/CameraCapturePanel.h"
 
