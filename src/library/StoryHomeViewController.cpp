@@ -3,7 +3,6 @@
 #include "grownup/AdultGate.h"
 #include "library/AuthorGridView.h"
 #include "library/AuthorRemoval.h"
-#include "library/BackgroundWork.h"
 #include "library/StoryAuthorButton.h"
 #include "library/StoryCreateAuthorViewController.h"
 #include "library/StoryHomeCell.h"
@@ -20,9 +19,10 @@
 
 #include <QLabel>
 #include <QShowEvent>
-#include <QThread>
+#include <QTimer>
 
 namespace {
+constexpr int kOverlayFirstFrameMs = 30;
 const QColor kEditingColor(46, 204, 113);
 const QColor kEditColor(52, 152, 219);
 } // namespace
@@ -278,23 +278,16 @@ void StoryHomeViewController::removeAuthor(int index)
 void StoryHomeViewController::didCreateAuthorWithName(const QString &name, const QImage &photo)
 {
     StoryProgressOverlay *overlay = StoryProgressOverlay::showOver(this, tr("Please wait..."));
-    const std::shared_ptr<StoryDataManager> root = m_root;
-    QThread *mainThread = thread();
-    BackgroundWork::run<std::shared_ptr<StoryUser>>(
-        this,
-        [root, name, photo, mainThread] {
-            std::shared_ptr<StoryUser> user = root->addUserWithAName(name, photo);
-            if (user)
-                user->moveToThread(mainThread);
-            return user;
-        },
-        [this, overlay](const std::shared_ptr<StoryUser> &user) {
-            refresh();
-            overlay->dismiss();
-            if (!user)
-                showProblem(tr("The author could not be saved"), m_root->writeError());
-            Q_EMIT authorSaved();
-        });
+    // The store's lists belong to the main thread, which also draws them: the
+    // author is written there, once the overlay has had time to show.
+    QTimer::singleShot(kOverlayFirstFrameMs, this, [this, overlay, name, photo] {
+        const std::shared_ptr<StoryUser> user = m_root->addUserWithAName(name, photo);
+        refresh();
+        overlay->dismiss();
+        if (!user)
+            showProblem(tr("The author could not be saved"), m_root->writeError());
+        Q_EMIT authorSaved();
+    });
 }
 
 void StoryHomeViewController::didUpdateAuthorWithUser(const std::shared_ptr<StoryUser> &user, const QString &name,
