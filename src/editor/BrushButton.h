@@ -13,7 +13,6 @@ public:
     // The white width pictures vanish on a light paint colour: then the
     // button darkens the colour behind them.
     void setStandsOnLightColor(bool light);
-    bool standsOnLightColor() const { return m_standsOnLightColor; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

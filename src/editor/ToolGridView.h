@@ -32,7 +32,6 @@ public:
     void setSelectionPictures(const QPixmap &light, const QPixmap &dark);
     void showSelection(const QRect &frame, bool dark);
     void hideSelection();
-    bool selectionIsDark() const { return m_selectionIsDark; }
 
 Q_SIGNALS:
     void cellChosen(int index);
