@@ -15,7 +15,6 @@ class CameraPopupViewController : public StoryPopupViewController
 public:
     explicit CameraPopupViewController(QCameraDevice::Position preferredPosition, QWidget *parent = nullptr);
 
-
 Q_SIGNALS:
     void pictureTaken(const QImage &picture);
 
