@@ -24,6 +24,8 @@
 #include <QTabletEvent>
 #include <QTouchEvent>
 
+#include <algorithm>
+
 namespace {
 constexpr int mouseContact = -1;
 constexpr int penContact = -2;
@@ -96,6 +98,15 @@ void StoryPageView::paint(QPainter *painter, const QStyleOptionGraphicsItem *opt
     const QRectF area = option->exposedRect & boundingRect();
     if (area.isEmpty())
         return;
+    // A colour alone is filled in place: a picture of it the size of the
+    // screen would only cost time to make and memory to keep.
+    if (m_backgroundPicture.isNull()) {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->fillRect(area, m_backgroundColor);
+        painter->restore();
+        return;
+    }
     const QImage &background = backgroundAtScale(pixelScaleOf(*painter));
     if (DevicePixels::drawPart(*painter, area, background))
         return;
@@ -271,11 +282,19 @@ std::optional<QPointF> StoryPageView::itemCenter(const StoryImage &item) const
     return std::nullopt;
 }
 
+// The page's selection, or else the item that kept its frame while the page
+// paints again (after a colour or tool choice): the child sees it selected,
+// so it moves, scales, turns and goes away as a selected item does.
 StoryImageView *StoryPageView::selectedItemView() const
 {
-    if (!m_page || m_page->currentImage() < 0 || m_page->currentImage() >= m_page->images().size())
+    if (!m_page)
         return nullptr;
-    return viewForItem(*m_page->images()[m_page->currentImage()]);
+    const int selected = m_page->currentImage();
+    if (selected >= 0 && selected < m_page->images().size())
+        return viewForItem(*m_page->images()[selected]);
+    const auto framed = std::find_if(m_itemViews.cbegin(), m_itemViews.cend(),
+                                     [](const StoryImageView *view) { return view->touchEnabled(); });
+    return framed == m_itemViews.cend() ? nullptr : *framed;
 }
 
 StoryImageView *StoryPageView::selectedItemViewAt(QPointF location) const

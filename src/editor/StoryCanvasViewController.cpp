@@ -53,7 +53,8 @@ StoryCanvasViewController *StoryCanvasViewController::viewControllerItself()
 
 StoryCanvasViewController::~StoryCanvasViewController()
 {
-    dropCanvas();
+    setAsideCanvas();
+    m_recentCanvases.clear();
 }
 
 void StoryCanvasViewController::viewDidLoad()
@@ -154,13 +155,15 @@ StoryPopupViewController *StoryCanvasViewController::openPanel() const
 
 void StoryCanvasViewController::setBook(const std::shared_ptr<StoryBook> &book)
 {
+    setAsideCanvas();
+    m_recentCanvases.clear();
+    m_currentPage.reset();
     m_book = book;
     if (!m_book || m_book->pages().isEmpty())
         return;
+    m_selectedColorIndex = startColorIndex;
     showPageNow(m_book->pages().first());
     applyNavigationRule();
-    colorPanelWithColorView(m_colorPanel, startColorIndex);
-    updatePageButtons();
 }
 
 void StoryCanvasViewController::showEvent(QShowEvent *event)
@@ -182,29 +185,40 @@ void StoryCanvasViewController::showPageLater(const std::shared_ptr<StoryPage> &
     });
 }
 
-void StoryCanvasViewController::dropCanvas()
+// The canvas left stays among the recent ones, hidden, for a turn back.
+void StoryCanvasViewController::setAsideCanvas()
 {
     if (m_currentPage)
         disconnect(m_currentPage.get(), nullptr, this, nullptr);
-    delete m_canvas;
+    if (m_canvas)
+        m_canvas->hide();
     m_canvas = nullptr;
+}
+
+PageCanvasWidget *StoryCanvasViewController::canvasFor(const std::shared_ptr<StoryPage> &page)
+{
+    if (PageCanvasWidget *kept = m_recentCanvases.take(*page))
+        return kept;
+    auto *canvas = new PageCanvasWidget(*page, view() ? view() : this);
+    canvas->setObjectName(QStringLiteral("pageCanvas"));
+    canvas->setAccessibleName(tr("Page"));
+    canvas->move(StoryPage::pageRect().topLeft().toPoint());
+    canvas->pageView().setDelegate(this);
+    m_recentCanvases.keep(page, canvas);
+    return canvas;
 }
 
 void StoryCanvasViewController::showPageNow(const std::shared_ptr<StoryPage> &page)
 {
     if (!page)
         return;
-    dropCanvas();
+    setAsideCanvas();
     m_currentPage = page;
-    m_canvas = new PageCanvasWidget(*page, view() ? view() : this);
-    m_canvas->setObjectName(QStringLiteral("pageCanvas"));
-    m_canvas->setAccessibleName(tr("Page"));
-    m_canvas->move(StoryPage::pageRect().topLeft().toPoint());
-    m_canvas->pageView().setDelegate(this);
+    m_canvas = canvasFor(page);
     m_canvas->lower();
     m_canvas->show();
     followPage(*page);
-    colorPanelWithColorView(m_colorPanel, m_selectedColorIndex);
+    applyColor(m_selectedColorIndex);
     updateRecordingButtons();
     updateBrushesButton();
 }
@@ -268,12 +282,16 @@ void StoryCanvasViewController::copyToolStateToAllPages()
     if (!m_book || !m_currentPage)
         return;
     for (const std::shared_ptr<StoryPage> &page : m_book->pages()) {
-        if (page == m_currentPage)
-            continue;
-        page->setCurrentStyle(m_currentPage->currentStyle());
-        page->setCurrentWidth(m_currentPage->currentWidth());
-        page->setCurrentColor(m_currentPage->currentColor());
+        if (page != m_currentPage)
+            copyToolStateTo(*page);
     }
+}
+
+void StoryCanvasViewController::copyToolStateTo(StoryPage &page) const
+{
+    page.setCurrentStyle(m_currentPage->currentStyle());
+    page.setCurrentWidth(m_currentPage->currentWidth());
+    page.setCurrentColor(m_currentPage->currentColor());
 }
 
 void StoryCanvasViewController::letNextTouchPaint()
@@ -289,7 +307,7 @@ void StoryCanvasViewController::letNextTouchPaint()
 
 void StoryCanvasViewController::saveCurrentPage()
 {
-    if (!m_currentPage)
+    if (!m_currentPage || !m_currentPage->changedSinceSaved())
         return;
     // Pictures of the page as it was; the exports make them again.
     for (const QString &path : {m_currentPage->cachedImagePath(), m_currentPage->videoFrameImagePath()}) {
@@ -299,6 +317,8 @@ void StoryCanvasViewController::saveCurrentPage()
     m_currentPage->save();
     PageRenderer::saveThumbnail(*m_currentPage);
     checkPageSaved();
+    if (m_currentPage->writeError().isEmpty())
+        m_currentPage->markSaved();
 }
 
 void StoryCanvasViewController::checkPageSaved()
@@ -350,13 +370,19 @@ void StoryCanvasViewController::onNextPage()
         showAlert(tr("Your page could not be added"), m_book->writeError());
         return;
     }
-    copyToolStateToAllPages();
+    copyToolStateTo(*added);
     showPageLater(added);
 }
 
 void StoryCanvasViewController::colorPanelWithColorView(StoryChooseColorView *colorView, int colorIndex)
 {
     Q_UNUSED(colorView);
+    applyColor(colorIndex);
+    copyToolStateToAllPages();
+}
+
+void StoryCanvasViewController::applyColor(int colorIndex)
+{
     m_selectedColorIndex = colorIndex;
     if (m_currentPage)
         m_currentPage->setCurrentColor(colorIndex);
@@ -365,7 +391,6 @@ void StoryCanvasViewController::colorPanelWithColorView(StoryChooseColorView *co
     if (m_brushesButton)
         m_brushesButton->setPaintColor(BrushPalette::colorForIndex(colorIndex));
     letNextTouchPaint();
-    copyToolStateToAllPages();
 }
 
 void StoryCanvasViewController::didChoosePen(int style, int width)
@@ -487,18 +512,24 @@ void StoryCanvasViewController::stepThroughHistory(bool (StoryPage::*step)())
 
 void StoryCanvasViewController::deleteSelectedItem()
 {
-    if (!m_currentPage)
-        return;
-    const int selected = m_currentPage->currentImage();
-    if (selected < 0 || selected >= m_currentPage->images().size())
-        return;
-    m_currentPage->removeImageWithAImage(m_currentPage->images().at(selected).get());
+    StoryImageView *selected = m_canvas ? m_canvas->pageView().selectedItemView() : nullptr;
+    if (m_currentPage && selected)
+        m_currentPage->removeImageWithAImage(selected->storyImage());
 }
 
 void StoryCanvasViewController::escape()
 {
-    if (m_currentPage)
-        m_currentPage->setCurrentImageWithACurrentImage(-1);
+    deselect();
+}
+
+// Also the frame an item kept while the page paints again.
+void StoryCanvasViewController::deselect()
+{
+    if (!m_currentPage)
+        return;
+    m_currentPage->setCurrentImageWithACurrentImage(-1);
+    if (StoryImageView *framed = m_canvas ? m_canvas->pageView().selectedItemView() : nullptr)
+        framed->setSelected(false);
 }
 
 void StoryCanvasViewController::openPhotoLibrary()
@@ -551,8 +582,7 @@ void StoryCanvasViewController::actionBack()
     if (m_leaving)
         return;
     m_leaving = true;
-    if (m_currentPage)
-        m_currentPage->setCurrentImageWithACurrentImage(-1);
+    deselect();
     StoryUtils::sharedUtils().setStickersFilter(QString());
     UserDefaults::standardUserDefaults().setObject(sessionFont, sessionFontKey);
     ReviewActivity::report(ReviewSection::bookSaved, true);

@@ -2,6 +2,7 @@
 
 #include "canvas/StoryPageViewDelegate.h"
 #include "editor/CanvasToolsViewControllerDelegate.h"
+#include "editor/RecentCanvases.h"
 #include "editor/StoryChooseColorViewDelegate.h"
 #include "shell/StoryViewController.h"
 
@@ -73,7 +74,8 @@ public:
 
     // Shows a page of the book (after a zero delay, as the page manager asks).
     void showPage(const std::shared_ptr<StoryPage> &page);
-    // Saves the page shown: its file, a fresh thumbnail, no stale renderings.
+    // Saves the page shown: its file, a fresh thumbnail, no stale renderings;
+    // a page unchanged since it was last saved is left as it is.
     void saveCurrentPage();
 
     // Answers to the media panel.
@@ -105,19 +107,24 @@ private:
     void styleColorPanel();
     void showPageNow(const std::shared_ptr<StoryPage> &page);
     void showPageLater(const std::shared_ptr<StoryPage> &page);
-    void dropCanvas();
+    void setAsideCanvas();
+    PageCanvasWidget *canvasFor(const std::shared_ptr<StoryPage> &page);
     void followPage(StoryPage &page);
     void applyNavigationRule();
     void updatePageButtons();
     void updateRecordingButtons();
     void updateBrushesButton();
     void copyToolStateToAllPages();
+    void copyToolStateTo(StoryPage &page) const;
+    // The colour strip's choice shown and given to the page shown.
+    void applyColor(int colorIndex);
     // The next touch paints; a selected item keeps its frame.
     void letNextTouchPaint();
     void openToolsPanel(ToolsMode mode);
     void stepThroughHistory(bool (StoryPage::*step)());
     void deleteSelectedItem();
     void escape();
+    void deselect();
     void checkPageSaved();
     void placePicture(const QString &path);
     void showAlert(const QString &title, const QString &message);
@@ -126,6 +133,7 @@ private:
     std::shared_ptr<StoryBook> m_book;
     std::shared_ptr<StoryPage> m_currentPage;
     PageCanvasWidget *m_canvas = nullptr;
+    RecentCanvases m_recentCanvases;
     int m_selectedPageIndex = 0;
     int m_selectedColorIndex = startColorIndex;
     bool m_hasRecording = false;

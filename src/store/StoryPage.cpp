@@ -66,6 +66,7 @@ StoryPage::StoryPage(const std::optional<QString> &objectId, const QString &supe
         load();
     else
         applyNewPageDefaults();
+    m_changedSinceSaved = !QFileInfo::exists(metaPath());
     ensureImagesFolder();
     pushToHistory();
 }
@@ -99,16 +100,22 @@ void StoryPage::setCurrentColor(int color)
         Q_EMIT toolStateChanged();
 }
 
+// The pen's style and width are in the page's file, so a new one is a change
+// to write with the next save.
 void StoryPage::setCurrentWidth(int width)
 {
-    if (std::exchange(m_content.penWidth, width) != width)
-        Q_EMIT toolStateChanged();
+    if (std::exchange(m_content.penWidth, width) == width)
+        return;
+    m_changedSinceSaved = true;
+    Q_EMIT toolStateChanged();
 }
 
 void StoryPage::setCurrentStyle(int style)
 {
-    if (std::exchange(m_content.penStyle, style) != style)
-        Q_EMIT toolStateChanged();
+    if (std::exchange(m_content.penStyle, style) == style)
+        return;
+    m_changedSinceSaved = true;
+    Q_EMIT toolStateChanged();
 }
 
 void StoryPage::setCurrentSelectedIndex(int index)
@@ -273,9 +280,23 @@ void StoryPage::restore(const PageSnapshot &step)
     saveChange();
 }
 
-void StoryPage::saveChange()
+bool StoryPage::changedSinceSaved() const
+{
+    if (m_changedSinceSaved)
+        return true;
+    const QFileInfo thumbnail(coverImagePath());
+    return !thumbnail.exists() || thumbnail.lastModified() < QFileInfo(metaPath()).lastModified();
+}
+
+void StoryPage::markChanged()
 {
     m_pageDidChange = true;
+    m_changedSinceSaved = true;
+}
+
+void StoryPage::saveChange()
+{
+    markChanged();
     save();
     Q_EMIT contentChanged();
 }
@@ -479,7 +500,7 @@ void StoryPage::setCurrentBgImage(const QImage &image, const QString &withIndex)
 
 void StoryPage::addRecording()
 {
-    m_pageDidChange = true;
+    markChanged();
     Q_EMIT recordingChanged();
 }
 
@@ -487,7 +508,7 @@ void StoryPage::removeRecording()
 {
     if (QFileInfo::exists(recordingPath()) && !QFile::remove(recordingPath()))
         qCWarning(lcStore) << "cannot remove recording" << recordingPath();
-    m_pageDidChange = true;
+    markChanged();
     Q_EMIT recordingChanged();
 }
 

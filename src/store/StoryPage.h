@@ -61,6 +61,14 @@ public:
     bool canUndo() const { return m_history.canUndo(); }
     bool canRedo() const { return m_history.canRedo(); }
     bool pageDidChange() const { return m_pageDidChange; }
+    // Whether the page changed since its owner last wrote it with its
+    // thumbnail (markSaved), or its thumbnail is missing or older than its
+    // file: only then do the file, the thumbnail and the cached renderings
+    // need making again. A page read from its file starts unchanged, a new
+    // one changed.
+    bool changedSinceSaved() const;
+    // The page's file and thumbnail are written as it is now.
+    void markSaved() { m_changedSinceSaved = false; }
     int currentBackgroundColor() const { return m_content.bgColor; }
     const QString &currentBgImagePath() const { return m_content.bgImage; }
     int currentAction() const { return m_history.currentAction(); }
@@ -182,6 +190,7 @@ private:
     void applyNewPageDefaults();
     void ensureImagesFolder();
     void restore(const PageSnapshot &step);
+    void markChanged();
     // The common tail of a change: mark it, save and announce it.
     void saveChange();
     // saveChange, then take a snapshot.
@@ -199,6 +208,7 @@ private:
     PageContent m_content;
     PageHistory m_history;
     bool m_pageDidChange = false;
+    bool m_changedSinceSaved = false;
     int m_currentColor = 0;
     int m_currentSelectedIndex = 0;
     int m_currentImage = 0;
