@@ -4,10 +4,6 @@
 #include "platform/DeviceProfile.h"
 #include "store/StoryPage.h"
 
-#include <QPainter>
-
-#include <algorithm>
-
 namespace {
 QImage renderThrough(StoryPageView &view, qreal pixelsPerPoint, QStringList *unreadablePictures)
 {
@@ -30,33 +26,14 @@ void PageRenderer::saveThumbnail(StoryPage &page)
     const int selection = page.currentImage();
     page.setCurrentImageWithACurrentImage(-1);
     const qreal scale = DeviceProfile::current().scale();
-    const QSize pixels = (thumbnailSize * scale).toSize();
-    auto *shown = dynamic_cast<StoryPageView *>(page.display());
-    QImage thumbnail = shown ? reducedFromView(*shown, scale, pixels) : drawnSmall(page, scale, pixels);
+    // A page on a canvas is put together from the canvas's layers, ready at
+    // the screen's scale, without drawing it again; any other is drawn at one
+    // pixel per point. Reduced by averaging, thin strokes stay visible.
+    const qreal drawnAt = dynamic_cast<StoryPageView *>(page.display()) ? scale : 1;
+    QImage thumbnail = render(page, drawnAt)
+                           .scaled((thumbnailSize * scale).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                           .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     thumbnail.setDevicePixelRatio(scale);
     page.setCurrentImageWithACurrentImage(selection);
     page.setCoverImageWithImage(thumbnail);
-}
-
-// The view keeps its layers ready at the screen's scale: put together at that
-// scale and reduced by averaging, the page is not drawn again.
-QImage PageRenderer::reducedFromView(StoryPageView &view, qreal screenScale, QSize pixels)
-{
-    return view.renderImage(screenScale)
-        .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-}
-
-// Drawn at the thumbnail's height, then squeezed to its shape.
-QImage PageRenderer::drawnSmall(StoryPage &page, qreal screenScale, QSize pixels)
-{
-    const QSizeF pageSize = StoryPage::pageRect().size();
-    const qreal reduction = std::max(thumbnailSize.width() / pageSize.width(), thumbnailSize.height() / pageSize.height());
-    const QImage picture = render(page, screenScale * reduction);
-    QImage thumbnail(pixels, QImage::Format_ARGB32_Premultiplied);
-    thumbnail.fill(Qt::transparent);
-    QPainter painter(&thumbnail);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(pixels)), picture, QRectF(picture.rect()));
-    return thumbnail;
 }

@@ -5,7 +5,6 @@
 #include <QStringList>
 
 class StoryPage;
-class StoryPageView;
 
 // Pictures of a page as the child sees it on the canvas: background colour
 // and picture, items below the drawing, the strokes, items above the
@@ -23,11 +22,7 @@ public:
     // Writes the page's thumbnail "cover.png": the page squeezed into
     // 136 x 87 points at the screen's scale, without selection, which is
     // restored afterwards. A page shown on a canvas is reduced from what the
-    // canvas has drawn; any other is drawn small.
+    // canvas has drawn.
     static void saveThumbnail(StoryPage &page);
     static constexpr QSizeF thumbnailSize{136, 87};
-
-private:
-    static QImage reducedFromView(StoryPageView &view, qreal screenScale, QSize pixels);
-    static QImage drawnSmall(StoryPage &page, qreal screenScale, QSize pixels);
 };

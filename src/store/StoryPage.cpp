@@ -282,10 +282,7 @@ void StoryPage::restore(const PageSnapshot &step)
 
 bool StoryPage::changedSinceSaved() const
 {
-    if (m_changedSinceSaved)
-        return true;
-    const QFileInfo thumbnail(coverImagePath());
-    return !thumbnail.exists() || thumbnail.lastModified() < QFileInfo(metaPath()).lastModified();
+    return m_changedSinceSaved || !QFileInfo::exists(coverImagePath());
 }
 
 void StoryPage::markChanged()

@@ -62,10 +62,9 @@ public:
     bool canRedo() const { return m_history.canRedo(); }
     bool pageDidChange() const { return m_pageDidChange; }
     // Whether the page changed since its owner last wrote it with its
-    // thumbnail (markSaved), or its thumbnail is missing or older than its
-    // file: only then do the file, the thumbnail and the cached renderings
-    // need making again. A page read from its file starts unchanged, a new
-    // one changed.
+    // thumbnail (markSaved), or has no thumbnail: only then do the file, the
+    // thumbnail and the cached renderings need making again. A page read from
+    // its file starts unchanged, a new one changed.
     bool changedSinceSaved() const;
     // The page's file and thumbnail are written as it is now.
     void markSaved() { m_changedSinceSaved = false; }

@@ -1,6 +1,7 @@
 #include "canvas/PageCanvasWidget.h"
 #include "canvas/PageRenderer.h"
 #include "canvas/StoryImageView.h"
+#include "canvas/StoryPageView.h"
 #include "store/StoryPage.h"
 #include "support/CanvasStore.h"
 
@@ -89,6 +90,67 @@ TEST_F(PageThumbnailTest, ThumbnailAndSmallRenderingsShowAStickersPixels)
         const QRect area = QRectF((stickerMiddle.x() - 100) * x, (stickerMiddle.y() - 100) * y, 200 * x, 200 * y).toRect();
         EXPECT_GT(colouredPixels(picture.copy(area)), area.width() * area.height() / 4) << name;
     }
+}
+
+// Channel differences between two pictures of one size: the largest, and the
+// mean over every channel of every pixel.
+struct Difference {
+    int largest = 0;
+    double mean = 0;
+};
+
+Difference differenceOf(const QImage &a, const QImage &b)
+{
+    const QImage first = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage second = b.convertToFormat(QImage::Format_ARGB32);
+    Difference difference;
+    qint64 sum = 0;
+    for (int y = 0; y < first.height(); ++y) {
+        for (int x = 0; x < first.width(); ++x) {
+            const QRgb p = first.pixel(x, y);
+            const QRgb q = second.pixel(x, y);
+            for (const int d : {qRed(p) - qRed(q), qGreen(p) - qGreen(q), qBlue(p) - qBlue(q), qAlpha(p) - qAlpha(q)}) {
+                difference.largest = std::max(difference.largest, std::abs(d));
+                sum += std::abs(d);
+            }
+        }
+    }
+    difference.mean = double(sum) / (4.0 * first.width() * first.height());
+    return difference;
+}
+
+// The canvas's own picture reduced, and the page drawn small from its file:
+// the same thumbnail, background picture, items on both sides of the drawing
+// and strokes of every tool included.
+TEST_F(PageThumbnailTest, ThumbnailFromTheCanvasMatchesTheOneDrawnFromThePage)
+{
+    page().setCurrentBackgroundColorWithColor(12);
+    page().setCurrentBgImagePathWithPath(QStringLiteral("3"));
+    addItem(QSize(220, 160), Qt::blue, QTransform::fromTranslate(-250, -120));
+    const auto below = addItem(QSize(300, 200), QColor(20, 160, 40), QTransform::fromTranslate(200, 100));
+    page().switchImageLayer(int(page().images().indexOf(below)));
+    page().setCurrentImageWithACurrentImage(-1);
+    for (int style = 0; style < 4; ++style) {
+        chooseTool(style, 1 + style, 3 + 5 * style);
+        mouseDrag(line(QPointF(80, 120 + 130 * style), QPointF(940, 180 + 110 * style), 20));
+    }
+    page().setCurrentImageWithACurrentImage(0);
+    ASSERT_EQ(page().lines().size(), 4);
+    ASSERT_FALSE(pageView().backgroundPicture().isNull());
+
+    PageRenderer::saveThumbnail(page());
+    const QImage fromCanvas = page().coverImage();
+    EXPECT_EQ(page().currentImage(), 0) << "the selection comes back";
+    StoryPage stored(page()._id(), page().superPath());
+    ASSERT_EQ(stored.display(), nullptr);
+    PageRenderer::saveThumbnail(stored);
+    const QImage fromPage = stored.coverImage();
+
+    ASSERT_EQ(fromCanvas.size(), QSize(272, 174));
+    ASSERT_EQ(fromPage.size(), fromCanvas.size());
+    const Difference difference = differenceOf(fromCanvas, fromPage);
+    EXPECT_LE(difference.mean, 1.0);
+    EXPECT_LE(difference.largest, 16) << "a few levels at most, along the edges of strokes";
 }
 
 } // namespace

@@ -195,6 +195,35 @@ TEST_F(StoryCanvasViewControllerTest, StrokeOnPageTwoIsInItsFileAndThumbnailAfte
     EXPECT_GT(inked, thumbnail.width() / 4) << "black stroke in the thumbnail";
 }
 
+TEST_F(StoryCanvasViewControllerTest, AnUnchangedPageIsLeftAsItIsAndTurningBackShowsItsCanvasAgain)
+{
+    makePages(3);
+    openEditor();
+    press("nextPageButton");
+    ASSERT_TRUE(waitForPage(1));
+    EXPECT_TRUE(QFile::exists(page(0).coverImagePath())) << "a page without thumbnail gets one";
+    press("previousPageButton");
+    ASSERT_TRUE(waitForPage(0));
+    PageCanvasWidget *firstCanvas = editor->canvas();
+    writeText(page(0).cachedImagePath(), "the page as it is");
+    const QStringList unchanged = fileIdentities(page(0).basePath());
+
+    press("nextPageButton");
+    ASSERT_TRUE(waitForPage(1));
+    EXPECT_EQ(fileIdentities(page(0).basePath()), unchanged) << "nothing written, nothing removed";
+
+    writeText(page(1).cachedImagePath(), "the page as it was");
+    const QImage thumbnailBefore = page(1).coverImage();
+    drawStroke({200, 340}, {800, 340});
+    press("previousPageButton");
+    ASSERT_TRUE(waitForPage(0));
+    EXPECT_EQ(editor->canvas(), firstCanvas) << "the page left is shown again as it was";
+    EXPECT_FALSE(QFile::exists(page(1).cachedImagePath()));
+    EXPECT_NE(page(1).coverImage(), thumbnailBefore);
+    EXPECT_EQ(StoryPage(page(1)._id(), page(1).superPath()).lines().size(), 1);
+    EXPECT_FALSE(page(1).changedSinceSaved());
+}
+
 TEST_F(StoryCanvasViewControllerTest, ColourChosenWhileAStickerIsSelectedLetsTheNextTouchPaint)
 {
     makePages(1);
@@ -215,6 +244,18 @@ TEST_F(StoryCanvasViewControllerTest, ColourChosenWhileAStickerIsSelectedLetsThe
     drawStroke({100, 100}, {300, 120});
     ASSERT_EQ(editor->currentPage()->lines().size(), 1);
     EXPECT_EQ(editor->currentPage()->lines().first().color(), 3);
+
+    // The framed sticker moves with the first drag that starts on it.
+    const QPointF before = sticker->transform().value_or(QTransform()).map(QPointF());
+    drawStroke(view->sceneBoundingRect().center().toPoint(), view->sceneBoundingRect().center().toPoint() + QPoint(100, 50));
+    EXPECT_EQ(editor->currentPage()->lines().size(), 1) << "the drag moved the sticker, it did not paint";
+    const QPointF moved = sticker->transform().value_or(QTransform()).map(QPointF()) - before;
+    EXPECT_NEAR(moved.x(), 100, 1);
+    EXPECT_NEAR(moved.y(), 50, 1);
+    EXPECT_TRUE(frameShown(*view));
+
+    QTest::keyClick(editor->canvas(), Qt::Key_Escape);
+    EXPECT_FALSE(frameShown(*view)) << "Esc takes the frame away";
 }
 
 TEST_F(StoryCanvasViewControllerTest, WhiteShowsTheDarkMarkOnTheStrip)
@@ -584,6 +625,7 @@ TEST_F(StoryCanvasViewControllerTest, FailedSaveIsToldOnceKeepsThePageAndIsRetri
         ASSERT_TRUE(QTest::qWaitFor([&] { return !shownAlert(); }, 3000));
         drawStroke({100, 300}, {300, 300});
         EXPECT_FALSE(shownAlert()) << "told once while saving keeps failing";
+        EXPECT_TRUE(editor->currentPage()->changedSinceSaved()) << "a page not saved stays to be saved";
         EXPECT_EQ(editor->currentPage()->lines().size(), 3) << "the page keeps its strokes";
         QFile onDisk(editor->currentPage()->metaPath());
         ASSERT_TRUE(onDisk.open(QIODevice::ReadOnly));

@@ -13,6 +13,8 @@
 #include <QImage>
 #include <QUrl>
 
+#include <functional>
+
 namespace {
 
 using fwtest::ScopedDevice;
@@ -112,6 +114,73 @@ TEST_F(StoryPageTest, ThumbnailIsWrittenWithoutSavingThePage)
     EXPECT_EQ(page.coverImage().size(), picture.size());
     EXPECT_FALSE(QFileInfo::exists(page.metaPath()));
     EXPECT_FALSE(page.pageDidChange());
+}
+
+// A page read from its file and saved with its thumbnail, as the editor
+// leaves it.
+struct SavedPageCase {
+    const char *change;
+    std::function<void(StoryPage &)> make;
+    bool changed;
+};
+
+TEST_F(StoryPageTest, ChangedSinceSavedFollowsEveryChangeAndOnlyChanges)
+{
+    QImage picture(40, 40, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::red);
+    const SavedPageCase cases[] = {
+        {"nothing", [](StoryPage &) {}, false},
+        {"an item selected", [](StoryPage &page) { page.setCurrentImageWithACurrentImage(0); }, false},
+        {"the brush colour", [](StoryPage &page) { page.setCurrentColor(5); }, false},
+        {"the same pen again", [](StoryPage &page) { page.setCurrentStyle(page.currentStyle()); }, false},
+        {"an impossible undo", [](StoryPage &page) { page.undo(); }, false},
+        {"a stroke", [](StoryPage &page) { page.addLineWithALine(StoryLine(1, 2, 0)); }, true},
+        {"an item", [&](StoryPage &page) { page.addImageWithAImage(picture); }, true},
+        {"an item mirrored", [](StoryPage &page) { page.mirrorImage(page.images().first().get()); }, true},
+        {"an item moved", [](StoryPage &page) { page.imageDidTransform(); }, true},
+        {"the background colour", [](StoryPage &page) { page.setCurrentBackgroundColorWithColor(7); }, true},
+        {"the background picture", [&](StoryPage &page) { page.setCurrentBgImageWithImage(picture); }, true},
+        {"the subtitle", [](StoryPage &page) { page.setPageTitle(QStringLiteral("Night")); }, true},
+        {"the pen", [](StoryPage &page) { page.setCurrentStyle(2); }, true},
+        {"the pen's width", [](StoryPage &page) { page.setCurrentWidth(4); }, true},
+        {"a narration", [](StoryPage &page) { page.addRecording(); }, true},
+        {"a narration removed", [](StoryPage &page) { page.removeRecording(); }, true},
+        {"undo and redo",
+         [](StoryPage &page) {
+             page.addLineWithALine(StoryLine(1, 2, 0));
+             page.markSaved();
+             page.undo();
+         },
+         true},
+    };
+    for (const SavedPageCase &test : cases) {
+        SCOPED_TRACE(test.change);
+        auto page = pageFrom({{QStringLiteral("penStyle"), 0}, {QStringLiteral("penWidth"), 1}});
+        page->addImageWithAImage(picture);
+        page->setCurrentImageWithACurrentImage(-1);
+        page->setCoverImageWithImage(picture);
+        page->markSaved();
+        auto reread = std::make_unique<StoryPage>(QStringLiteral("P"), bookFolder());
+        ASSERT_FALSE(reread->changedSinceSaved()) << "a page read with its thumbnail starts unchanged";
+
+        test.make(*reread);
+        EXPECT_EQ(reread->changedSinceSaved(), test.changed);
+        reread->markSaved();
+        EXPECT_FALSE(reread->changedSinceSaved());
+    }
+}
+
+TEST_F(StoryPageTest, APageWithoutThumbnailCountsAsChanged)
+{
+    EXPECT_TRUE(StoryPage(std::nullopt, bookFolder()).changedSinceSaved()) << "a page never written";
+    auto page = pageFrom({});
+    EXPECT_TRUE(page->changedSinceSaved()) << "no thumbnail yet";
+    QImage picture(136, 87, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::blue);
+    page->setCoverImageWithImage(picture);
+    EXPECT_FALSE(page->changedSinceSaved());
+    QFile::remove(page->coverImagePath());
+    EXPECT_TRUE(page->changedSinceSaved());
 }
 
 TEST_F(StoryPageTest, GeometryFollowsTheDevice)
