@@ -89,8 +89,7 @@ QString BrushPalette::backgroundFile(const QString &reference)
         const QUrl address(reference);
         return address.isLocalFile() ? address.toLocalFile() : QString();
     }
-    const int index = reference.toInt();
-    return index == 0 ? QString() : imageNameForIndex(index);
+    return imageNameForIndex(reference.toInt());
 }
 
 int BrushPalette::backgroundImageCount()

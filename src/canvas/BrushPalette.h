@@ -27,8 +27,8 @@ public:
     // is "empty.png", no picture.
     static QString imageNameForIndex(int index);
     // The file a page's background reference names: a file address, or the
-    // decimal index of a built-in background; "" for an empty reference and
-    // for entry 0, which stands for no picture.
+    // decimal index of a built-in background; "" for an empty reference.
+    // Entry 0 is a clear picture: the page's colour shows through it.
     static QString backgroundFile(const QString &reference);
     static int backgroundImageCount();
 

@@ -430,12 +430,13 @@ TEST_F(CanvasToolsPanelTest, ABuiltInPictureIsCopiedIntoThePageAndThePanelStaysO
               QImage(BrushPalette::imageNameForIndex(5)).size());
     EXPECT_EQ(StoryPage(m_page->_id(), m_page->superPath()).currentBgImagePath(), QStringLiteral("img_0005"));
 
-    // Entry 0 is "no picture": the page keeps the reference and shows none.
+    // Entry 0 is a clear picture, copied like any other.
     tapCell(pictures, 0);
     EXPECT_EQ(m_page->currentBgImagePath(), QStringLiteral("img_0000"));
     EXPECT_EQ(m_page->currentSelectedIndex(), 0);
     EXPECT_EQ(pictures->selectionView()->geometry(), QRect(0, 0, 82, 82));
-    EXPECT_TRUE(pageView().backgroundPicture().isNull());
+    EXPECT_EQ(QImage(m_page->imagesFolderPath() + QStringLiteral("/img_0000.png")).size(),
+              QImage(BrushPalette::imageNameForIndex(0)).size());
     EXPECT_EQ(StoryPage(m_page->_id(), m_page->superPath()).currentBgImagePath(), QStringLiteral("img_0000"));
     EXPECT_FALSE(closed());
     EXPECT_EQ(delegate.callCount(), 0);

@@ -5,6 +5,7 @@
 #include "editor/BrushesButton.h"
 #include "editor/CanvasToolsViewController.h"
 #include "editor/StoryChooseColorView.h"
+#include "editor/ToolGridView.h"
 #include "shell/CameraAvailability.h"
 #include "shell/ColorButton.h"
 #include "shell/PictureChooser.h"
@@ -490,6 +491,41 @@ TEST_F(StoryCanvasViewControllerTest, ToolButtonsOpenThePanelWhichEscCloses)
         EXPECT_TRUE(!panel || panel->isClosing());
         EXPECT_TRUE(QTest::qWaitFor([&] { return !panel; }, 3000));
     }
+}
+
+TEST_F(StoryCanvasViewControllerTest, BackgroundPictureZeroIsStoredAsImg0000AndShownAfterLeavingThePage)
+{
+    makePages(2);
+    openEditor();
+    editor->didChooseBackgroundColor(27);
+    press("btnChooseBgImages");
+    QPointer<CanvasToolsViewController> panel = editor->findChild<CanvasToolsViewController *>();
+    ASSERT_TRUE(panel);
+    auto *pictures = panel->outlet<ToolGridView>(QStringLiteral("backgroundImagesCollectionView"));
+    ASSERT_TRUE(pictures);
+    pictures->ensureWidgetVisible(pictures->cell(0));
+    QTest::mouseClick(pictures->cell(0), Qt::LeftButton);
+    QTest::keyClick(panel->focusWidget() ? panel->focusWidget() : panel.data(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !panel; }, 3000));
+    press("nextPageButton");
+    ASSERT_TRUE(waitForPage(1));
+
+    StoryPage &left = page(0);
+    const QImage stored(left.imagesFolderPath() + QStringLiteral("/img_0000.png"));
+    EXPECT_EQ(stored.size(), QImage(BrushPalette::imageNameForIndex(0)).size()) << "the page folder holds the copy";
+    StoryPage reread(left._id(), left.superPath());
+    EXPECT_EQ(reread.currentBgImagePath(), QStringLiteral("img_0000")) << "the page's file names it";
+    // Picture 0 is clear: the page's colour shows through it, on the canvas
+    // and in the thumbnail.
+    const QColor pageColour = BrushPalette::colorForIndex(27);
+    const QImage thumbnail = left.coverImage();
+    ASSERT_FALSE(thumbnail.isNull());
+    EXPECT_EQ(QColor(thumbnail.pixel(thumbnail.width() / 2, thumbnail.height() / 2)), pageColour);
+    PageCanvasWidget shown(reread);
+    EXPECT_FALSE(shown.pageView().backgroundPicture().isNull());
+    EXPECT_TRUE(shown.pageView().unreadablePictures().isEmpty());
+    const QImage onCanvas = shown.pageView().renderImage(1);
+    EXPECT_EQ(QColor(onCanvas.pixel(onCanvas.width() / 2, onCanvas.height() / 2)), pageColour);
 }
 
 TEST_F(StoryCanvasViewControllerTest, ButtonsOfLaterPanelsAnswerQuietly)
