@@ -21,6 +21,7 @@
 #include "shell/StoryAlertController.h"
 #include "shell/StoryImageButton.h"
 #include "shell/StoryUtils.h"
+#include "shell/StoryVerticalPopoverView.h"
 #include "store/StoryPage.h"
 
 #include <QLabel>
@@ -59,6 +60,12 @@ CanvasToolsViewController *CanvasToolsViewController::viewControllerItself()
     registerControl<RoundedColorView>("RoundedColorView");
     registerControl<ToolGridView>("ToolGridView");
     return StoryViewController::fromLayout<CanvasToolsViewController>();
+}
+
+void CanvasToolsViewController::anchorAt(const QRectF &sourceRect)
+{
+    if (auto *popover = qobject_cast<StoryVerticalPopoverView *>(contentView()))
+        popover->positionForSourceRect(sourceRect);
 }
 
 // Qt keeps a gesture recognizer for every grab until it is ungrabbed.

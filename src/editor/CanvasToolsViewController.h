@@ -55,6 +55,10 @@ public:
     // everything else out.
     void setExcludedBackgroundImage(bool excluded) { m_excludedBackgroundImage = excluded; }
     void setExcludedAllExceptBackgroundImage(bool excluded) { m_excludedAllExceptBackgroundImage = excluded; }
+    // Places the panel beside the control that opened it, its arrow pointing
+    // at it; sourceRect is in the panel's coordinates. A layout whose panel
+    // is no popover (the phone's) keeps the panel where it puts it.
+    void anchorAt(const QRectF &sourceRect);
 
     const QList<QColor> &colors() const { return m_colors; }
     int backgroundColor() const { return m_backgroundColor; }

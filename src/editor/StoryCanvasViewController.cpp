@@ -447,6 +447,10 @@ void StoryCanvasViewController::openToolsPanel(ToolsMode mode)
     panel->setExcludedBackgroundImage(mode == ToolsMode::Brushes);
     panel->setExcludedAllExceptBackgroundImage(mode == ToolsMode::Background);
     panel->presentPopupFromViewController(this);
+    const char *opener = mode == ToolsMode::Brushes ? "btnBrushes" : "btnChooseBgImages";
+    auto *button = outlet<QWidget>(QLatin1String(opener));
+    if (button && DeviceProfile::current().isTablet())
+        panel->anchorAt(QRectF(button->mapTo(this, QPoint(0, 0)), QSizeF(button->size())));
 }
 
 void StoryCanvasViewController::actionChoosePencil()

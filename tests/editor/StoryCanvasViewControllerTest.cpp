@@ -13,6 +13,8 @@
 #include "shell/ReviewActivitySink.h"
 #include "shell/StoryImageButton.h"
 #include "shell/StoryUtils.h"
+#include "shell/StoryVerticalPopoverView.h"
+#include "shell/LayoutLoader.h"
 #include "support/FileLimits.h"
 #include "editor/EditorScreen.h"
 
@@ -526,6 +528,43 @@ TEST_F(StoryCanvasViewControllerTest, BackgroundPictureZeroIsStoredAsImg0000AndS
     EXPECT_TRUE(shown.pageView().unreadablePictures().isEmpty());
     const QImage onCanvas = shown.pageView().renderImage(1);
     EXPECT_EQ(QColor(onCanvas.pixel(onCanvas.width() / 2, onCanvas.height() / 2)), pageColour);
+}
+
+TEST_F(StoryCanvasViewControllerTest, ToolsPanelOpensBesideItsButtonOnATabletAndAsLaidOutOnAPhone)
+{
+    makePages(1);
+    for (const DeviceProfile &profile : {DeviceProfile::tablet(), DeviceProfile::phone()}) {
+        SCOPED_TRACE(profile.isTablet() ? "tablet" : "phone");
+        openEditor(profile);
+        for (const char *name : {"btnBrushes", "btnChooseBgImages"}) {
+            SCOPED_TRACE(name);
+            press(name);
+            QPointer<CanvasToolsViewController> panel = editor->findChild<CanvasToolsViewController *>();
+            ASSERT_TRUE(panel);
+            QWidget *content = panel->contentView();
+            ASSERT_TRUE(content);
+            QWidget *button = control<QWidget>(name);
+            const QRect opener(button->mapTo(editor, QPoint(0, 0)), button->size());
+            if (profile.isTablet()) {
+                auto *popover = qobject_cast<StoryVerticalPopoverView *>(content);
+                ASSERT_TRUE(popover);
+                EXPECT_EQ(content->geometry().bottom() + 1, opener.top()) << "just above the toolbar's button";
+                EXPECT_NEAR(content->x() + popover->anchor().x(), opener.center().x(), 1) << "the arrow points at it";
+                EXPECT_TRUE(editor->rect().contains(content->geometry()));
+            } else {
+                const std::unique_ptr<QWidget> laidOut(
+                    LayoutLoader::loadLayout(QStringLiteral("CanvasToolsViewController"), nullptr));
+                ASSERT_TRUE(laidOut);
+                EXPECT_EQ(content->pos(), laidOut->findChild<QWidget *>(QStringLiteral("contentView"))->pos());
+            }
+            if (const QString folder = qEnvironmentVariable("FABLEWICK_SCREENSHOTS"); !folder.isEmpty()) {
+                QTest::qWait(400);
+                screen().grab().save(QStringLiteral("%1/editor-%2-%3.png").arg(folder, profile.isTablet() ? "tablet" : "phone", name));
+            }
+            QTest::keyClick(panel->focusWidget() ? panel->focusWidget() : panel.data(), Qt::Key_Escape);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !panel; }, 3000));
+        }
+    }
 }
 
 TEST_F(StoryCanvasViewControllerTest, ButtonsOfLaterPanelsAnswerQuietly)
