@@ -4,13 +4,16 @@
 //   (reading the book's pages, which the library does before it opens the
 //   editor, is reported beside it as load_ms);
 // - turning a page: saving the page left, its thumbnail, showing the next
-//   page and painting it;
+//   page and painting it; once as the pages are (a page read and left
+//   unchanged is not written again, except for a thumbnail it lacks), once
+//   with a stroke drawn on every page before it is left;
 // - the heap after visiting every page once, and after going through the
 //   book back and forth five times more (growth is the ratio of the two).
 // Times are medians of the runs: median_ms on the clock, cpu_ms the main
 // thread's processor time (all the work runs there), which a loaded machine
 // inflates far less.
 #include "canvas/PageCanvasWidget.h"
+#include "canvas/StoryPageView.h"
 #include "editor/StoryCanvasViewController.h"
 #include "platform/DeviceProfile.h"
 #include "platform/Paths.h"
@@ -131,6 +134,17 @@ struct OpenEditor {
         screen->repaint();
     }
 
+    // A stroke across the page shown, as a finger draws it.
+    void drawStroke()
+    {
+        StoryPageView &page = editor->canvas()->pageView();
+        page.touchesBegan(QPointF(100, 300));
+        for (int step = 1; step <= 40; ++step)
+            page.touchesMoved(QPointF(100 + step * 20, 300 + 40 * qSin(step / 5.0)));
+        page.touchesEnded();
+        screen->repaint();
+    }
+
     // Turns one page forward or back and paints the page shown.
     void turnPage(bool forward)
     {
@@ -208,6 +222,24 @@ void BM_TurnPage(benchmark::State &state)
     turning.report(state);
 }
 BENCHMARK(BM_TurnPage)->Iterations(40)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same, with a stroke drawn on every page before it is left, so that the
+// page, its thumbnail and its renderings are made again on every turn.
+void BM_TurnPageAfterAStroke(benchmark::State &state)
+{
+    OpenEditor open(fullBook().load());
+    Durations turning;
+    bool forward = true;
+    for (auto _ : state) {
+        const int index = open.editor->selectedPageIndex();
+        if (index == bookPages - 1 || index == 0)
+            forward = index == 0;
+        open.drawStroke();
+        timed(state, turning, [&] { open.turnPage(forward); });
+    }
+    turning.report(state);
+}
+BENCHMARK(BM_TurnPageAfterAStroke)->Iterations(40)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_MemoryOverVisits(benchmark::State &state)
 {
