@@ -208,7 +208,8 @@ void BM_OpenEditorToFirstFrame(benchmark::State &state)
 }
 BENCHMARK(BM_OpenEditorToFirstFrame)->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_TurnPage(benchmark::State &state)
+// Turns back and forth through the book, one timed turn per run.
+void turnPages(benchmark::State &state, bool strokeFirst)
 {
     OpenEditor open(fullBook().load());
     Durations turning;
@@ -217,9 +218,16 @@ void BM_TurnPage(benchmark::State &state)
         const int index = open.editor->selectedPageIndex();
         if (index == bookPages - 1 || index == 0)
             forward = index == 0;
+        if (strokeFirst)
+            open.drawStroke();
         timed(state, turning, [&] { open.turnPage(forward); });
     }
     turning.report(state);
+}
+
+void BM_TurnPage(benchmark::State &state)
+{
+    turnPages(state, false);
 }
 BENCHMARK(BM_TurnPage)->Iterations(40)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -227,17 +235,7 @@ BENCHMARK(BM_TurnPage)->Iterations(40)->UseManualTime()->Unit(benchmark::kMillis
 // page, its thumbnail and its renderings are made again on every turn.
 void BM_TurnPageAfterAStroke(benchmark::State &state)
 {
-    OpenEditor open(fullBook().load());
-    Durations turning;
-    bool forward = true;
-    for (auto _ : state) {
-        const int index = open.editor->selectedPageIndex();
-        if (index == bookPages - 1 || index == 0)
-            forward = index == 0;
-        open.drawStroke();
-        timed(state, turning, [&] { open.turnPage(forward); });
-    }
-    turning.report(state);
+    turnPages(state, true);
 }
 BENCHMARK(BM_TurnPageAfterAStroke)->Iterations(40)->UseManualTime()->Unit(benchmark::kMillisecond);
 

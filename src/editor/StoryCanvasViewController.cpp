@@ -197,8 +197,12 @@ void StoryCanvasViewController::setAsideCanvas()
 
 PageCanvasWidget *StoryCanvasViewController::canvasFor(const std::shared_ptr<StoryPage> &page)
 {
-    if (PageCanvasWidget *kept = m_recentCanvases.take(*page))
+    if (PageCanvasWidget *kept = m_recentCanvases.take(*page)) {
+        // Frames as the page's selection says, as on a canvas made afresh:
+        // a frame kept while the page painted again does not outlast the turn.
+        kept->pageView().selectionChanged(page->currentImage());
         return kept;
+    }
     auto *canvas = new PageCanvasWidget(*page, view() ? view() : this);
     canvas->setObjectName(QStringLiteral("pageCanvas"));
     canvas->setAccessibleName(tr("Page"));

@@ -229,7 +229,7 @@ TEST_F(StoryCanvasViewControllerTest, AnUnchangedPageIsLeftAsItIsAndTurningBackS
 
 TEST_F(StoryCanvasViewControllerTest, ColourChosenWhileAStickerIsSelectedLetsTheNextTouchPaint)
 {
-    makePages(1);
+    makePages(2);
     openEditor();
     const auto sticker = editor->currentPage()->addImageWithAImage(squarePicture(Qt::red));
     ASSERT_TRUE(sticker);
@@ -259,6 +259,17 @@ TEST_F(StoryCanvasViewControllerTest, ColourChosenWhileAStickerIsSelectedLetsThe
 
     QTest::keyClick(editor->canvas(), Qt::Key_Escape);
     EXPECT_FALSE(frameShown(*view)) << "Esc takes the frame away";
+
+    // A frame kept while the page paints does not outlast a page turn.
+    QTest::mouseClick(colorStrip()->cell(4), Qt::LeftButton);
+    editor->currentPage()->setCurrentImageWithACurrentImage(-1);
+    view->setSelected(true);
+    press("nextPageButton");
+    ASSERT_TRUE(waitForPage(1));
+    press("previousPageButton");
+    ASSERT_TRUE(waitForPage(0));
+    EXPECT_EQ(editor->canvas()->pageView().viewForItem(*sticker), view) << "the page's canvas was kept";
+    EXPECT_FALSE(frameShown(*view));
 }
 
 TEST_F(StoryCanvasViewControllerTest, WhiteShowsTheDarkMarkOnTheStrip)
@@ -532,10 +543,21 @@ TEST_F(StoryCanvasViewControllerTest, BackgroundPictureZeroIsStoredAsImg0000AndS
 
 TEST_F(StoryCanvasViewControllerTest, ToolsPanelOpensBesideItsButtonOnATabletAndAsLaidOutOnAPhone)
 {
-    makePages(1);
+    makePages(2);
     for (const DeviceProfile &profile : {DeviceProfile::tablet(), DeviceProfile::phone()}) {
         SCOPED_TRACE(profile.isTablet() ? "tablet" : "phone");
         openEditor(profile);
+        if (const QString folder = qEnvironmentVariable("FABLEWICK_SCREENSHOTS"); !folder.isEmpty()) {
+            // The page after turning away and back: a stroke and a framed sticker.
+            drawStroke({60, 60}, {400, 200});
+            editor->currentPage()->addImageWithAImage(squarePicture(Qt::red));
+            QTest::mouseClick(colorStrip()->cell(3), Qt::LeftButton);
+            press("nextPageButton");
+            ASSERT_TRUE(waitForPage(1));
+            press("previousPageButton");
+            ASSERT_TRUE(waitForPage(0));
+            screen().grab().save(QStringLiteral("%1/editor-%2.png").arg(folder, profile.isTablet() ? "tablet" : "phone"));
+        }
         for (const char *name : {"btnBrushes", "btnChooseBgImages"}) {
             SCOPED_TRACE(name);
             press(name);
