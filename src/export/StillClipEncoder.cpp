@@ -70,11 +70,9 @@ Ffmpeg::CodecContext StillClipEncoder::openEncoder() const
     encoder->color_trc = AVCOL_TRC_BT709;
     encoder->color_range = AVCOL_RANGE_MPEG;
     encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    // One thread: the pages are drawn on the other cores meanwhile, so the
-    // cores are busy anyway, and the encoder's own threads would only add
-    // the cost of sharing one picture between them (a fifth more processor
-    // time per clip, measured).
-    encoder->thread_count = 1;
+    // Two frames per clip: slices keep both cores busy on the one picture
+    // that matters, where frame threads would only add delay.
+    encoder->thread_type = FF_THREAD_SLICE;
     av_opt_set(encoder->priv_data, "preset", preset, 0);
     av_opt_set_int(encoder->priv_data, "crf", constantRateFactor, 0);
     const int result = avcodec_open2(encoder.get(), codec, nullptr);
