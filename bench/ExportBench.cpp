@@ -6,7 +6,10 @@
 // (longest_stall_ms; the whole export when it blocks its caller) beside the
 // longest stretch of processor time that thread spent between two turns
 // (longest_cpu_slice_ms), which the machine's other load does not lengthen,
-// and the processor time within the longest stall (cpu_in_longest_stall_ms).
+// the processor time within the longest stall (cpu_in_longest_stall_ms), and
+// the processor time of the whole process (every thread) per export
+// (cpu_ms_per_export), which compares better than the wall time on a busy
+// machine.
 //
 // With FABLEWICK_EXPORT_BENCH_INPUTS=<folder>, the movie benchmark also writes
 // what the ffmpeg command line needs to encode the same movie (the frame
@@ -165,12 +168,17 @@ void writeReferenceInputs(StoryBook &book, const QString &folder)
 
 using Export = ExportResult (*)(const StoryBook &, const ExportProgress &);
 
-// Nanoseconds of processor time the calling thread has used.
-qint64 threadCpuNanoseconds()
+// Nanoseconds of processor time used by the calling thread or the process.
+qint64 cpuNanoseconds(clockid_t clock)
 {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+qint64 threadCpuNanoseconds()
+{
+    return cpuNanoseconds(CLOCK_THREAD_CPUTIME_ID);
 }
 
 // How long the event loop of the exporting thread went without turning,
@@ -222,8 +230,11 @@ void runExport(benchmark::State &state, Export exportBook)
     BenchBook bench(int(state.range(0)));
     QString path;
     StallWatch stalls;
+    const qint64 cpuBefore = cpuNanoseconds(CLOCK_PROCESS_CPUTIME_ID);
     for (auto _ : state)
         path = exportBook(*bench.book, {}).path;
+    state.counters["cpu_ms_per_export"] =
+        double(cpuNanoseconds(CLOCK_PROCESS_CPUTIME_ID) - cpuBefore) / 1e6 / double(state.iterations());
     stalls.report(state);
     state.counters["peak_rss_MB"] = peakRssMegabytes();
     state.counters["output_KB"] = double(QFileInfo(path).size()) / 1024.0;

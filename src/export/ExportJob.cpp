@@ -6,6 +6,7 @@
 #include "export/ImageSequenceExporter.h"
 #include "export/MovieExporter.h"
 #include "export/PdfExporter.h"
+#include "export/ThreadNiceness.h"
 #include "platform/Paths.h"
 #include "store/BookPackage.h"
 #include "store/StoryBook.h"
@@ -15,33 +16,18 @@
 #include <QDir>
 #include <QFile>
 
-#ifdef Q_OS_LINUX
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
-#endif
-
-#include <algorithm>
 
 namespace {
-// The export and every thread it starts (frame workers, the encoder's own)
-// give way to the window's thread: on a busy machine the export takes longer
-// rather than the window turning slower. On Linux the nice value belongs to
-// one thread and the threads it starts inherit it; QThread's priorities
-// have no effect there.
+// The export and every thread it starts or borrows (frame workers, the
+// encoder's own) give way to the window's thread: on a busy machine the
+// export takes longer rather than the window turning slower.
 void giveWayToTheWindow()
 {
-#ifdef Q_OS_LINUX
     constexpr int kNiceStep = 10;
-    constexpr int kNicest = 19;
-    errno = 0;
-    const int nice = getpriority(PRIO_PROCESS, id_t(gettid()));
-    if (errno == 0 && setpriority(PRIO_PROCESS, id_t(gettid()), std::min(nice + kNiceStep, kNicest)) == 0)
-        return;
-    qCDebug(lcExport) << "the export runs at the window's priority:" << std::strerror(errno);
-#endif
+    if (!ThreadNiceness::raiseTo(ThreadNiceness::current() + kNiceStep))
+        qCDebug(lcExport) << "the export runs at the window's priority:" << std::strerror(errno);
 }
 
 QString folderKind(ExportJob::Kind kind)

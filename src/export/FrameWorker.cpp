@@ -1,22 +1,30 @@
 #include "export/FrameWorker.h"
 
 #include "export/ExportRun.h"
+#include "export/ThreadNiceness.h"
 
 #include <QCoreApplication>
 #include <QThread>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <memory>
 
 FrameWorker::FrameWorker(Handler handler, int inFlight)
     : m_handler(std::move(handler))
     , m_inFlight(size_t(std::max(1, inFlight)))
+    , m_niceness(ThreadNiceness::current())
 {
+    QThreadPool *pool = QThreadPool::globalInstance();
+    pool->setMaxThreadCount(pool->maxThreadCount() + int(m_inFlight));
 }
 
 FrameWorker::~FrameWorker()
 {
     for (Job &job : m_jobs)
         job.frame.wait();
+    QThreadPool *pool = QThreadPool::globalInstance();
+    pool->setMaxThreadCount(pool->maxThreadCount() - int(m_inFlight));
 }
 
 int FrameWorker::defaultInFlight()
@@ -30,7 +38,12 @@ void FrameWorker::add(int index, ExportSource::PendingFrame frame)
 {
     if (m_jobs.size() >= m_inFlight)
         handleOldest();
-    m_jobs.push_back({index, std::async(std::launch::async, std::move(frame))});
+    auto task = std::make_shared<std::packaged_task<QImage()>>(std::move(frame));
+    m_jobs.push_back({index, task->get_future()});
+    QThreadPool::globalInstance()->start([task, niceness = m_niceness] {
+        ThreadNiceness::raiseTo(niceness);
+        (*task)();
+    });
 }
 
 void FrameWorker::finish()

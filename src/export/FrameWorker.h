@@ -8,10 +8,17 @@
 #include <functional>
 #include <future>
 
-// Finishes the frames handed over on threads of their own, a few at once,
-// and passes each finished frame to a handler on the calling thread, in the
-// order they were handed over. At most `inFlight` frames are being finished
-// at a time, so memory stays flat whatever the number of pages.
+// Finishes the frames handed over on threads of Qt's global pool, a few at
+// once, and passes each finished frame to a handler on the calling thread,
+// in the order they were handed over. At most `inFlight` frames are being
+// finished at a time, so memory stays flat whatever the number of pages.
+//
+// Qt splits a drawing of more than about a hundred spans (a pencil stamp
+// with smoothed edges already) across its global pool unless it is drawn
+// on a thread of that pool; for the many small drawings of a page the
+// splitting cost more than the drawing. The pool gets `inFlight` threads
+// more while the worker lives, so the window's own drawings never wait for
+// a page. A borrowed thread is made as nice as the calling thread.
 class FrameWorker
 {
 public:
@@ -45,5 +52,6 @@ private:
 
     Handler m_handler;
     size_t m_inFlight;
+    int m_niceness;
     std::deque<Job> m_jobs;
 };

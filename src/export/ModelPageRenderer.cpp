@@ -5,12 +5,17 @@
 #include "canvas/BrushPalette.h"
 #include "canvas/DevicePixels.h"
 #include "canvas/ShownPictureReader.h"
+#include "canvas/StrokeGeometry.h"
 #include "canvas/StrokeLayerCache.h"
+#include "canvas/StrokePainter.h"
+#include "canvas/StrokeStyle.h"
 #include "store/StoryImage.h"
 #include "store/StoryPage.h"
 
 #include <QCoreApplication>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace {
 const QColor kHairlineColor = QColor::fromRgbF(0.898f, 0.898f, 0.898f);
@@ -35,13 +40,7 @@ QImage ModelPageRenderer::render(const StoryPage &page)
     QPainter &painter = bitmap.painter();
     drawBackground(painter, page, size);
     drawItems(painter, page, size, false);
-    {
-        StrokeLayerCache strokes;
-        const QRectF area(QPointF(0, 0), size);
-        const QImage drawn = strokes.render(page.lines(), size, m_scale);
-        if (!DevicePixels::drawPart(painter, area, drawn))
-            painter.drawImage(area, drawn);
-    }
+    drawStrokes(painter, page.lines(), size);
     drawItems(painter, page, size, true);
     drawHairline(painter, size);
     return bitmap.takeImage();
@@ -63,6 +62,30 @@ void ModelPageRenderer::drawBackground(QPainter &painter, const StoryPage &page,
     const QSizeF filled = picture.picture().deviceIndependentSize().scaled(size, Qt::KeepAspectRatioByExpanding);
     const QPointF origin((size.width() - filled.width()) / 2, (size.height() - filled.height()) / 2);
     picture.draw(painter, QRectF(origin, filled));
+}
+
+// Strokes blended one by one onto the page give what their layer blended
+// onto it gives, without a second page of pixels to fill and blend; only an
+// eraser, which clears the strokes under it but not the page, needs them in
+// a layer of their own.
+void ModelPageRenderer::drawStrokes(QPainter &painter, const QList<StoryLine> &lines, QSizeF size) const
+{
+    const QRectF area(QPointF(0, 0), size);
+    const bool erases = std::any_of(lines.cbegin(), lines.cend(),
+                                    [](const StoryLine &line) { return line.style() == StrokeStyle::Eraser; });
+    if (erases) {
+        StrokeLayerCache strokes;
+        const QImage drawn = strokes.render(lines, size, m_scale);
+        if (!DevicePixels::drawPart(painter, area, drawn))
+            painter.drawImage(area, drawn);
+        return;
+    }
+    for (const StoryLine &line : lines) {
+        const bool needsPath = line.style() != StrokeStyle::Pencil && line.vertexes().size() >= 3;
+        StrokePainter::drawInContext(painter, line,
+                                     needsPath ? StrokeGeometry::pathFromVertexes(line.vertexes()) : QPainterPath(),
+                                     area);
+    }
 }
 
 void ModelPageRenderer::drawItems(QPainter &painter, const StoryPage &page, QSizeF size, bool aboveDrawing)

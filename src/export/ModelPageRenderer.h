@@ -6,6 +6,7 @@
 
 class QPainter;
 class StoryImage;
+class StoryLine;
 class StoryPage;
 
 // Draws a page straight from its model, as the canvas shows it: background
@@ -25,6 +26,7 @@ public:
 
 private:
     void drawBackground(QPainter &painter, const StoryPage &page, QSizeF size);
+    void drawStrokes(QPainter &painter, const QList<StoryLine> &lines, QSizeF size) const;
     void drawItems(QPainter &painter, const StoryPage &page, QSizeF size, bool aboveDrawing);
     void drawItem(QPainter &painter, const StoryImage &item, QPointF center);
     static void drawHairline(QPainter &painter, QSizeF size);

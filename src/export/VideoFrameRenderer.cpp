@@ -71,6 +71,19 @@ void drawPortrait(QPainter &painter, const QRectF &badge, const QImage &photo)
     painter.drawImage(badge, frame);
 }
 
+// The backdrop stretched smoothly over the whole frame. Pictures stored with
+// a palette are expanded first: scaled as they are, they would be reduced to
+// their palette again, which costs more than the scaling and bands gradients.
+QImage scaledBackdrop(const QString &path, QSize frameSize)
+{
+    const QImage picture = ShownPictureReader::read(path);
+    if (picture.isNull())
+        return {};
+    const QImage::Format format = picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                            : QImage::Format_RGB32;
+    return picture.convertToFormat(format).scaled(frameSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 QImage authorPhoto(const QString &photoPath)
 {
     QImage photo = photoPath.isEmpty() ? QImage() : ShownPictureReader::read(photoPath);
@@ -122,20 +135,22 @@ void VideoFrameRenderer::prepareBackdrops(std::optional<int> coverColor, QSize f
         return;
     for (const char *suffix : {"_front", "", "_back"}) {
         const QString name = coverName(*coverColor, suffix);
-        if (!backdrop(name, frameSize).isNull())
+        const auto it = m_backdrops.constFind(name);
+        if (it != m_backdrops.cend() && it->frameSize == frameSize)
             continue;
-        const QImage picture = ShownPictureReader::read(Resources::picturePath(name));
-        m_backdrops.insert(name, picture.isNull() ? QImage()
-                                                  : picture.scaled(frameSize, Qt::IgnoreAspectRatio,
-                                                                   Qt::SmoothTransformation)
-                                                        .convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        m_backdrops.insert(name, {frameSize, std::async(std::launch::async, scaledBackdrop,
+                                                        Resources::picturePath(name), frameSize)
+                                                 .share()});
     }
 }
 
 QImage VideoFrameRenderer::backdrop(const QString &name, QSize frameSize) const
 {
     const auto it = m_backdrops.constFind(name);
-    return it != m_backdrops.cend() && it->size() == frameSize ? *it : QImage();
+    if (it == m_backdrops.cend() || it->frameSize != frameSize)
+        return {};
+    const std::shared_future<QImage> picture = it->picture;
+    return picture.get();
 }
 
 qreal VideoFrameRenderer::pageScale(QSize frameSize) const

@@ -8,6 +8,7 @@
 #include <QSize>
 #include <QString>
 
+#include <future>
 #include <optional>
 
 class QPainter;
@@ -59,7 +60,9 @@ public:
                                   QStringList &problems) const;
     // Pixels per point at which a page is drawn for a frame of that size.
     qreal pageScale(QSize frameSize) const;
-    // Makes the book's three backdrops at the frame size ahead of composing.
+    // Starts making the book's three backdrops at the frame size, each on a
+    // thread of its own, so pages are drawn meanwhile; composing a frame
+    // waits for the one it shows.
     void prepareBackdrops(std::optional<int> coverColor, QSize frameSize);
     QImage composePage(const PageCapture &capture, QSize frameSize) const;
     QImage composeBackPage(std::optional<int> coverColor, QSize frameSize) const;
@@ -80,6 +83,11 @@ public:
 private:
     PageCapture makeCapture(QImage picture, const StoryPage &page, QSize frameSize, int pageIndex,
                             const BookFacts &book) const;
+    struct Backdrop {
+        QSize frameSize;
+        std::shared_future<QImage> picture;
+    };
+
     // A prepared backdrop; null when it was not prepared or has no picture.
     QImage backdrop(const QString &name, QSize frameSize) const;
     QImage blankFrame(QSize frameSize) const;
@@ -89,5 +97,5 @@ private:
     DeviceProfile m_device;
     QColor m_paper;
     qreal m_factor;
-    QHash<QString, QImage> m_backdrops;
+    QHash<QString, Backdrop> m_backdrops;
 };

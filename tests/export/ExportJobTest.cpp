@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QThreadPool>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -44,6 +45,7 @@ protected:
 TEST_F(ExportJobTest, CancelledAtPageThreeOfTwelveLeavesNoFile)
 {
     auto book = makeBook(QStringLiteral("Ann"), QStringLiteral("Long"), QList<std::optional<double>>(12, 1.0));
+    const int poolSize = QThreadPool::globalInstance()->maxThreadCount();
     for (const Kind kind : {Kind::Movie, Kind::PDF, Kind::ImageSequence}) {
         ExportJob job(*book, kind);
         QList<int> told;
@@ -61,6 +63,8 @@ TEST_F(ExportJobTest, CancelledAtPageThreeOfTwelveLeavesNoFile)
         EXPECT_EQ(filesUnder(ExportJob::workingFolder(kind)), QStringList());
         ASSERT_FALSE(told.isEmpty());
         EXPECT_LE(told.back(), 4) << "no page is written after the one being written when cancelled";
+        EXPECT_EQ(QThreadPool::globalInstance()->maxThreadCount(), poolSize)
+            << "the threads added to Qt's pool for the pages are taken away again";
     }
 }
 

@@ -1,7 +1,11 @@
 #include "export/VideoFrameRenderer.h"
+#include "shell/Resources.h"
 #include "store/StoryBook.h"
 #include "store/StoryPage.h"
 #include "support/ExportFixtures.h"
+
+#include <QImageReader>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -129,6 +133,24 @@ TEST_F(FrameRendering, BackPageIsTheBackdropOrTransparent)
     ASSERT_EQ(bare.size(), hd);
     EXPECT_EQ(qAlpha(bare.pixel(960, 540)), 0);
     EXPECT_EQ(qAlpha(bare.pixel(0, 0)), 0);
+}
+
+// Stretched as stored, a palette picture would be reduced to its palette
+// again: at most 256 colours, so its gradients band.
+TEST_F(FrameRendering, PaletteBackdropsAreStretchedInFullColour)
+{
+    constexpr int paletteCover = 4;
+    ASSERT_EQ(QImageReader(Resources::picturePath(QStringLiteral("bg_4_back"))).imageFormat(),
+              QImage::Format_Indexed8);
+    auto book = blackBook(1, paletteCover);
+    VideoFrameRenderer renderer(DeviceProfile::tablet());
+    const QImage back = renderer.generateBackPageVideoFrameImage(hd, *book);
+    QSet<QRgb> colours;
+    for (int y = 0; y < back.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(back.constScanLine(y));
+        colours.unite(QSet<QRgb>(row, row + back.width()));
+    }
+    EXPECT_GT(colours.size(), 256);
 }
 
 TEST_F(FrameRendering, EveryFrameSizeIsExact)

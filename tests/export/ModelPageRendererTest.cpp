@@ -53,42 +53,48 @@ protected:
     }
 };
 
+// Strokes with an eraser among them are drawn in a layer of their own,
+// without one straight onto the page; both must look as the canvas shows them.
 TEST_F(ModelPageRendererTest, DrawsThePageAsTheCanvasShowsIt)
 {
-    auto dressed = page();
-    dressed->setCurrentBackgroundColorWithColor(17);
-    QImage below(120, 80, QImage::Format_ARGB32);
-    below.fill(QColor(200, 40, 40, 255));
-    QImage above(90, 90, QImage::Format_ARGB32);
-    above.fill(Qt::transparent);
-    for (int i = 0; i < 90; ++i)
-        above.setPixelColor(i, i, Qt::darkGreen);
-    auto under = dressed->addImageWithAImage(below);
-    auto over = dressed->addImageWithAImage(above);
-    under->setAboveDrawing(false);
-    over->setIsFlipped(true);
-    over->setTransform(QTransform().translate(150, -60).rotate(30).scale(2, 1.5));
-    under->setTransform(QTransform().translate(-200, 90).scale(1.5, 1.5));
-    for (const int style : {StrokeStyle::Pencil, StrokeStyle::Brush, StrokeStyle::Marker, StrokeStyle::Eraser}) {
-        StoryLine line(7 + style, 2, style);
-        QList<QPointF> points;
-        for (int p = 0; p < 40; ++p)
-            points.append(QPointF(100 + p * 20, 100 + style * 120 + 30 * std::sin(p / 4.0)));
-        line.setVertexes(points);
-        dressed->addLineWithALine(line);
-    }
-    dressed->setCurrentImageWithACurrentImage(-1);
+    const QList<int> withEraser{StrokeStyle::Pencil, StrokeStyle::Brush, StrokeStyle::Marker, StrokeStyle::Eraser};
+    const QList<int> withoutEraser{StrokeStyle::Pencil, StrokeStyle::Brush, StrokeStyle::Marker};
+    for (const QList<int> &styles : {withEraser, withoutEraser}) {
+        auto dressed = page();
+        dressed->setCurrentBackgroundColorWithColor(17);
+        QImage below(120, 80, QImage::Format_ARGB32);
+        below.fill(QColor(200, 40, 40, 255));
+        QImage above(90, 90, QImage::Format_ARGB32);
+        above.fill(Qt::transparent);
+        for (int i = 0; i < 90; ++i)
+            above.setPixelColor(i, i, Qt::darkGreen);
+        auto under = dressed->addImageWithAImage(below);
+        auto over = dressed->addImageWithAImage(above);
+        under->setAboveDrawing(false);
+        over->setIsFlipped(true);
+        over->setTransform(QTransform().translate(150, -60).rotate(30).scale(2, 1.5));
+        under->setTransform(QTransform().translate(-200, 90).scale(1.5, 1.5));
+        for (const int style : styles) {
+            StoryLine line(7 + style, 2, style);
+            QList<QPointF> points;
+            for (int p = 0; p < 40; ++p)
+                points.append(QPointF(100 + p * 20, 100 + style * 120 + 30 * std::sin(p / 4.0)));
+            line.setVertexes(points);
+            dressed->addLineWithALine(line);
+        }
+        dressed->setCurrentImageWithACurrentImage(-1);
 
-    ModelPageRenderer model(kExportScale);
-    const QImage drawn = model.render(*dressed);
-    const QImage shown = PageRenderer::render(*dressed, kExportScale);
-    ASSERT_EQ(drawn.size(), shown.size());
-    const auto [mean, clear] = difference(drawn, shown);
-    // Edges may be smoothed a little differently; nothing may move: an item
-    // two pixels off would differ clearly along its edges.
-    EXPECT_LT(mean, 0.1);
-    EXPECT_LT(clear, 200);
-    EXPECT_TRUE(model.problems().isEmpty());
+        ModelPageRenderer model(kExportScale);
+        const QImage drawn = model.render(*dressed);
+        const QImage shown = PageRenderer::render(*dressed, kExportScale);
+        ASSERT_EQ(drawn.size(), shown.size());
+        const auto [mean, clear] = difference(drawn, shown);
+        // Edges may be smoothed a little differently; nothing may move: an
+        // item two pixels off would differ clearly along its edges.
+        EXPECT_LT(mean, 0.1) << styles.size() << " styles";
+        EXPECT_LT(clear, 200) << styles.size() << " styles";
+        EXPECT_TRUE(model.problems().isEmpty());
+    }
 }
 
 TEST_F(ModelPageRendererTest, FineDetailDrawnSmallAveragesOut)
