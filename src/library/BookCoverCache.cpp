@@ -1,9 +1,9 @@
 #include "library/BookCoverCache.h"
 
+#include "library/BackgroundWork.h"
+
 #include <QFileInfo>
 #include <QImageReader>
-#include <QMetaObject>
-#include <QPointer>
 
 namespace {
 QImage decodeFilled(const QString &path, QSize size)
@@ -46,17 +46,10 @@ QImage BookCoverCache::cover(const QString &path)
     if (m_pending.contains(path) || !modified.isValid())
         return found != m_entries.constEnd() ? found->image : QImage();
     m_pending.insert(path);
-    QPointer<BookCoverCache> self(this);
     const QSize size = m_size;
-    m_pool.start([self, path, modified, size] {
-        const QImage image = decodeFilled(path, size);
-        // The pool is drained before the cache goes, so self is alive here;
-        // the result is handed over on the cache's own thread.
-        QMetaObject::invokeMethod(self.data(), [self, path, modified, image] {
-            if (self)
-                self->decoded(path, modified, image);
-        }, Qt::QueuedConnection);
-    });
+    BackgroundWork::run<QImage>(
+        this, [path, size] { return decodeFilled(path, size); },
+        [this, path, modified](QImage image) { decoded(path, modified, image); }, &m_pool);
     return found != m_entries.constEnd() ? found->image : QImage();
 }
 

@@ -120,6 +120,7 @@ void StoryHomeViewController::viewWillAppear()
 
 void StoryHomeViewController::setEditing(bool editing)
 {
+    const bool changed = editing != m_editing;
     m_editing = editing;
     if (m_editAuthorButton) {
         const QString title = editing ? tr("Done") : tr("Edit");
@@ -127,7 +128,7 @@ void StoryHomeViewController::setEditing(bool editing)
         m_editAuthorButton->setAccessibleName(title);
         m_editAuthorButton->setButtonColor(editing ? kEditingColor : kEditColor);
     }
-    if (m_collectionView)
+    if (changed && m_collectionView)
         m_collectionView->reloadData();
 }
 
@@ -142,7 +143,6 @@ void StoryHomeViewController::refresh()
             setEditing(false);
     } else {
         createCollectionView();
-        m_collectionView->reloadData();
         m_collectionView->show();
     }
     if (m_addAuthorButtonCell)
@@ -172,6 +172,8 @@ void StoryHomeViewController::createCollectionView()
                                   qRound(StoryUtils::screenHeight()) - gridTop - gridBottomMargin);
     if (m_addAuthorButtonCell)
         m_collectionView->stackUnder(m_addAuthorButtonCell);
+    // Later the grid follows the list's own change signals.
+    m_collectionView->reloadData();
 }
 
 void StoryHomeViewController::configureCell(StoryHomeCell &cell, int row)

@@ -190,9 +190,13 @@ void StoryLibraryViewController::refreshBooks()
 {
     if (!m_user)
         return;
+    // A grid that exists already follows the list's reset; the first one is
+    // made here.
+    const bool gridFollowsList = m_collectionView != nullptr;
     if (!m_user->loadBooks())
         qCWarning(lcLibrary) << "author's file not rewritten:" << m_user->writeError();
-    refresh();
+    if (!gridFollowsList)
+        refresh();
 }
 
 void StoryLibraryViewController::refresh()
@@ -201,7 +205,6 @@ void StoryLibraryViewController::refresh()
     if (count > 0) {
         ensureCollectionView();
         m_collectionView->setItemCount(count + 1);
-        m_collectionView->reloadData();
         m_collectionView->show();
         if (m_btnAddBook)
             m_btnAddBook->hide();
@@ -503,7 +506,10 @@ void StoryLibraryViewController::openSelectedBookInEditor()
 void StoryLibraryViewController::editorLeft()
 {
     // The editor rewrote pages and their thumbnails: read the books again, so
-    // the tiles show the covers as they are now.
+    // the tiles show the covers as they are now. Leaving is told once: an
+    // editor that said it left is not heard again when it is deleted.
+    if (m_editor)
+        disconnect(m_editor, nullptr, this, nullptr);
     refreshBooks();
 }
 

@@ -10,6 +10,7 @@
 #include "store/StoryImage.h"
 #include "store/StoryPage.h"
 #include "support/CanvasStore.h"
+#include "support/Eventually.h"
 
 #include <QFile>
 #include <QGraphicsRectItem>
@@ -394,7 +395,7 @@ TEST_F(StoryImageViewTest, AWheelGestureEndsAfterAPause)
 {
     const auto item = addItem({100, 100}, Qt::blue);
     turnWheel(-1, Qt::ControlModifier);
-    QTRY_COMPARE_WITH_TIMEOUT(scaleOf(item->transform().value_or(QTransform())) < 1, true, 2000);
+    ASSERT_EVENTUALLY(scaleOf(item->transform().value_or(QTransform())) < 1);
 }
 
 TEST_F(StoryImageViewTest, KeysScaleTurnAndMoveTheSelectedItemOneSavedUndoStepEach)

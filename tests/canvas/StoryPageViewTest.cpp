@@ -9,6 +9,7 @@
 #include "store/StoryImage.h"
 #include "store/StoryPage.h"
 #include "support/CanvasStore.h"
+#include "support/Eventually.h"
 #include "support/ChildProcess.h"
 
 #include <QFile>
@@ -407,7 +408,7 @@ TEST_F(StoryPageViewTest, LiveStrokesRepaintOnlyWhatTheNewSegmentCovers)
     QTest::qWait(50);
     watcher.painted = QRegion();
     QTest::touchEvent(viewport(), touchScreen).move(0, {230, 210});
-    QTRY_VERIFY(!watcher.painted.isEmpty());
+    ASSERT_EVENTUALLY(!watcher.painted.isEmpty());
     // The segment from (215, 205) to (225, 210), grown by half the 16-point
     // line, and a pixel or two of antialiasing margin.
     EXPECT_TRUE(QRect(204, 194, 32, 27).contains(watcher.painted.boundingRect()))

@@ -10,6 +10,7 @@
 #include "store/StoryDataManager.h"
 #include "store/StoryPage.h"
 #include "store/StoryUser.h"
+#include "support/Eventually.h"
 #include "support/ShellScreen.h"
 
 #include <QDir>

@@ -1,6 +1,7 @@
 #include "LibraryScreen.h"
 
 #include "editor/StoryCanvasViewController.h"
+#include "grownup/AdultGatePopoverViewController.h"
 #include "library/BookCoverCache.h"
 #include "library/StoryBookPopoverViewController.h"
 #include "library/StoryCreateBookViewController.h"
@@ -170,7 +171,7 @@ TEST_F(LibraryScreenTest, CreatingABookListsItWithOnePageAndOpensItInTheEditor)
     QTest::keyClicks(editor->titleField(), QStringLiteral("Moon Trip"));
     click(editor->swatch(8));
     click(editor->createButton());
-    QTRY_VERIFY(library->presentedEditor());
+    ASSERT_EVENTUALLY(library->presentedEditor());
 
     ASSERT_EQ(author->books().size(), 1);
     const auto book = author->books().first();
@@ -182,7 +183,7 @@ TEST_F(LibraryScreenTest, CreatingABookListsItWithOnePageAndOpensItInTheEditor)
 
     library->presentedEditor()->dismissViewController();
     EXPECT_TRUE(waitForTransitions(&screen()));
-    QTRY_VERIFY(!library->presentedEditor());
+    ASSERT_EVENTUALLY(!library->presentedEditor());
     EXPECT_EQ(tile(library, 0)->name(), QStringLiteral("Moon Trip"));
     EXPECT_EQ(tile(library, 0)->cover(), 8);
 
@@ -207,7 +208,7 @@ TEST_F(LibraryScreenTest, TappingABookOffersItsActionsAndEditOpensTheEditorWhose
     EXPECT_EQ(popovers.first()->tapAgainButton()->name(), QStringLiteral("Red Fox"));
     snap(QStringLiteral("book-popover-tablet"));
     click(popovers.first()->editButton());
-    QTRY_VERIFY(library->presentedEditor());
+    ASSERT_EVENTUALLY(library->presentedEditor());
     StoryCanvasViewController *editor = library->presentedEditor();
     const auto book = editor->book();
     ASSERT_TRUE(book);
@@ -220,31 +221,42 @@ TEST_F(LibraryScreenTest, TappingABookOffersItsActionsAndEditOpensTheEditorWhose
     ASSERT_TRUE(thumbnail.save(book->pages().first()->coverImagePath()));
     Q_EMIT editor->didLeave();
     library->coverCache()->waitForDecoding();
-    QTRY_VERIFY(!tile(library, 1)->photo().isNull());
+    ASSERT_EVENTUALLY(!tile(library, 1)->photo().isNull());
     const QImage shown = tile(library, 1)->photo();
     EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::red));
     snap(QStringLiteral("library-cover-tablet"));
 }
 
-TEST_F(LibraryScreenTest, ReadingAndSharingSayTheyAreComingSoon)
+// Reading is not built yet; sharing is reached through the grown-up gate and
+// is not built yet either.
+TEST_F(LibraryScreenTest, ReadingSaysComingSoonAndSharingAsksAGrownUpFirst)
 {
-    const struct {
-        const char *name;
-        StoryButton *(StoryBookPopoverViewController::*button)() const;
-    } cases[] = {{"read", &StoryBookPopoverViewController::readButton},
-                 {"share", &StoryBookPopoverViewController::shareButton}};
     auto *library = openLibrary(authorWithThreeBooks());
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
+    const auto choose = [&](StoryButton *(StoryBookPopoverViewController::*button)() const) {
         click(tile(library, 0));
-        auto popovers = shown<StoryBookPopoverViewController>();
+        const auto popovers = shown<StoryBookPopoverViewController>();
         ASSERT_EQ(popovers.size(), 1);
-        click((popovers.first()->*c.button)());
-        QTRY_VERIFY(alert());
+        click((popovers.first()->*button)());
+    };
+    const auto expectComingSoon = [&] {
+        ASSERT_EVENTUALLY(alert());
         EXPECT_EQ(alert()->title(), QStringLiteral("Coming soon"));
         press(alert(), QStringLiteral("OK"));
         EXPECT_FALSE(library->presentedEditor());
-    }
+    };
+
+    choose(&StoryBookPopoverViewController::readButton);
+    expectComingSoon();
+
+    choose(&StoryBookPopoverViewController::shareButton);
+    AdultGatePopoverViewController *gate = nullptr;
+    ASSERT_EVENTUALLY(gate = qobject_cast<AdultGatePopoverViewController *>(library->presentedViewController()));
+    EXPECT_FALSE(alert()) << "nothing is shared before the gate is passed";
+    auto *answer = gate->outlet<QLineEdit>(QStringLiteral("answerField"));
+    ASSERT_TRUE(answer);
+    QTest::keyClicks(answer, gate->typedChallengeAnswer());
+    QTest::keyClick(answer, Qt::Key_Return);
+    expectComingSoon();
 }
 
 TEST_F(LibraryScreenTest, ReturnAndSpaceOnAFocusedTilePressIt)
@@ -255,7 +267,7 @@ TEST_F(LibraryScreenTest, ReturnAndSpaceOnAFocusedTilePressIt)
         StoryBookButton *second = tile(library, 1);
         second->setFocus(Qt::TabFocusReason);
         QTest::keyClick(second, key);
-        QTRY_COMPARE(shown<StoryBookPopoverViewController>().size(), 1);
+        ASSERT_EVENTUALLY(shown<StoryBookPopoverViewController>().size() == 1);
         EXPECT_EQ(library->selectedBookIndex(), 1);
         shown<StoryBookPopoverViewController>().first()->closePopup();
         EXPECT_TRUE(waitForTransitions(&screen()));
