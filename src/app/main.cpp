@@ -3,6 +3,7 @@
 #include "app/EditorStart.h"
 #include "library/StoryHomeViewController.h"
 #include "platform/DeviceProfile.h"
+#include "platform/MemoryPolicy.h"
 #include "platform/Paths.h"
 #include "shell/AppDelegate.h"
 #include "shell/RuntimeFolder.h"
@@ -67,6 +68,7 @@ void quitAfterFirstFrame(AppDelegate &delegate)
 
 int main(int argc, char **argv)
 {
+    MemoryPolicy::keepLargePicturesInTheHeap();
     QString error;
     const std::optional<AppOptions> options = AppOptions::parse(programArguments(argc, argv), error);
     if (!options)

@@ -1,4 +1,5 @@
 #include "cli/CliApplication.h"
+#include "platform/MemoryPolicy.h"
 #include "shell/HeadlessApplication.h"
 
 #include <QLoggingCategory>
@@ -6,6 +7,7 @@
 
 int main(int argc, char **argv)
 {
+    MemoryPolicy::keepLargePicturesInTheHeap();
     // Errors reach the user as one line each; the store's own diagnostics
     // appear with QT_LOGGING_RULES="fablewick.*=true".
     QLoggingCategory::setFilterRules(QStringLiteral("fablewick.*.warning=false"));
