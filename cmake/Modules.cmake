@@ -1,14 +1,7 @@
 # FABLEWICK_SKIP_MODULES: modules left out of this build tree (a developer's
 # partial build while another module is being written).
 set(FABLEWICK_SKIP_MODULES "" CACHE STRING "Modules to leave out of the build")
-# A compiler cache already spares the repeated parsing, and would read the
-# large precompiled file again for every source it looks up.
-if(CMAKE_CXX_COMPILER_LAUNCHER)
-  set(_precompile_default OFF)
-else()
-  set(_precompile_default ON)
-endif()
-option(FABLEWICK_PRECOMPILE "Precompile the headers most sources include" ${_precompile_default})
+option(FABLEWICK_PRECOMPILE "Precompile the headers most sources include" ON)
 
 # Shared compile settings for every target of the project.
 add_library(fw_options INTERFACE)
