@@ -1,7 +1,6 @@
 # FABLEWICK_SKIP_MODULES: modules left out of this build tree (a developer's
 # partial build while another module is being written).
 set(FABLEWICK_SKIP_MODULES "" CACHE STRING "Modules to leave out of the build")
-option(FABLEWICK_PRECOMPILE "Precompile the headers most sources include" ON)
 
 # Shared compile settings for every target of the project.
 add_library(fw_options INTERFACE)
@@ -19,20 +18,6 @@ target_include_directories(fw_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
 target_compile_definitions(fw_options INTERFACE
   QT_NO_KEYWORDS
   FABLEWICK_SOURCE_RESOURCE_DIR="${PROJECT_SOURCE_DIR}/resources")
-
-# fablewick_precompile(target [REUSE_FROM other]): the common headers compiled
-# once for the target, or the ones another target with the same flags compiled.
-function(fablewick_precompile target)
-  if(NOT FABLEWICK_PRECOMPILE)
-    return()
-  endif()
-  cmake_parse_arguments(P "" "REUSE_FROM" "" ${ARGN})
-  if(P_REUSE_FROM)
-    target_precompile_headers(${target} REUSE_FROM ${P_REUSE_FROM})
-  else()
-    target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/CommonHeaders.h)
-  endif()
-endfunction()
 
 function(fablewick_sources out dir)
   file(GLOB _src CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
@@ -67,7 +52,6 @@ function(fablewick_module name)
   fablewick_sources(_all ${PROJECT_SOURCE_DIR}/src/${name})
   add_library(fw_${name} STATIC ${_all})
   target_link_libraries(fw_${name} PUBLIC fw_options ${_deps})
-  fablewick_precompile(fw_${name})
   set_property(GLOBAL APPEND PROPERTY FABLEWICK_MODULES fw_${name})
 endfunction()
 
