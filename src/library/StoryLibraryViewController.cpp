@@ -508,8 +508,10 @@ void StoryLibraryViewController::editorLeft()
     // The editor rewrote pages and their thumbnails: read the books again, so
     // the tiles show the covers as they are now. Leaving is told once: an
     // editor that said it left is not heard again when it is deleted.
-    if (m_editor)
-        disconnect(m_editor, nullptr, this, nullptr);
+    // (The sender, not m_editor: when it is being deleted it is no longer
+    // an editor, only a QObject.)
+    if (QObject *editor = sender())
+        disconnect(editor, nullptr, this, nullptr);
     refreshBooks();
 }
 
