@@ -15,9 +15,11 @@ if(FABLEWICK_SANITIZE)
   target_link_options(fw_options INTERFACE -fsanitize=address,undefined)
 endif()
 target_include_directories(fw_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
-target_compile_definitions(fw_options INTERFACE
-  QT_NO_KEYWORDS
-  FABLEWICK_SOURCE_RESOURCE_DIR="${PROJECT_SOURCE_DIR}/resources")
+target_compile_definitions(fw_options INTERFACE QT_NO_KEYWORDS)
+# Only the file that finds the resources knows the source tree's path, so the
+# other objects do not depend on where the tree was checked out.
+set_property(SOURCE ${PROJECT_SOURCE_DIR}/src/shell/Resources.cpp APPEND PROPERTY
+             COMPILE_DEFINITIONS FABLEWICK_SOURCE_RESOURCE_DIR="${PROJECT_SOURCE_DIR}/resources")
 
 function(fablewick_sources out dir)
   file(GLOB _src CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)

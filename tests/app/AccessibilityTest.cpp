@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>

@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>

@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "store/StoryBook.h"
 #include "store/StoryPage.h"
 #include "store/StoryUser.h"

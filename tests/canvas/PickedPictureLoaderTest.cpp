@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "canvas/PickedPictureLoader.h"
 #include "canvas/PictureHelpers.h"
 #include "support/PictureFiles.h"

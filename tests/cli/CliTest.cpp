@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "support/TempStore.h"
 #include "support/ZipFixture.h"
 

@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "shell/SoundEffects.h"
 #include "shell/UserDefaults.h"
 #include "support/ChildProcess.h"

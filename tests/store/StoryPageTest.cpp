@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "platform/PropertyList.h"
 #include "platform/TextForms.h"
 #include "store/PageFile.h"
