@@ -15,10 +15,36 @@ constexpr quint64 kTrailerSize = 32;
 constexpr quint64 kVisitsPerByte = 4;
 // Dates beyond some thousand years either way are not dates.
 constexpr double kMaxDateSeconds = 1e11;
-// An element's tags and line end as XML, besides its indentation and content.
-constexpr quint64 kElementBytes = 24;
-// The longest text of a number or a date.
-constexpr quint64 kScalarBytes = 24;
+// An element's tags and line end as XML, besides its indentation and content
+// ("<integer>" and "</integer>\n" the longest).
+constexpr quint64 kElementBytes = 20;
+// The longest text of a real or a date.
+constexpr quint64 kLongestScalarText = 24;
+
+quint64 digitsOf(quint64 magnitude)
+{
+    quint64 digits = 1;
+    for (; magnitude >= 10; magnitude /= 10)
+        ++digits;
+    return digits;
+}
+
+// The length of a scalar's text as XML.
+quint64 textSizeOf(const QVariant &scalar)
+{
+    switch (scalar.typeId()) {
+    case QMetaType::LongLong: {
+        const qlonglong number = scalar.toLongLong();
+        return number < 0 ? 1 + digitsOf(0 - quint64(number)) : digitsOf(quint64(number));
+    }
+    case QMetaType::ULongLong:
+        return digitsOf(scalar.toULongLong());
+    case QMetaType::Bool:
+        return 0;
+    default:
+        return kLongestScalarText;
+    }
+}
 
 // The size of a text as escaped UTF-8.
 quint64 xmlSizeOf(QStringView text)
@@ -152,8 +178,10 @@ std::optional<QVariant> BinaryPlistReader::readObject(quint64 index, int depth)
     const int info = marker & 0xF;
     if (type == kData || type == kAsciiString || type == kUtf16String)
         return readSharedString(index, *offset, type, info, depth);
-    if (type != kArray && type != kSet && type != kDictionary)
-        return spend(kScalarBytes, depth) ? readScalar(*offset, type, info) : std::nullopt;
+    if (type != kArray && type != kSet && type != kDictionary) {
+        auto scalar = readScalar(*offset, type, info);
+        return scalar && spend(textSizeOf(*scalar), depth) ? scalar : std::nullopt;
+    }
     // The opening and the closing tag.
     if (!enterContainer(index) || !spend(kElementBytes + quint64(depth), depth))
         return std::nullopt;

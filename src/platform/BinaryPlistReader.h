@@ -42,7 +42,7 @@ public:
 
     static constexpr int kMaxDepth = 256;
     static constexpr int kRepeatedContainerBudget = 64;
-    static constexpr quint64 kOutputPerSourceByte = 64;
+    static constexpr quint64 kOutputPerSourceByte = 16;
     static constexpr quint64 kMinOutputLimit = 4ULL * 1024 * 1024;
     static constexpr quint64 kMaxOutputLimit = 64ULL * 1024 * 1024;
 

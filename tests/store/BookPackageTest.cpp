@@ -341,18 +341,7 @@ TEST_F(BookPackageTest, BinaryListsOfAPackageBecomeXml)
 // refused under a memory ceiling of 1 GB, quickly, and leaves nothing behind.
 TEST_F(BookPackageTest, SharedReferencePackagesAreRefusedUnderAMemoryCeiling)
 {
-    struct Package {
-        fwtest::NamedList list;
-        bool deflate;
-    };
-    QList<Package> packages;
-    for (const auto &list : fwtest::growingLists())
-        packages.append({list, false});
-    // Compressed to a kilobyte, it may grow only by the least any package may.
-    packages.append({{"a million references to one number",
-                      fwtest::sharedReferenceList(fwtest::integerObject(7), 1000000, 1)},
-                     true});
-    for (const auto &[list, deflate] : packages) {
+    for (const auto &list : fwtest::growingLists()) {
         SCOPED_TRACE(list.what);
         const QString dir = temporary() + QStringLiteral("/case");
         QDir(dir).removeRecursively();
@@ -360,7 +349,7 @@ TEST_F(BookPackageTest, SharedReferencePackagesAreRefusedUnderAMemoryCeiling)
         const QString path = dir + QLatin1Char('/') + kBookId + QStringLiteral(".fablewick");
         {
             ZipFixture zip(path);
-            zip.add(kBookId + QStringLiteral("/data.plist"), list.bytes, 0100644, deflate);
+            zip.add(kBookId + QStringLiteral("/data.plist"), list.bytes);
         }
         QElapsedTimer timer;
         timer.start();

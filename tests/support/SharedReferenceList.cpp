@@ -77,6 +77,7 @@ QList<NamedList> growingLists()
         {"7.9 KB of references to a string of 4,000 letters", sharedReferenceList(asciiStringObject(4000), 3800, 7)},
         {"35 KB of references to a string of 16,000 letters", sharedReferenceList(asciiStringObject(16000), 19000, 7)},
         {"1 MB of references to a string of 500,000 letters", sharedReferenceList(asciiStringObject(500000), 500000, 7)},
+        {"a million references to one number", sharedReferenceList(integerObject(7), 1000000, 1)},
     };
 }
 

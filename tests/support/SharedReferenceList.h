@@ -22,7 +22,8 @@ struct NamedList {
     QByteArray bytes;
 };
 // Lists of references to one long string, of about 7.9 KB, 35 KB and 1 MB,
-// that become about 100 MB, 2 GB and 2 TB as XML.
+// that become about 100 MB, 2 GB and 2 TB as XML, and a megabyte of
+// references to one number, which becomes 24 MB.
 QList<NamedList> growingLists();
 
 } // namespace fwtest
