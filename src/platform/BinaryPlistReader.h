@@ -37,7 +37,7 @@ public:
     bool exceededOutputLimit() const { return m_outputSize > m_outputLimit; }
     // A limit in proportion to what the values come from, within a floor that
     // leaves small honest files their shared strings and numbers and a ceiling
-    // that no store file reaches.
+    // that the store still reads (PropertyList::kMaxFileSize).
     static quint64 outputLimitFor(quint64 sourceBytes);
 
     static constexpr int kMaxDepth = 256;
