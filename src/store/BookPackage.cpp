@@ -1,5 +1,6 @@
 #include "store/BookPackage.h"
 
+#include "platform/BinaryPlistReader.h"
 #include "platform/Logging.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Paths.h"
@@ -58,24 +59,45 @@ void removeStaleStaging(const QString &authorFolder)
     }
 }
 
+const QString kUnreadableFile = QStringLiteral("The package holds a file that cannot be read.");
+
+// A binary list as XML, within what the package's lists may still become.
+std::optional<QByteArray> binaryListAsXml(QFile &file, quint64 &outputBudget, QString &error)
+{
+    BinaryPlistReader reader(file.readAll());
+    reader.setOutputLimit(outputBudget);
+    const auto value = reader.read();
+    if (!value) {
+        error = reader.exceededOutputLimit() ? QStringLiteral("The package holds a list that would grow too large.")
+                                             : kUnreadableFile;
+        return std::nullopt;
+    }
+    outputBudget -= reader.outputSize();
+    return PropertyList::toXml(*value);
+}
+
 // The store's files are XML; binary lists of the package are read with the
-// checked reader and written again in XML. False when one cannot be read.
-bool convertBinaryLists(const QString &stagingFolder, QString &error)
+// checked reader and written again in XML. A shared object becomes a copy at
+// every reference, so together they may grow only within outputBudget. A
+// list larger than the store reads is refused as well.
+bool convertBinaryLists(const QString &stagingFolder, quint64 outputBudget, QString &error)
 {
     QDirIterator it(stagingFolder, {QStringLiteral("*.plist")}, QDir::Files | QDir::Hidden,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         QFile file(path);
-        if (!file.open(QIODevice::ReadOnly) || file.peek(8) != "bplist00")
-            continue;
-        const auto value = PropertyList::parse(file.readAll());
-        file.close();
-        if (!value) {
-            error = QStringLiteral("The package holds a file that cannot be read.");
+        if (file.size() > PropertyList::kMaxFileSize) {
+            error = kUnreadableFile;
             return false;
         }
-        if (!PropertyList::writeFile(path, *value)) {
+        if (!file.open(QIODevice::ReadOnly) || file.peek(8) != "bplist00")
+            continue;
+        const auto xml = binaryListAsXml(file, outputBudget, error);
+        file.close();
+        if (!xml)
+            return false;
+        if (!PropertyList::writeBytesAtomically(path, *xml)) {
             error = QStringLiteral("The package cannot be unpacked here.");
             return false;
         }
@@ -132,7 +154,7 @@ ImportResult importInto(StoryUser &author, const QString &packagePath)
     const bool replacing = QFileInfo::exists(target);
     if (!unpacker.unpackTo(staging))
         error = unpacker.errorString();
-    else if (convertBinaryLists(staging, error)
+    else if (convertBinaryLists(staging, BinaryPlistReader::outputLimitFor(quint64(package.size())), error)
              && !PropertyList::readDictionaryFile(staging + QLatin1Char('/') + StoryObject::globalMetaPath))
         error = QStringLiteral("The book in the package cannot be read.");
     if (!error.isEmpty() || !moveIntoPlace(staging, target, error)) {

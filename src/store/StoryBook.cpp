@@ -50,7 +50,7 @@ std::optional<QVariantMap> StoryBook::readFileFields()
     const auto file = PropertyList::readDictionaryFile(metaPath());
     if (!file)
         return std::nullopt;
-    m_title = RecordValues::string(*file, kTitle).value_or(QString());
+    m_title = RecordValues::text(*file, kTitle).value_or(QString());
     const QVariant cover = file->value(kCover);
     m_coverColor = cover.typeId() == QMetaType::Double ? std::nullopt : RecordValues::integer(cover);
     return file;

@@ -46,7 +46,7 @@ StoryUser::StoryUser(const std::optional<QString> &objectId, const QString &supe
     : StoryObject(objectId, superPath)
 {
     if (const auto file = PropertyList::readDictionaryFile(metaPath())) {
-        m_name = RecordValues::string(*file, kName).value_or(QString());
+        m_name = RecordValues::text(*file, kName).value_or(QString());
         m_studentId = RecordValues::string(*file, kStudentId).value_or(QString());
     }
 }
@@ -65,7 +65,7 @@ std::shared_ptr<StoryUser> StoryUser::fromDictionary(const QVariantMap &entry, c
         return nullptr;
     // Built without reading the author's file: the entry carries the name.
     std::shared_ptr<StoryUser> user(new StoryUser(*userId, superPath, FromEntry{}));
-    user->m_name = RecordValues::string(entry, kName).value_or(QString());
+    user->m_name = RecordValues::text(entry, kName).value_or(QString());
     user->m_studentId = RecordValues::string(entry, kStudentId).value_or(QString());
     return user;
 }
