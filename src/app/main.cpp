@@ -9,6 +9,7 @@
 #include "shell/RuntimeFolder.h"
 #include "shell/StoryWindow.h"
 #include "store/StoreLock.h"
+#include "store/StoreSweeper.h"
 #include "store/StoryBook.h"
 #include "store/StoryDataManager.h"
 
@@ -94,6 +95,7 @@ int main(int argc, char **argv)
     StoreLock storeLock(root.basePath());
     if (!storeLock.acquire(kStoreWait))
         return failInWindow(storeLock.errorString());
+    StoreSweeper(root.basePath()).sweep();
 
     AppDelegate::RootScreenFactory rootScreen = [] { return StoryHomeViewController::viewControllerItself(); };
     if (!options->openBookAuthor.isEmpty()) {

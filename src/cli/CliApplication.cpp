@@ -6,6 +6,7 @@
 #include "platform/Paths.h"
 #include "store/BookPackage.h"
 #include "store/StoreLock.h"
+#include "store/StoreSweeper.h"
 #include "store/StoryBook.h"
 #include "store/StoryDataManager.h"
 #include "store/StoryUser.h"
@@ -182,6 +183,7 @@ int CliApplication::runCommand(const Command &command, const QStringList &argume
     StoreLock lock(root().basePath());
     if (!lock.acquire(kStoreWait))
         return fail(lock.errorString());
+    StoreSweeper(root().basePath()).sweep();
     return command.handler(*this, parser);
 }
 
