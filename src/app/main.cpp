@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -70,6 +71,9 @@ void quitAfterFirstFrame(AppDelegate &delegate)
 int main(int argc, char **argv)
 {
     MemoryPolicy::keepLargePicturesInTheHeap();
+    // Over a file-size limit every write then fails with its reason and the
+    // program says so, instead of being ended by the signal without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
     QString error;
     const std::optional<AppOptions> options = AppOptions::parse(programArguments(argc, argv), error);
     if (!options)

@@ -137,18 +137,36 @@ bool isSafeBookIdentifier(const QString &identifier)
     return form.match(identifier).hasMatch();
 }
 
-std::optional<QString> exportBook(StoryBook &book)
+QString defaultPackagePath(const StoryBook &book)
+{
+    return QDir::cleanPath(Paths::temporaryFolder() + QLatin1Char('/') + book._id() + QLatin1Char('.') + kExtension);
+}
+
+std::optional<QString> exportBook(StoryBook &book, QString *error)
+{
+    return exportBookTo(book, defaultPackagePath(book), error);
+}
+
+std::optional<QString> exportBookTo(StoryBook &book, const QString &packagePath, QString *error)
 {
     book.loadPages();
-    const QString path = Paths::temporaryFolder() + QLatin1Char('/') + book._id() + QLatin1Char('.') + kExtension;
-    if (!QFile::remove(path) && QFileInfo::exists(path))
-        qCWarning(lcStore) << "cannot remove earlier package" << path;
-    ZipWriter writer(path);
-    if (!writer.open() || !writer.addFolderTree(book.basePath(), book._id()) || !writer.close()) {
-        qCWarning(lcStore) << "cannot write book package:" << writer.errorString();
-        return std::nullopt;
+    AtomicFileOutput output(packagePath);
+    QString reason = output.errorString();
+    if (reason.isEmpty()) {
+        ZipWriter writer(output.temporaryPath());
+        if (!writer.open() || !writer.addFolderTree(book.basePath(), book._id()) || !writer.close())
+            reason = QStringLiteral("cannot write %1: %2")
+                         .arg(packagePath, writer.systemReason().isEmpty() ? output.aboutTarget(writer.errorString())
+                                                                           : writer.systemReason());
+        else if (!output.commit())
+            reason = output.errorString();
     }
-    return path;
+    if (reason.isEmpty())
+        return packagePath;
+    qCWarning(lcStore) << "cannot write book package:" << reason;
+    if (error)
+        *error = reason;
+    return std::nullopt;
 }
 
 ImportResult importInto(StoryUser &author, const QString &packagePath)
