@@ -99,7 +99,8 @@ int main(int argc, char **argv)
     StoreLock storeLock(root.basePath());
     if (!storeLock.acquire(kStoreWait))
         return failInWindow(storeLock.errorString());
-    StoreSweeper(root.basePath()).sweep();
+    StoreSweeper sweeper(root.basePath());
+    sweeper.sweep();
 
     AppDelegate::RootScreenFactory rootScreen = [] { return StoryHomeViewController::viewControllerItself(); };
     if (!options->openBookAuthor.isEmpty()) {

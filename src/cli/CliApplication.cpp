@@ -183,7 +183,8 @@ int CliApplication::runCommand(const Command &command, const QStringList &argume
     StoreLock lock(root().basePath());
     if (!lock.acquire(kStoreWait))
         return fail(lock.errorString());
-    StoreSweeper(root().basePath()).sweep();
+    StoreSweeper sweeper(root().basePath());
+    sweeper.sweep();
     return command.handler(*this, parser);
 }
 

@@ -8,9 +8,12 @@
 #include "store/StoryObject.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 const QString kImportPrefix = QStringLiteral(".import-");
@@ -55,6 +58,32 @@ void restoreOrRemove(const QString &folder, const QString &prefix, Keep keep)
     }
 }
 
+// Walks the tree by the entry types the folder listing gives, without a
+// look at every file: a large store has tens of thousands of them.
+void removeTemporaryFilesUnder(const QByteArray &folder)
+{
+    DIR *listing = ::opendir(folder.constData());
+    if (!listing)
+        return;
+    while (const dirent *entry = ::readdir(listing)) {
+        const QByteArray name(entry->d_name);
+        if (name == "." || name == "..")
+            continue;
+        const QByteArray path = folder + '/' + name;
+        unsigned char type = entry->d_type;
+        struct stat info {};
+        if (type == DT_UNKNOWN && ::lstat(path.constData(), &info) == 0)
+            type = S_ISDIR(info.st_mode) ? DT_DIR : S_ISREG(info.st_mode) ? DT_REG : DT_UNKNOWN;
+        if (type == DT_DIR) {
+            removeTemporaryFilesUnder(path);
+        } else if (type == DT_REG && name.startsWith('.') && AtomicFile::isTemporaryName(QFile::decodeName(name))) {
+            qCInfo(lcStore) << "removing an unfinished write:" << QFile::decodeName(path);
+            ::unlink(path.constData());
+        }
+    }
+    ::closedir(listing);
+}
+
 std::optional<QString> authorId(const QVariant &entry)
 {
     return RecordValues::identifier(entry.typeId() == QMetaType::QVariantMap ? entry.toMap().value(QStringLiteral("id"))
@@ -81,7 +110,13 @@ QString StoreSweeper::removalFolder(const QString &rootFolder, const QString &au
     return rootFolder + QLatin1Char('/') + kRemovalPrefix + authorId;
 }
 
-void StoreSweeper::sweep() const
+StoreSweeper::~StoreSweeper()
+{
+    if (m_marked)
+        QFile::remove(m_root + QLatin1Char('/') + inUseMarker);
+}
+
+void StoreSweeper::sweep()
 {
     if (!QFileInfo(m_root).isDir())
         return;
@@ -89,7 +124,10 @@ void StoreSweeper::sweep() const
     const QStringList authors = QDir(m_root).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
     for (const QString &author : authors)
         sweepAuthorFolder(m_root + QLatin1Char('/') + author);
-    removeTemporaryFiles();
+    QFile marker(m_root + QLatin1Char('/') + inUseMarker);
+    if (marker.exists())
+        removeTemporaryFiles();
+    m_marked = marker.open(QIODevice::WriteOnly);
 }
 
 void StoreSweeper::sweepAuthorFolder(const QString &authorFolder)
@@ -111,14 +149,7 @@ void StoreSweeper::restoreOrRemoveAuthorFolders() const
 
 void StoreSweeper::removeTemporaryFiles() const
 {
-    QDirIterator files(m_root, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString path = files.next();
-        if (AtomicFile::isTemporaryName(files.fileName())) {
-            qCInfo(lcStore) << "removing an unfinished write:" << path;
-            QFile::remove(path);
-        }
-    }
+    removeTemporaryFilesUnder(QFile::encodeName(m_root));
 }
 
 std::optional<QSet<QString>> StoreSweeper::listedAuthors() const

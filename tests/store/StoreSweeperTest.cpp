@@ -44,7 +44,12 @@ protected:
         ASSERT_TRUE(book->addPageWithTitle(QStringLiteral("Boat")));
     }
 
-    void sweep() { StoreSweeper(dataFolder()).sweep(); }
+    // As at the start after a program that held the store died.
+    void sweep()
+    {
+        writeText(dataFolder() + QLatin1Char('/') + StoreSweeper::inUseMarker, "");
+        StoreSweeper(dataFolder()).sweep();
+    }
 
     // The book as the next start reads it: listed by its author, with its
     // title and both pages.
@@ -164,6 +169,24 @@ TEST_F(StoreSweeperTest, KilledReimportIsUndoneAtTheNextStart)
     sweep();
     expectBookWhole();
     EXPECT_EQ(hiddenEntries(), QStringList());
+}
+
+// Temporary files are searched for only after a program that held the
+// store died: a program that ends cleanly takes its marker away.
+TEST_F(StoreSweeperTest, OnlyAnUncleanEndSendsTheSweepThroughEveryFolder)
+{
+    const QString marker = dataFolder() + QLatin1Char('/') + StoreSweeper::inUseMarker;
+    const QString unfinished = book->basePath() + QStringLiteral("/.data.plist.saving-AbC123");
+    writeText(unfinished, "half");
+    {
+        StoreSweeper cleanStart(dataFolder());
+        cleanStart.sweep();
+        EXPECT_TRUE(QFileInfo::exists(marker));
+        EXPECT_TRUE(QFileInfo::exists(unfinished)) << "no program died, so nothing was left unfinished";
+    }
+    EXPECT_FALSE(QFileInfo::exists(marker));
+    sweep();
+    EXPECT_FALSE(QFileInfo::exists(unfinished));
 }
 
 } // namespace
