@@ -33,6 +33,12 @@ bool ZipReader::fail(const QString &message)
     return false;
 }
 
+bool ZipReader::failWriting(const QString &filePath, const QString &reason)
+{
+    m_failedToWrite = true;
+    return fail(QStringLiteral("cannot write %1: %2").arg(filePath, reason));
+}
+
 bool ZipReader::open()
 {
     m_unzip = unzOpen64(QFile::encodeName(m_path).constData());
@@ -78,8 +84,9 @@ bool ZipReader::extractCurrent(const QString &filePath, quint64 maxBytes)
     auto *zip = static_cast<unzFile>(m_unzip);
     if (unzOpenCurrentFile(zip) != UNZ_OK)
         return fail(QStringLiteral("cannot read entry %1").arg(m_current.name));
+    m_failedToWrite = false;
     QFile out(filePath);
-    bool ok = out.open(QIODevice::WriteOnly | QIODevice::Truncate) || fail(out.errorString());
+    bool ok = out.open(QIODevice::WriteOnly | QIODevice::Truncate) || failWriting(filePath, out.errorString());
     QByteArray buffer(kChunk, Qt::Uninitialized);
     quint64 total = 0;
     while (ok) {
@@ -95,7 +102,7 @@ bool ZipReader::extractCurrent(const QString &filePath, quint64 maxBytes)
             ok = fail(QStringLiteral("entry %1 is larger than it claims").arg(m_current.name));
             break;
         }
-        ok = out.write(buffer.constData(), read) == read || fail(out.errorString());
+        ok = out.write(buffer.constData(), read) == read || failWriting(filePath, out.errorString());
     }
     // Closing checks the CRC once the whole entry was read.
     const bool crcOk = unzCloseCurrentFile(zip) == UNZ_OK;
@@ -103,7 +110,7 @@ bool ZipReader::extractCurrent(const QString &filePath, quint64 maxBytes)
         ok = fail(QStringLiteral("damaged entry %1").arg(m_current.name));
     // Buffered bytes meet a full disk only here.
     if (ok && !out.flush())
-        ok = fail(QStringLiteral("cannot write %1: %2").arg(filePath, out.errorString()));
+        ok = failWriting(filePath, out.errorString());
     out.close();
     if (!ok)
         out.remove();

@@ -36,8 +36,12 @@ public:
     bool extractCurrent(const QString &filePath, quint64 maxBytes);
 
     const QString &errorString() const { return m_error; }
+    // The last extraction failed on writing (a full disk, a file-size
+    // limit), not on the archive: errorString() gives the system's reason.
+    bool failedToWrite() const { return m_failedToWrite; }
 
 private:
+    bool failWriting(const QString &filePath, const QString &reason);
     bool readCurrent();
     bool fail(const QString &message);
 
@@ -46,4 +50,5 @@ private:
     quint64 m_entryCount = 0;
     Entry m_current;
     QString m_error;
+    bool m_failedToWrite = false;
 };

@@ -116,8 +116,12 @@ bool PackageUnpacker::extractEntries(ZipReader &reader, const QString &stagingFo
                 return fail(QStringLiteral("The package cannot be unpacked here."));
             continue;
         }
-        if (!staging.mkpath(QFileInfo(relative).path()) || !reader.extractCurrent(target, entry.uncompressedSize))
-            return fail(QStringLiteral("The package is damaged."));
+        if (!staging.mkpath(QFileInfo(relative).path()))
+            return fail(QStringLiteral("The package cannot be unpacked here."));
+        if (!reader.extractCurrent(target, entry.uncompressedSize))
+            return reader.failedToWrite() ? fail(QStringLiteral("The package cannot be unpacked here (%1).")
+                                                     .arg(reader.errorString().section(QStringLiteral(": "), -1)))
+                                          : fail(QStringLiteral("The package is damaged."));
     }
     return reader.errorString().isEmpty() || fail(QStringLiteral("The package is damaged."));
 }

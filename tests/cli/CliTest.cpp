@@ -228,7 +228,7 @@ TEST_F(CliTest, FileSizeLimitIsAMessageForEveryCommandThatWrites)
     } commands[] = {
         {{QStringLiteral("add-author"), QStringLiteral("Ann")}, QStringLiteral("File too large")},
         {{QStringLiteral("add-book"), QStringLiteral("Leo"), QStringLiteral("Moon")}, QStringLiteral("File too large")},
-        {{QStringLiteral("import-package"), QStringLiteral("Leo"), package}, QString()},
+        {{QStringLiteral("import-package"), QStringLiteral("Leo"), package}, QStringLiteral("(File too large)")},
         {exportAs("movie"), QString()},
         {exportAs("pdf"), QString()},
         {exportAs("images"), QString()},
