@@ -9,6 +9,7 @@
 #include "canvas/StoryPageView.h"
 #include "editor/BrushesButton.h"
 #include "editor/CanvasToolsViewController.h"
+#include "editor/SaveFailureMessage.h"
 #include "editor/StoryChooseColorView.h"
 #include "platform/DeviceProfile.h"
 #include "platform/Logging.h"
@@ -338,8 +339,7 @@ void StoryCanvasViewController::checkPageSaved()
     if (m_saveFailureTold)
         return;
     m_saveFailureTold = true;
-    showAlert(tr("Your page could not be saved"),
-              tr("%1\nYour drawing stays on the screen; the next change tries again.").arg(error));
+    showAlert(tr("Your page could not be saved"), SaveFailureMessage::forWriteError(error));
 }
 
 void StoryCanvasViewController::showAlert(const QString &title, const QString &message)

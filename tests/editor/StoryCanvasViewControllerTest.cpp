@@ -718,6 +718,7 @@ TEST_F(StoryCanvasViewControllerTest, FailedSaveIsToldOnceKeepsThePageAndIsRetri
         ASSERT_TRUE(alert);
         EXPECT_EQ(alert->title(), QStringLiteral("Your page could not be saved"));
         EXPECT_FALSE(alert->message().trimmed().isEmpty()) << "the reason is given";
+        EXPECT_FALSE(alert->message().contains(folder)) << "in plain words, the path only in the log";
         pressAlertButton(*alert, QStringLiteral("OK"));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !shownAlert(); }, 3000));
         drawStroke({100, 300}, {300, 300});
