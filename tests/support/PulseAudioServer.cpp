@@ -1,5 +1,7 @@
 #include "support/PulseAudioServer.h"
 
+#include "support/ProcessEnd.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QStandardPaths>
@@ -74,13 +76,7 @@ bool PulseAudioServer::answers() const
 
 void PulseAudioServer::stop()
 {
-    if (m_server.state() == QProcess::NotRunning)
-        return;
-    m_server.terminate();
-    if (!m_server.waitForFinished(5000)) {
-        m_server.kill();
-        m_server.waitForFinished();
-    }
+    endProcess(m_server);
 }
 
 } // namespace fwtest

@@ -1,5 +1,7 @@
 #include "support/XvfbDisplay.h"
 
+#include "support/ProcessEnd.h"
+
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -20,13 +22,7 @@ QString socketOf(int display)
 
 XvfbDisplay::~XvfbDisplay()
 {
-    if (m_server.state() == QProcess::NotRunning)
-        return;
-    m_server.terminate();
-    if (!m_server.waitForFinished(5000)) {
-        m_server.kill();
-        m_server.waitForFinished();
-    }
+    endProcess(m_server);
 }
 
 QString XvfbDisplay::missingPrograms()
