@@ -1,7 +1,14 @@
 #include "shell/HeadlessApplication.h"
 
+#include "shell/BackgroundWork.h"
+
 HeadlessApplication::HeadlessApplication(int &argc, char **argv) : m_application(prepareEnvironment(argc), argv)
 {
+}
+
+HeadlessApplication::~HeadlessApplication()
+{
+    BackgroundWork::finishAll();
 }
 
 int &HeadlessApplication::prepareEnvironment(int &argc)
