@@ -6,6 +6,7 @@
 #include "platform/MemoryPolicy.h"
 #include "platform/Paths.h"
 #include "shell/AppDelegate.h"
+#include "shell/BackgroundWork.h"
 #include "shell/RuntimeFolder.h"
 #include "shell/StoryWindow.h"
 #include "store/StoreLock.h"
@@ -116,5 +117,9 @@ int main(int argc, char **argv)
         delegate.openURL(QUrl::fromUserInput(file, QDir::currentPath(), QUrl::AssumeLocalFile));
     if (options->exitAfterFirstFrame)
         quitAfterFirstFrame(delegate);
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // Portraits, covers and thumbnails still being made end here, while the
+    // application object and Qt's own pools still stand.
+    BackgroundWork::finishAll();
+    return status;
 }

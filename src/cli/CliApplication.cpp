@@ -5,6 +5,7 @@
 #include "platform/DeviceProfile.h"
 #include "platform/Paths.h"
 #include "store/BookPackage.h"
+#include "store/StoreAccess.h"
 #include "store/StoreLock.h"
 #include "store/StoreSweeper.h"
 #include "store/StoryBook.h"
@@ -85,9 +86,10 @@ CliApplication::CliApplication(const QStringList &arguments, QTextStream &out, Q
 std::vector<CliApplication::Command> CliApplication::commands()
 {
     return {
-        {QStringLiteral("authors"), QStringLiteral("List the authors."), {}, {}, &CliApplication::listAuthors},
+        {QStringLiteral("authors"), QStringLiteral("List the authors."), {}, {}, &CliApplication::listAuthors,
+         Access::Reads},
         {QStringLiteral("books"), QStringLiteral("List an author's books with their page counts."),
-         {QStringLiteral("author:Author name or identifier.")}, {}, &CliApplication::listBooks},
+         {QStringLiteral("author:Author name or identifier.")}, {}, &CliApplication::listBooks, Access::Reads},
         {QStringLiteral("add-author"), QStringLiteral("Add an author."),
          {QStringLiteral("name:The author's name.")}, {photoOption()}, &CliApplication::addAuthor},
         {QStringLiteral("add-book"), QStringLiteral("Add a book with one empty page to an author."),
@@ -95,13 +97,13 @@ std::vector<CliApplication::Command> CliApplication::commands()
          {coverOption()}, &CliApplication::addBook},
         {QStringLiteral("export-package"), QStringLiteral("Pack a book into a book package (.fablewick)."),
          {QStringLiteral("author:Author name or identifier."), QStringLiteral("book:Book title or identifier.")},
-         {outputOption()}, &CliApplication::exportPackage},
+         {outputOption()}, &CliApplication::exportPackage, Access::Reads},
         {QStringLiteral("import-package"), QStringLiteral("Unpack a book package into an author."),
          {QStringLiteral("author:Author name or identifier."), QStringLiteral("file:The .fablewick file.")}, {},
          &CliApplication::importPackage},
         {QStringLiteral("export"), QStringLiteral("Export a book as a movie, a PDF book or a zip of pictures."),
          {QStringLiteral("author:Author name or identifier."), QStringLiteral("book:Book title or identifier.")},
-         {formatOption()}, &CliApplication::exportBook},
+         {formatOption()}, &CliApplication::exportBook, Access::Reads},
     };
 }
 
@@ -180,6 +182,12 @@ int CliApplication::runCommand(const Command &command, const QStringList &argume
     if (parser.positionalArguments().size() != command.arguments.size())
         return fail(QStringLiteral("%1 takes %2 argument(s); see '%3 %1 --help'")
                         .arg(command.name).arg(command.arguments.size()).arg(kProgram));
+    if (command.access == Access::Reads) {
+        // Each store file is replaced whole by a rename, so a reader never
+        // sees half of one.
+        StoreAccess::setReadOnly(true);
+        return command.handler(*this, parser);
+    }
     StoreLock lock(root().basePath());
     if (!lock.acquire(kStoreWait))
         return fail(lock.errorString());

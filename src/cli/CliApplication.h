@@ -23,12 +23,18 @@ public:
     int run();
 
 private:
+    // A command that only reads works beside a running window: it takes no
+    // lock and opens the store read-only. One that changes the store waits
+    // for the lock.
+    enum class Access { Reads, Changes };
+
     struct Command {
         QString name;
         QString summary;
         QStringList arguments; // "name:description"
         std::vector<QCommandLineOption> options;
         std::function<int(CliApplication &, const QCommandLineParser &)> handler;
+        Access access = Access::Changes;
     };
 
     static std::vector<Command> commands();

@@ -1,11 +1,12 @@
 #include "editor/BackgroundThumbnails.h"
 
 #include "canvas/BrushPalette.h"
+#include "shell/BackgroundWork.h"
+#include "shell/WorkerPool.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QThreadPool>
 
 QString BackgroundThumbnails::thumbnailPath(const QString &picturePath)
 {
@@ -33,7 +34,8 @@ void BackgroundThumbnails::request(int index, int pixelSide, QObject *receiver, 
     waiting()[key].append({receiver, deliver});
     if (alreadyReading)
         return;
-    QThreadPool::globalInstance()->start([key, path, pixelSide] {
+    static WorkerPool readers(2);
+    BackgroundWork::start(&readers, [key, path, pixelSide] {
         const QImage image = readScaled(path, pixelSide);
         QMetaObject::invokeMethod(QCoreApplication::instance(), [key, image] { arrived(key, image); },
                                   Qt::QueuedConnection);

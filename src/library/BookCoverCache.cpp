@@ -1,6 +1,6 @@
 #include "library/BookCoverCache.h"
 
-#include "library/BackgroundWork.h"
+#include "shell/BackgroundWork.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -26,13 +26,6 @@ QImage decodeFilled(const QString &path, QSize size)
 
 BookCoverCache::BookCoverCache(QSize size, QObject *parent) : QObject(parent), m_size(size)
 {
-    m_pool.setMaxThreadCount(2);
-}
-
-BookCoverCache::~BookCoverCache()
-{
-    m_pool.clear();
-    m_pool.waitForDone();
 }
 
 QImage BookCoverCache::cover(const QString &path)

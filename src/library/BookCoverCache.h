@@ -1,12 +1,13 @@
 #pragma once
 
+#include "shell/WorkerPool.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QImage>
 #include <QObject>
 #include <QSet>
 #include <QSize>
-#include <QThreadPool>
 
 // Book covers for the library's tiles: the cover page's thumbnail decoded
 // and scaled on a worker thread, then kept by path. A tile asks with
@@ -18,7 +19,6 @@ class BookCoverCache : public QObject
 public:
     // size: the picture's size in pixels (aspect-fill, centred).
     explicit BookCoverCache(QSize size, QObject *parent = nullptr);
-    ~BookCoverCache() override;
 
     QImage cover(const QString &path);
     // Forgets the picture, so the next cover() reads the file again.
@@ -40,5 +40,5 @@ private:
     QSize m_size;
     QHash<QString, Entry> m_entries;
     QSet<QString> m_pending;
-    QThreadPool m_pool;
+    WorkerPool m_pool{2};
 };

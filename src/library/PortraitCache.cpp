@@ -1,10 +1,9 @@
 #include "library/PortraitCache.h"
 
-#include "library/BackgroundWork.h"
+#include "shell/BackgroundWork.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QThread>
 
 namespace {
 struct Decoded
@@ -21,19 +20,8 @@ PortraitCache &PortraitCache::shared()
     return *cache;
 }
 
-// One low-priority decoder: the main thread keeps a core to itself for
-// painting, and portraits come in the order the tiles asked for them.
 PortraitCache::PortraitCache(QObject *parent) : QObject(parent)
 {
-    m_decoders.setMaxThreadCount(1);
-    m_decoders.setThreadPriority(QThread::LowPriority);
-}
-
-// Portraits still waiting are not decoded when the program ends.
-PortraitCache::~PortraitCache()
-{
-    m_decoders.clear();
-    m_decoders.waitForDone();
 }
 
 QPixmap PortraitCache::portrait(const QString &photoPath, const CircularPortrait::Shape &shape)

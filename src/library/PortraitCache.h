@@ -1,13 +1,13 @@
 #pragma once
 
 #include "library/CircularPortrait.h"
+#include "shell/WorkerPool.h"
 
 #include <QDateTime>
 #include <QHash>
 #include <QObject>
 #include <QPixmap>
 #include <QSet>
-#include <QThreadPool>
 
 // The authors' round portraits, decoded off the main thread and kept for
 // as long as their photo files do not change, so the home comes up at once
@@ -18,7 +18,6 @@ class PortraitCache : public QObject
     Q_OBJECT
 public:
     static PortraitCache &shared();
-    ~PortraitCache() override;
 
     // The portrait of that photo file in that shape, or a null pixmap while
     // it is being decoded. A file changed since it was decoded is decoded
@@ -43,7 +42,9 @@ private:
 
     void decode(const QString &photoPath, const CircularPortrait::Shape &shape);
 
-    QThreadPool m_decoders;
+    // One low-priority decoder: the main thread keeps a core to itself for
+    // painting, and portraits come in the order the tiles asked for them.
+    WorkerPool m_decoders{1, QThread::LowPriority};
     QHash<QString, Entry> m_entries;
     QSet<QString> m_decoding;
     int m_generation = 0;

@@ -3,7 +3,7 @@
 #include "canvas/Picture.h"
 #include "canvas/PickedPictureLoader.h"
 #include "library/AuthorView.h"
-#include "library/BackgroundWork.h"
+#include "shell/BackgroundWork.h"
 #include "library/CircularPortrait.h"
 #include "library/StoryCreateAuthorViewControllerDelegate.h"
 #include "platform/DeviceProfile.h"

@@ -1,10 +1,16 @@
 #include "shell/HeadlessApplication.h"
 
+#include "shell/BackgroundWork.h"
 #include "shell/EmojiFont.h"
 
 HeadlessApplication::HeadlessApplication(int &argc, char **argv) : m_application(prepareEnvironment(argc), argv)
 {
     EmojiFont::install();
+}
+
+HeadlessApplication::~HeadlessApplication()
+{
+    BackgroundWork::finishAll();
 }
 
 int &HeadlessApplication::prepareEnvironment(int &argc)

@@ -13,6 +13,8 @@ class HeadlessApplication
 {
 public:
     HeadlessApplication(int &argc, char **argv);
+    // Ends the background work before the application object goes.
+    ~HeadlessApplication();
     HeadlessApplication(const HeadlessApplication &) = delete;
     HeadlessApplication &operator=(const HeadlessApplication &) = delete;
 

@@ -1,5 +1,6 @@
 #include "store/StoreLock.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QThread>
@@ -9,6 +10,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -21,6 +23,34 @@ int openLockFile(const QByteArray &path)
         return fd;
     // A lock file already there can be locked through a read-only handle.
     return ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+}
+
+// The lock file names its holder, "<process id> <program>", so that a
+// process kept waiting can say which one holds the store. Fails on a lock
+// file opened read-only and under a file-size limit too small for the line
+// (writing past it would end the process with SIGXFSZ); a waiting process
+// then names no holder.
+bool recordHolder(int fd)
+{
+    const QByteArray line = QByteArray::number(qint64(::getpid())) + ' ' + program_invocation_short_name + '\n';
+    rlimit fileSize = {};
+    if (::getrlimit(RLIMIT_FSIZE, &fileSize) != 0
+        || (fileSize.rlim_cur != RLIM_INFINITY && fileSize.rlim_cur < rlim_t(line.size())))
+        return false;
+    return ::ftruncate(fd, 0) == 0 && ::pwrite(fd, line.constData(), size_t(line.size()), 0) == line.size();
+}
+
+QString busyMessage(int fd)
+{
+    char buffer[128];
+    const ssize_t length = ::pread(fd, buffer, sizeof buffer, 0);
+    const QString line = length > 0 ? QString::fromLocal8Bit(buffer, length).section(QLatin1Char('\n'), 0, 0) : QString();
+    bool numeric = false;
+    const qint64 pid = line.section(QLatin1Char(' '), 0, 0).toLongLong(&numeric);
+    const QString program = line.section(QLatin1Char(' '), 1).trimmed();
+    if (!numeric || pid <= 0 || program.isEmpty())
+        return QCoreApplication::translate("StoreLock", "The story store is busy (another Fablewick is using it)");
+    return QCoreApplication::translate("StoreLock", "The story store is in use by %1 (process %2).").arg(program).arg(pid);
 }
 } // namespace
 
@@ -47,10 +77,11 @@ bool StoreLock::acquire(std::chrono::milliseconds timeout)
             return false;
         }
         if (std::chrono::steady_clock::now() >= deadline) {
-            m_error = QStringLiteral("The story store is busy (another Fablewick is using it)");
+            m_error = busyMessage(m_fd);
             return false;
         }
         QThread::msleep(kRetryInterval.count());
     }
+    recordHolder(m_fd);
     return true;
 }

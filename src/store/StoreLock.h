@@ -8,8 +8,10 @@
 // file ".lock" in the root folder, held from acquire() until the object goes.
 // A process that may change the store takes it before reading anything it
 // will write back; the kernel releases it when the process ends, however it
-// ends. On a store that cannot be written at all there is nothing to guard
-// and acquire() succeeds without a lock.
+// ends. The holder writes its process id and program name into the file, and
+// a process that gives up waiting names it ("The story store is in use by
+// fablewick (process 1234)."). On a store that cannot be written at all there
+// is nothing to guard and acquire() succeeds without a lock.
 class StoreLock
 {
 public:
@@ -19,7 +21,7 @@ public:
     StoreLock &operator=(const StoreLock &) = delete;
 
     // Waits up to timeout while another process holds the lock; false with a
-    // reason in errorString() when it is still held then.
+    // reason naming the holder in errorString() when it is still held then.
     bool acquire(std::chrono::milliseconds timeout);
     const QString &errorString() const { return m_error; }
 

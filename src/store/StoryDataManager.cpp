@@ -4,6 +4,7 @@
 #include "platform/Paths.h"
 #include "platform/PropertyList.h"
 #include "store/RecordValues.h"
+#include "store/StoreAccess.h"
 #include "store/StoryUser.h"
 
 #include <QDir>
@@ -78,7 +79,8 @@ bool StoryDataManager::loadUsers()
     if (entries.typeId() != QMetaType::QVariantList || entries.toList().isEmpty())
         return true;
     m_users = usersFromEntries(entries.toList());
-    const bool saved = save();
+    // Brings the file into the current form, unless the store is only read.
+    const bool saved = StoreAccess::isReadOnly() || save();
     std::stable_sort(m_users.begin(), m_users.end(), [](const auto &a, const auto &b) {
         return a->name().compare(b->name(), Qt::CaseInsensitive) < 0;
     });

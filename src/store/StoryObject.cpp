@@ -3,6 +3,7 @@
 #include "platform/Logging.h"
 #include "platform/PropertyList.h"
 #include "platform/Uuid.h"
+#include "store/StoreAccess.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -34,6 +35,11 @@ std::optional<QByteArray> StoryObject::fileContent() const
 
 bool StoryObject::save()
 {
+    if (StoreAccess::isReadOnly()) {
+        m_writeError = QStringLiteral("the story store is open for reading only; %1 was not written").arg(metaPath());
+        qCWarning(lcStore) << m_writeError;
+        return false;
+    }
     if (!QDir().mkpath(basePath())) {
         m_writeError = QStringLiteral("cannot create folder %1").arg(basePath());
         qCWarning(lcStore) << m_writeError;

@@ -7,6 +7,7 @@
 #include "platform/Uuid.h"
 #include "store/CoverColor.h"
 #include "store/RecordValues.h"
+#include "store/StoreAccess.h"
 #include "store/StoryBook.h"
 #include "store/StoryDataManager.h"
 
@@ -141,7 +142,8 @@ bool StoryUser::loadBooks()
         book->setUser(this);
         m_books.append(std::move(book));
     }
-    const bool saved = save();
+    // Brings the file into the current form, unless the store is only read.
+    const bool saved = StoreAccess::isReadOnly() || save();
     Q_EMIT booksChanged();
     return saved;
 }

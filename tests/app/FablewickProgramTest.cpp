@@ -1,7 +1,13 @@
 #include "TestPaths.h"
+#include "store/StoryDataManager.h"
+#include "store/StoryUser.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -120,6 +126,36 @@ TEST_F(FablewickProgramTest, OpensOnEveryDeviceAndAcceptsFilesWithoutChangingSto
         EXPECT_EQ(run.out, QStringLiteral("first frame\n")) << device;
     }
     EXPECT_EQ(homeFiles(), before);
+}
+
+// The way a child closes the window at once: quit at the first frame, while
+// the round portraits of many authors are still being decoded and drawn on
+// worker threads. (tools/quit-soak runs this 200 times on a busy machine.)
+TEST_F(FablewickProgramTest, QuitsAtOnceWhilePortraitsAreStillBeingMade)
+{
+    const QString documents = m_home.filePath(QStringLiteral("Documents"));
+    QImage photo(1024, 768, QImage::Format_RGB32);
+    QPainter painter(&photo);
+    QLinearGradient gradient(0, 0, 1024, 768);
+    gradient.setColorAt(0, Qt::darkCyan);
+    gradient.setColorAt(1, Qt::yellow);
+    painter.fillRect(photo.rect(), gradient);
+    painter.end();
+    const QString photoFile = m_home.filePath(QStringLiteral("photo.png"));
+    ASSERT_TRUE(photo.save(photoFile));
+    StoryDataManager root(QStringLiteral("Data"), documents);
+    for (int i = 1; i <= 50; ++i) {
+        const auto author = root.addUserWithAName(QStringLiteral("Author %1").arg(i), {});
+        ASSERT_TRUE(author && QDir().mkpath(author->basePath()));
+        ASSERT_TRUE(QFile::copy(photoFile, author->photoPath()));
+    }
+    for (int run = 0; run < 10; ++run) {
+        const ProgramRun quit = runProgram({QStringLiteral("--exit-after-first-frame"), QStringLiteral("--data"), documents},
+                                           environment("offscreen"));
+        EXPECT_FALSE(quit.crashed) << "run " << run << ' ' << quit.err.toStdString();
+        EXPECT_EQ(quit.exitCode, 0) << "run " << run << ' ' << quit.err.toStdString();
+        EXPECT_EQ(quit.out, QStringLiteral("first frame\n")) << "run " << run;
+    }
 }
 
 } // namespace
