@@ -3,6 +3,7 @@
 #include "platform/Logging.h"
 #include "platform/PropertyList.h"
 #include "platform/Uuid.h"
+#include "store/DamagedFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -40,9 +41,22 @@ bool StoryObject::save()
         return false;
     }
     const auto content = fileContent();
-    if (!content)
-        return false;
-    if (!PropertyList::writeBytesAtomically(metaPath(), *content, &m_writeError)) {
+    return content && writeFile(*content);
+}
+
+bool StoryObject::writeFile(const QByteArray &content)
+{
+    if (m_keepFileAside) {
+        const auto aside = DamagedFile::keepAside(metaPath(), &m_writeError);
+        if (!aside) {
+            qCWarning(lcStore) << m_writeError;
+            return false;
+        }
+        qCWarning(lcStore) << "kept the damaged file" << metaPath() << "as" << *aside;
+        m_keptAsidePath = *aside;
+        m_keepFileAside = false;
+    }
+    if (!PropertyList::writeBytesAtomically(metaPath(), content, &m_writeError)) {
         qCWarning(lcStore) << m_writeError;
         return false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/RecoveredList.h"
 #include "store/StoryObject.h"
 
 #include <QImage>
@@ -17,6 +18,7 @@ class StoryUser : public StoryObject
     Q_OBJECT
 public:
     using BookList = QList<std::shared_ptr<StoryBook>>;
+    static inline const QString photoFileName = QStringLiteral("photo.png");
 
     // Reads "name" and "studentId" from the author's own file, if any.
     StoryUser(const std::optional<QString> &objectId, const QString &superPath);
@@ -44,7 +46,12 @@ public:
     bool setWithPhoto(const QImage &photo);
 
     // False when the author's file needed rewriting and could not be written.
+    // A file that cannot be read whole is never written over: it is kept
+    // aside, and the list is rebuilt from what could be read of it and from
+    // the book folders on disk; so is a missing file (see recoveredList()).
     bool loadBooks();
+    // What the last loadBooks had to mend in the author's own list.
+    const RecoveredList &recoveredList() const { return m_recovered; }
     // Null when the author's file cannot be written; then nothing was added.
     std::shared_ptr<StoryBook> addBookWithTitle(const QString &title, int cover);
     bool removeBookWithIndex(qsizetype index);
@@ -70,10 +77,14 @@ private:
     struct FromEntry {};
     StoryUser(const QString &objectId, const QString &superPath, FromEntry);
     qsizetype indexOfBook(const StoryBook &book) const;
+    // False when an entry could not be understood.
+    bool readEntries(const QVariant &entries);
+    void listUnlistedFolders();
 
     QPointer<QObject> m_root;
     BookList m_books;
     QString m_name;
     QImage m_image;
     QString m_studentId;
+    RecoveredList m_recovered;
 };
