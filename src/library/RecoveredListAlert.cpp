@@ -36,9 +36,11 @@ void RecoveredListAlert::tellAboutAuthors(QWidget *over, const StoryDataManager 
         return;
     QStringList message{list.keptAs.isEmpty() ? tr("The list of authors was missing.")
                                               : tr("The list of authors was damaged and could not be read completely."),
-                        tr("%n author(s) found again on this device.", nullptr, list.found),
-                        tr("An author whose name was lost is called \u201cAuthor\u201d with a number; "
-                           "a grown-up can rename it with Edit.")};
+                        tr("Authors found again on this device: %1.").arg(list.found)};
+    if (list.renamed > 0) {
+        message << tr("An author whose name was lost is called \u201cAuthor\u201d with a number; "
+                      "a grown-up can rename it with Edit.");
+    }
     if (!list.keptAs.isEmpty())
         message << tr("A copy of the damaged list was kept.");
     present(over, message.join(QLatin1Char(' ')));
@@ -53,7 +55,7 @@ void RecoveredListAlert::tellAboutBooks(QWidget *over, const StoryUser &author)
         message << (list.keptAs.isEmpty() ? tr("The list of %1's books was missing.").arg(author.name())
                                           : tr("The list of %1's books was damaged and could not be read completely.")
                                                 .arg(author.name()))
-                << tr("%n book(s) found again on this device.", nullptr, list.found);
+                << tr("Books found again on this device: %1.").arg(list.found);
         copyKept = !list.keptAs.isEmpty();
     }
     int books = 0;
@@ -64,8 +66,8 @@ void RecoveredListAlert::tellAboutBooks(QWidget *over, const StoryUser &author)
         }
     }
     if (books > 0) {
-        message << tr("The order of the pages of %n book(s) was damaged; their pages were found again on this device.",
-                      nullptr, books);
+        message << tr("Books whose list of pages was damaged and whose pages were found again on this device: %1.")
+                       .arg(books);
     }
     if (copyKept)
         message << tr("A copy of the damaged list was kept.");

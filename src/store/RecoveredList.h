@@ -12,6 +12,8 @@ struct RecoveredList {
     int found = 0;
     // Where the damaged file was kept; empty when there was no file.
     QString keptAs;
+    // Authors whose name was lost and who were given a plain numbered one.
+    int renamed = 0;
 
     explicit operator bool() const { return recovered; }
 };

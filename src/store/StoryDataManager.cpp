@@ -86,17 +86,20 @@ void StoryDataManager::listUnlistedFolders()
 
 // An author whose name was only in the damaged list takes the name its own
 // file may still hold, else a plain numbered one a grown-up can change.
-void StoryDataManager::nameUnnamedUsers()
+int StoryDataManager::nameUnnamedUsers()
 {
     QSet<QString> taken;
     for (const auto &user : std::as_const(m_users))
         taken.insert(user->name().toLower());
     int number = 0;
+    int renamed = 0;
     for (const auto &user : std::as_const(m_users)) {
         if (!user->name().isEmpty())
             continue;
         const auto own = PropertyList::readDictionaryFile(user->metaPath());
         QString name = own ? RecordValues::string(*own, kName).value_or(QString()) : QString();
+        if (name.isEmpty())
+            ++renamed;
         while (name.isEmpty()) {
             const QString plain = tr("Author %1").arg(++number);
             if (!taken.contains(plain.toLower()))
@@ -105,6 +108,7 @@ void StoryDataManager::nameUnnamedUsers()
         taken.insert(name.toLower());
         user->setName(name);
     }
+    return renamed;
 }
 
 bool StoryDataManager::loadUsers()
@@ -119,10 +123,10 @@ bool StoryDataManager::loadUsers()
         // A fresh install has no root file and nothing to find.
         if (!file.exists && m_users.isEmpty())
             return true;
-        nameUnnamedUsers();
+        const int renamed = nameUnnamedUsers();
         if (file.exists)
             keepFileAsideBeforeWriting();
-        m_recovered = {true, int(m_users.size()), {}};
+        m_recovered = {true, int(m_users.size()), {}, renamed};
     } else if (m_users.isEmpty()) {
         return true;
     }

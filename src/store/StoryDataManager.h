@@ -58,7 +58,8 @@ private:
     bool readEntries(const QVariant &entries);
     // Lists the author folders on disk that the list does not name.
     void listUnlistedFolders();
-    void nameUnnamedUsers();
+    // Answers how many were given a plain numbered name.
+    int nameUnnamedUsers();
 
     UserList m_users;
     RecoveredList m_recovered;

@@ -446,7 +446,7 @@ TEST_F(HomeScreenTest, ADamagedListOfAuthorsIsToldAboutOnceAndEveryAuthorIsShown
     showHome();
     ASSERT_EVENTUALLY(alert());
     EXPECT_EQ(alert()->title(), QStringLiteral("A damaged list was found"));
-    EXPECT_TRUE(alert()->message().contains(QLatin1String("3 author(s) found again"))) << qPrintable(alert()->message());
+    EXPECT_TRUE(alert()->message().contains(QLatin1String("Authors found again on this device: 3."))) << qPrintable(alert()->message());
     EXPECT_EQ(tileNames().size(), 3);
     answerAlert(QStringLiteral("OK"));
     EXPECT_EQ(alert(), nullptr);

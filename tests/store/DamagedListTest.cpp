@@ -217,6 +217,7 @@ TEST_F(MissingAndOddListsTest, AnAuthorFolderThatKeepsItsNameIsListedUnderIt)
         names.append(user->name());
     EXPECT_EQ(names, (QStringList{QStringLiteral("Author 1"), QStringLiteral("Author 2"),
                                   QStringLiteral("Leo from his folder")}));
+    EXPECT_EQ(reopened->recoveredList().renamed, 2);
     // The names given are written, so the next start shows the same.
     EXPECT_EQ(loaded()->users().size(), 3);
     EXPECT_EQ(loaded()->users()[0]->name(), QStringLiteral("Author 1"));
