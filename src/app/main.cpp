@@ -9,6 +9,7 @@
 #include "shell/RuntimeFolder.h"
 #include "shell/StoryWindow.h"
 #include "store/StoreLock.h"
+#include "store/StoreSweeper.h"
 #include "store/StoryBook.h"
 #include "store/StoryDataManager.h"
 
@@ -20,6 +21,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -69,6 +71,9 @@ void quitAfterFirstFrame(AppDelegate &delegate)
 int main(int argc, char **argv)
 {
     MemoryPolicy::keepLargePicturesInTheHeap();
+    // Over a file-size limit every write then fails with its reason and the
+    // program says so, instead of being ended by the signal without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
     QString error;
     const std::optional<AppOptions> options = AppOptions::parse(programArguments(argc, argv), error);
     if (!options)
@@ -94,6 +99,8 @@ int main(int argc, char **argv)
     StoreLock storeLock(root.basePath());
     if (!storeLock.acquire(kStoreWait))
         return failInWindow(storeLock.errorString());
+    StoreSweeper sweeper(root.basePath());
+    sweeper.sweep();
 
     AppDelegate::RootScreenFactory rootScreen = [] { return StoryHomeViewController::viewControllerItself(); };
     if (!options->openBookAuthor.isEmpty()) {

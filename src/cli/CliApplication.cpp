@@ -6,6 +6,7 @@
 #include "platform/Paths.h"
 #include "store/BookPackage.h"
 #include "store/StoreLock.h"
+#include "store/StoreSweeper.h"
 #include "store/StoryBook.h"
 #include "store/StoryDataManager.h"
 #include "store/StoryUser.h"
@@ -194,6 +195,8 @@ int CliApplication::runCommand(const Command &command, const QStringList &argume
     StoreLock lock(root().basePath());
     if (!lock.acquire(kStoreWait))
         return fail(lock.errorString());
+    StoreSweeper sweeper(root().basePath());
+    sweeper.sweep();
     return command.handler(*this, parser);
 }
 
@@ -311,27 +314,22 @@ int CliApplication::exportPackage(const QCommandLineParser &parser)
     if (!book)
         return fail(error);
     const QString packageName = book->_id() + QStringLiteral(".fablewick");
-    QString target;
+    QString target = BookPackage::defaultPackagePath(*book);
     if (parser.isSet(QStringLiteral("output"))) {
         const QFileInfo output(parser.value(QStringLiteral("output")));
         // Anything not named like a package is meant as the folder to write into.
         const bool isFolder = output.isDir() || !output.fileName().endsWith(QLatin1String(".fablewick"));
-        target = isFolder ? output.absoluteFilePath() + QLatin1Char('/') + packageName : output.absoluteFilePath();
+        target = QDir::cleanPath(isFolder ? output.absoluteFilePath() + QLatin1Char('/') + packageName
+                                          : output.absoluteFilePath());
         const QFileInfo folder(QFileInfo(target).absolutePath());
         if (!folder.isDir())
             return fail(QStringLiteral("the folder %1 does not exist").arg(folder.absoluteFilePath()));
         if (QFileInfo(target).fileName() != packageName)
             return fail(QStringLiteral("a package must be named %1 to be imported again").arg(packageName));
     }
-    const auto package = book->exportBookAsFablewick();
-    if (!package)
-        return fail(QStringLiteral("cannot write the package"));
-    if (!target.isEmpty() && target != *package) {
-        QFile::remove(target);
-        if (!QFile::copy(*package, target))
-            return fail(QStringLiteral("cannot write %1").arg(target));
-    }
-    m_out << (target.isEmpty() ? *package : target) << Qt::endl;
+    if (!BookPackage::exportBookTo(*book, target, &error))
+        return fail(error);
+    m_out << target << Qt::endl;
     return 0;
 }
 

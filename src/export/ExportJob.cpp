@@ -7,6 +7,7 @@
 #include "export/MovieExporter.h"
 #include "export/PdfExporter.h"
 #include "export/ThreadNiceness.h"
+#include "platform/AtomicFileOutput.h"
 #include "platform/Paths.h"
 #include "store/BookPackage.h"
 #include "store/StoryBook.h"
@@ -57,7 +58,7 @@ QString targetFor(const StoryBook &book, ExportJob::Kind kind, const QString &wo
     case ExportJob::Kind::BookPackage:
         break;
     }
-    return Paths::temporaryFolder() + QLatin1Char('/') + book._id() + QStringLiteral(".fablewick");
+    return BookPackage::defaultPackagePath(book);
 }
 } // namespace
 
@@ -126,7 +127,7 @@ ExportResult ExportJob::run()
         result.path = m_targetPath;
     } else {
         result.reason = m_run.failure();
-        removePartialFiles();
+        removeWorkingFolder();
     }
     return result;
 }
@@ -139,14 +140,31 @@ bool ExportJob::write()
         m_run.fail(tr("The export folder %1 could not be created.").arg(QDir::toNativeSeparators(m_workingFolder)));
         return false;
     }
+    // Written under a temporary name and renamed into place when complete:
+    // a failed or killed export never leaves a partial file under its name.
+    AtomicFileOutput output(m_targetPath);
+    if (output.temporaryPath().isEmpty()) {
+        m_run.fail(tr("The file could not be written (%1).").arg(output.errorString()));
+        return false;
+    }
+    if (!writeInto(output.temporaryPath()) || m_run.isCancelled())
+        return false;
+    if (!output.commit()) {
+        m_run.fail(tr("The file could not be written (%1).").arg(output.errorString()));
+        return false;
+    }
+    return true;
+}
+
+bool ExportJob::writeInto(const QString &path)
+{
     switch (m_kind) {
     case Kind::Movie:
-        return MovieExporter::exportMovie(*m_source, m_frameSize, m_workingFolder, m_targetPath, m_run);
+        return MovieExporter::exportMovie(*m_source, m_frameSize, m_workingFolder, path, m_run);
     case Kind::PDF:
-        return PdfExporter::exportPdf(*m_source, m_frameSize, m_targetPath, m_run);
+        return PdfExporter::exportPdf(*m_source, m_frameSize, path, m_run);
     case Kind::ImageSequence:
-        return ImageSequenceExporter::createZip(*m_source, m_frameSize, m_workingFolder, m_bookTitle, m_targetPath,
-                                                m_run);
+        return ImageSequenceExporter::createZip(*m_source, m_frameSize, m_workingFolder, m_bookTitle, path, m_run);
     case Kind::BookPackage:
         break;
     }
@@ -159,18 +177,17 @@ bool ExportJob::writePackage()
 {
     m_run.reportProgress(0, 1);
     StoryBook copy(m_bookId, m_authorFolder);
-    const auto package = BookPackage::exportBook(copy);
-    if (!package) {
-        m_run.fail(tr("The book package could not be written."));
+    QString error;
+    if (!BookPackage::exportBookTo(copy, m_targetPath, &error)) {
+        m_run.fail(tr("The book package could not be written (%1).").arg(error));
         return false;
     }
     m_run.reportProgress(1, 1);
     return true;
 }
 
-void ExportJob::removePartialFiles() const
+void ExportJob::removeWorkingFolder() const
 {
-    QFile::remove(m_targetPath);
     if (!m_workingFolder.isEmpty())
         QDir(m_workingFolder).removeRecursively();
 }

@@ -17,7 +17,8 @@ class StoryBook;
 // package. It reads the book from its folder (never the page objects an open
 // editor holds), tells its progress (picture k of n) and ends with the
 // written file's path or, when it failed or was cancelled, a reason in plain
-// words and no file at all. Either way the result lists what had to be left
+// words and no new file: the file is written under a temporary name and
+// renamed into place only when complete. Either way the result lists what had to be left
 // out, page by page. One job runs one export once.
 class ExportJob : public QObject
 {
@@ -53,8 +54,9 @@ Q_SIGNALS:
 private:
     ExportResult run();
     bool write();
+    bool writeInto(const QString &path);
     bool writePackage();
-    void removePartialFiles() const;
+    void removeWorkingFolder() const;
     void deliver(const ExportResult &result);
 
     Kind m_kind;

@@ -6,18 +6,30 @@
 #include "platform/Logging.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 
 namespace {
 constexpr int kPointsPerInch = 72;
+
+QString failureBecause(const QFile &file)
+{
+    return QCoreApplication::translate("PdfExporter", "The PDF file could not be written (%1).").arg(file.errorString());
+}
 } // namespace
 
 bool PdfExporter::exportPdf(ExportSource &source, QSize frameSize, const QString &path, ExportRun &run)
 {
     const QString failure = QCoreApplication::translate("PdfExporter", "The PDF file could not be written.");
-    QPdfWriter writer(path);
+    // The writer does not tell failed writes; the file it writes to does.
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        run.fail(failureBecause(file));
+        return false;
+    }
+    QPdfWriter writer(&file);
     writer.setResolution(kPointsPerInch);
     writer.setCreator(QString());
     writer.setPageSize(QPageSize(frameSize, QPageSize::Point, QString(), QPageSize::ExactMatch));
@@ -35,11 +47,11 @@ bool PdfExporter::exportPdf(ExportSource &source, QSize frameSize, const QString
         if (!frame.isNull())
             painter.drawImage(QRect(QPoint(0, 0), frameSize), frame);
     });
-    const bool written = painter.end();
+    const bool written = painter.end() && file.flush() && file.error() == QFileDevice::NoError;
     if (!finished)
         return false;
     if (!written) {
-        run.fail(failure);
+        run.fail(file.error() == QFileDevice::NoError ? failure : failureBecause(file));
         return false;
     }
     run.reportProgress(source.pageCount() + 1, source.pageCount() + 1);

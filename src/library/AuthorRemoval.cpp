@@ -1,7 +1,7 @@
 #include "library/AuthorRemoval.h"
 
 #include "platform/Logging.h"
-#include "platform/Uuid.h"
+#include "store/StoreSweeper.h"
 #include "store/StoryDataManager.h"
 #include "store/StoryUser.h"
 
@@ -12,8 +12,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-
-const QString AuthorRemoval::stagingPrefix = QStringLiteral(".removing-");
 
 namespace {
 // Renames a folder; the system's reason when it cannot.
@@ -29,8 +27,11 @@ AuthorRemoval::Result AuthorRemoval::removeUserAtIndex(StoryDataManager &root, q
 {
     if (index < 0 || index >= root.users().size())
         return {false, tr("This author is no longer in the list.")};
-    const QString folder = root.users().at(index)->basePath();
-    const QString staging = root.basePath() + QLatin1Char('/') + stagingPrefix + Uuid::upper();
+    const auto &user = root.users().at(index);
+    const QString folder = user->basePath();
+    // Named after the author, so that the next start can tell whether the
+    // author was still listed when the process died (StoreSweeper).
+    const QString staging = StoreSweeper::removalFolder(root.basePath(), user->_id());
     const bool hasFolder = QFileInfo(folder).isDir();
     if (hasFolder) {
         if (const QString why = renameFolder(folder, staging); !why.isEmpty()) {

@@ -21,7 +21,4 @@ public:
     };
 
     static Result removeUserAtIndex(StoryDataManager &root, qsizetype index);
-
-    // The prefix of the folders being emptied in the store's root folder.
-    static const QString stagingPrefix;
 };

@@ -256,8 +256,11 @@ void StoryHomeViewController::didTapRemoveAtIndex(int index)
 
 void StoryHomeViewController::confirmRemoval(int index)
 {
+    if (index < 0 || index >= m_root->users().size())
+        return;
     auto *alert = StoryAlertController::alertControllerWithTitle(
-        tr("Warning"), tr("Are you sure you want to delete this author? All of the author's books will be lost."),
+        tr("Warning"),
+        tr("Delete \"%1\"? Their books cannot be brought back.").arg(m_root->users().at(index)->name()),
         StoryAlertController::Style::Alert);
     QPointer<StoryHomeViewController> self(this);
     alert->addAction(tr("Confirm"), StoryAlertController::ActionStyle::Destructive, [self, index] {

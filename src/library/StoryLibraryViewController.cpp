@@ -405,10 +405,14 @@ void StoryLibraryViewController::showAuthorPicker(BookAction action, const std::
 
 void StoryLibraryViewController::askToDelete(int index)
 {
+    const auto book = bookAt(index);
+    if (!book)
+        return;
     auto *alert = StoryAlertController::alertControllerWithTitle(
-        tr("Warning"), tr("Are you sure you want to delete this book?"), StoryAlertController::Style::Alert);
+        tr("Warning"), tr("Delete \"%1\"? Its pages cannot be brought back.").arg(book->title()),
+        StoryAlertController::Style::Alert);
     QPointer<StoryLibraryViewController> self(this);
-    alert->addAction(tr("Confirm"), StoryAlertController::ActionStyle::Default, [self, index] {
+    alert->addAction(tr("Confirm"), StoryAlertController::ActionStyle::Destructive, [self, index] {
         if (self)
             self->deleteBook(index);
     });

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -14,6 +15,56 @@ constexpr quint64 kTrailerSize = 32;
 constexpr quint64 kVisitsPerByte = 4;
 // Dates beyond some thousand years either way are not dates.
 constexpr double kMaxDateSeconds = 1e11;
+// An element's tags and line end as XML, besides its indentation and content
+// ("<integer>" and "</integer>\n" the longest).
+constexpr quint64 kElementBytes = 20;
+// The longest text of a real or a date.
+constexpr quint64 kLongestScalarText = 24;
+
+quint64 digitsOf(quint64 magnitude)
+{
+    quint64 digits = 1;
+    for (; magnitude >= 10; magnitude /= 10)
+        ++digits;
+    return digits;
+}
+
+// The length of a scalar's text as XML.
+quint64 textSizeOf(const QVariant &scalar)
+{
+    switch (scalar.typeId()) {
+    case QMetaType::LongLong: {
+        const qlonglong number = scalar.toLongLong();
+        return number < 0 ? 1 + digitsOf(0 - quint64(number)) : digitsOf(quint64(number));
+    }
+    case QMetaType::ULongLong:
+        return digitsOf(scalar.toULongLong());
+    case QMetaType::Bool:
+        return 0;
+    default:
+        return kLongestScalarText;
+    }
+}
+
+// The size of a text as escaped UTF-8.
+quint64 xmlSizeOf(QStringView text)
+{
+    quint64 size = 0;
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        if (unit == u'&')
+            size += 5;
+        else if (unit == u'<' || unit == u'>')
+            size += 4;
+        else if (unit < 0x80)
+            size += 1;
+        else if (unit < 0x800 || c.isSurrogate())
+            size += 2;
+        else
+            size += 3;
+    }
+    return size;
+}
 
 enum Marker : int {
     kSimple = 0x0,
@@ -30,8 +81,21 @@ enum Marker : int {
 };
 } // namespace
 
-BinaryPlistReader::BinaryPlistReader(const QByteArray &bytes) : m_bytes(bytes)
+BinaryPlistReader::BinaryPlistReader(const QByteArray &bytes)
+    : m_bytes(bytes), m_outputLimit(outputLimitFor(quint64(bytes.size())))
 {
+}
+
+quint64 BinaryPlistReader::outputLimitFor(quint64 sourceBytes)
+{
+    const quint64 proportional = std::min(sourceBytes, kMaxOutputLimit) * kOutputPerSourceByte;
+    return std::clamp(proportional, kMinOutputLimit, kMaxOutputLimit);
+}
+
+bool BinaryPlistReader::spend(quint64 contentBytes, int depth)
+{
+    m_outputSize += kElementBytes + quint64(depth) + contentBytes;
+    return m_outputSize <= m_outputLimit;
 }
 
 std::optional<quint64> BinaryPlistReader::uintAt(quint64 position, int size) const
@@ -112,9 +176,14 @@ std::optional<QVariant> BinaryPlistReader::readObject(quint64 index, int depth)
     const int marker = quint8(m_bytes.at(qsizetype(*offset)));
     const int type = marker >> 4;
     const int info = marker & 0xF;
-    if (type != kArray && type != kSet && type != kDictionary)
-        return readScalar(*offset, type, info);
-    if (!enterContainer(index))
+    if (type == kData || type == kAsciiString || type == kUtf16String)
+        return readSharedString(index, *offset, type, info, depth);
+    if (type != kArray && type != kSet && type != kDictionary) {
+        auto scalar = readScalar(*offset, type, info);
+        return scalar && spend(textSizeOf(*scalar), depth) ? scalar : std::nullopt;
+    }
+    // The opening and the closing tag.
+    if (!enterContainer(index) || !spend(kElementBytes + quint64(depth), depth))
         return std::nullopt;
     auto value = type == kDictionary ? readDictionary(*offset, info, depth) : readArray(*offset, info, depth);
     m_containerState[qsizetype(index)] = 2;
@@ -147,10 +216,6 @@ std::optional<QVariant> BinaryPlistReader::readScalar(quint64 offset, int type, 
         return readReal(offset, info);
     case kDate:
         return readDate(offset, info);
-    case kData:
-    case kAsciiString:
-    case kUtf16String:
-        return readString(offset, type, info);
     case kUid:
         return uintAt(offset + 1, info + 1) ? std::optional<QVariant>(QVariant()) : std::nullopt;
     default:
@@ -223,6 +288,23 @@ std::optional<QVariant> BinaryPlistReader::readString(quint64 offset, int type, 
         text[i] = QChar(code);
     }
     return QVariant(text);
+}
+
+std::optional<QVariant> BinaryPlistReader::readSharedString(quint64 index, quint64 offset, int type, int info,
+                                                            int depth)
+{
+    auto known = m_strings.constFind(index);
+    if (known == m_strings.constEnd()) {
+        const auto value = readString(offset, type, info);
+        if (!value)
+            return std::nullopt;
+        const quint64 size = type == kData ? (quint64(value->toByteArray().size()) + 2) / 3 * 4
+                                           : xmlSizeOf(value->toString());
+        known = m_strings.insert(index, {*value, size});
+    }
+    if (!spend(known->xmlBytes, depth))
+        return std::nullopt;
+    return known->value;
 }
 
 std::optional<quint64> BinaryPlistReader::referenceAt(quint64 position) const

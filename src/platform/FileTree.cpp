@@ -1,5 +1,7 @@
 #include "platform/FileTree.h"
 
+#include "platform/AtomicFile.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -57,8 +59,11 @@ bool moveFolder(const QString &source, const QString &target, QString *error)
         return fail(error, QStringLiteral("no folder %1").arg(source));
     if (QFileInfo::exists(target))
         return fail(error, QStringLiteral("%1 exists already").arg(target));
-    if (QDir().rename(source, target))
+    if (QDir().rename(source, target)) {
+        AtomicFile::syncFolder(QFileInfo(target).path());
+        AtomicFile::syncFolder(QFileInfo(source).path());
         return true;
+    }
     if (!copyFolder(source, target, error))
         return false;
     if (!QDir(source).removeRecursively())

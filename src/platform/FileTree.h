@@ -9,7 +9,8 @@ namespace FileTree {
 // Links are not followed or copied. On failure nothing is left at target.
 bool copyFolder(const QString &source, const QString &target, QString *error = nullptr);
 // Moves a folder to target, which must not exist yet; across file systems it
-// copies and then removes the source.
+// copies and then removes the source. A rename is synced to the disk in both
+// folders.
 bool moveFolder(const QString &source, const QString &target, QString *error = nullptr);
 
 } // namespace FileTree

@@ -8,10 +8,8 @@
 
 #include <QFile>
 
-namespace {
-// A store file is a few megabytes at most; anything far larger is not ours.
-constexpr qint64 kMaxFileSize = 256LL * 1024 * 1024;
-} // namespace
+// A binary list written again as XML stays readable.
+static_assert(BinaryPlistReader::kMaxOutputLimit <= quint64(PropertyList::kMaxFileSize));
 
 namespace PropertyList {
 

@@ -17,6 +17,10 @@ namespace PropertyList {
 // as a PointList when every element is a well-formed point.
 enum class Points { AsStrings, AsPointLists };
 
+// Files larger than this are not read: a page of a thousand strokes of a
+// hundred points is about 4 MB.
+inline constexpr qint64 kMaxFileSize = 64LL * 1024 * 1024;
+
 // Nothing when the bytes are not a property list (or nest absurdly deep).
 std::optional<QVariant> parse(const QByteArray &bytes, Points points = Points::AsStrings);
 std::optional<QVariant> readFile(const QString &path, Points points = Points::AsStrings);

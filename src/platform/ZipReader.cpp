@@ -101,6 +101,9 @@ bool ZipReader::extractCurrent(const QString &filePath, quint64 maxBytes)
     const bool crcOk = unzCloseCurrentFile(zip) == UNZ_OK;
     if (ok && !crcOk)
         ok = fail(QStringLiteral("damaged entry %1").arg(m_current.name));
+    // Buffered bytes meet a full disk only here.
+    if (ok && !out.flush())
+        ok = fail(QStringLiteral("cannot write %1: %2").arg(filePath, out.errorString()));
     out.close();
     if (!ok)
         out.remove();

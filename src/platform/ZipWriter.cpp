@@ -7,6 +7,9 @@
 
 #include <zip.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <sys/stat.h>
 
 namespace {
@@ -43,7 +46,11 @@ ZipWriter::~ZipWriter()
 
 bool ZipWriter::fail(const QString &message)
 {
-    m_error = message;
+    // The archiver's writes fail with the system's reason in errno (a full
+    // disk, a file-size limit); stdio's own probe of the file leaves ENOTTY.
+    const int error = errno;
+    m_systemReason = error == 0 || error == ENOTTY ? QString() : QString::fromLocal8Bit(std::strerror(error));
+    m_error = m_systemReason.isEmpty() ? message : message + QStringLiteral(": ") + m_systemReason;
     return false;
 }
 
@@ -59,6 +66,7 @@ bool ZipWriter::isCompressedFormat(const QString &fileName)
 
 bool ZipWriter::open()
 {
+    errno = 0;
     m_zip = zipOpen64(QFile::encodeName(m_path).constData(), APPEND_STATUS_CREATE);
     return m_zip ? true : fail(QStringLiteral("cannot create %1").arg(m_path));
 }
@@ -69,6 +77,7 @@ bool ZipWriter::beginEntry(const QString &entryName, Compression compression, qu
         return fail(QStringLiteral("archive is not open"));
     const zip_fileinfo info = entryInfo(unixMode);
     const bool deflate = compression == Compression::Deflate;
+    errno = 0;
     const int result = zipOpenNewFileInZip4_64(
         static_cast<zipFile>(m_zip), entryName.toUtf8().constData(), &info, nullptr, 0, nullptr, 0,
         nullptr, deflate ? Z_DEFLATED : 0, deflate ? Z_DEFAULT_COMPRESSION : 0, 0, -MAX_WBITS,
@@ -78,6 +87,7 @@ bool ZipWriter::beginEntry(const QString &entryName, Compression compression, qu
 
 bool ZipWriter::endEntry()
 {
+    errno = 0;
     return zipCloseFileInZip(static_cast<zipFile>(m_zip)) == ZIP_OK
         ? true : fail(QStringLiteral("cannot finish an entry"));
 }
@@ -86,6 +96,7 @@ bool ZipWriter::addData(const QString &entryName, const QByteArray &data, Compre
 {
     if (!beginEntry(entryName, compression, S_IFREG | 0644))
         return false;
+    errno = 0;
     const bool written = zipWriteInFileInZip(static_cast<zipFile>(m_zip), data.constData(),
                                              unsigned(data.size())) == ZIP_OK;
     return endEntry() && (written || fail(QStringLiteral("cannot write %1").arg(entryName)));
@@ -101,6 +112,7 @@ bool ZipWriter::addFile(const QString &entryName, const QString &filePath, Compr
     bool written = true;
     while (written && !file.atEnd()) {
         const QByteArray chunk = file.read(kChunk);
+        errno = 0;
         written = zipWriteInFileInZip(static_cast<zipFile>(m_zip), chunk.constData(),
                                       unsigned(chunk.size())) == ZIP_OK;
     }
@@ -115,8 +127,10 @@ bool ZipWriter::addFolderEntry(const QString &entryName)
 
 bool ZipWriter::addFolderTree(const QString &folder, const QString &topName)
 {
-    if (!QFileInfo(folder).isDir())
+    if (!QFileInfo(folder).isDir()) {
+        errno = 0;
         return fail(QStringLiteral("no folder %1").arg(folder));
+    }
     if (!addFolderEntry(topName))
         return false;
     const auto entries = QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
@@ -139,11 +153,13 @@ bool ZipWriter::close()
 {
     if (!m_zip)
         return fail(QStringLiteral("archive is not open"));
+    errno = 0;
     const bool ok = zipClose(static_cast<zipFile>(m_zip), nullptr) == ZIP_OK;
     m_zip = nullptr;
     if (!ok) {
+        fail(QStringLiteral("cannot finish %1").arg(m_path));
         QFile::remove(m_path);
-        return fail(QStringLiteral("cannot finish %1").arg(m_path));
+        return false;
     }
     return true;
 }

@@ -27,6 +27,9 @@ public:
     bool close();
 
     const QString &errorString() const { return m_error; }
+    // The system's words for why the last step failed ("No space left on
+    // device"), when the system said; empty otherwise.
+    const QString &systemReason() const { return m_systemReason; }
     // Whether a file of this name is already compressed by its format.
     static bool isCompressedFormat(const QString &fileName);
 
@@ -38,4 +41,5 @@ private:
     QString m_path;
     void *m_zip = nullptr;
     QString m_error;
+    QString m_systemReason;
 };

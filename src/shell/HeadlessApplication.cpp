@@ -1,7 +1,10 @@
 #include "shell/HeadlessApplication.h"
 
+#include "shell/EmojiFont.h"
+
 HeadlessApplication::HeadlessApplication(int &argc, char **argv) : m_application(prepareEnvironment(argc), argv)
 {
+    EmojiFont::install();
 }
 
 int &HeadlessApplication::prepareEnvironment(int &argc)

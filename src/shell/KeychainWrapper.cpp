@@ -2,6 +2,7 @@
 
 #include "platform/Logging.h"
 #include "platform/Paths.h"
+#include "shell/SecretServiceProbe.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -11,6 +12,7 @@
 
 #include <qt6keychain/keychain.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -77,9 +79,28 @@ JobOutcome runJob(QKeychain::Job *job)
     return *outcome;
 }
 
+// How long the first keychain call may spend asking whether the keychain can
+// be used without a password prompt.
+constexpr qint64 kProbeTimeoutMs = 500;
+
+// Asked once per process; the time counts against the wait budget.
+bool defaultCollectionReady()
+{
+    static const bool ready = [] {
+        WaitBudget &budget = waitBudget();
+        QElapsedTimer clock;
+        clock.start();
+        const bool answer =
+            SecretServiceProbe::defaultCollectionUnlocked(int(std::min(budget.remainingMs(), kProbeTimeoutMs)));
+        budget.spentMs += clock.elapsed();
+        return answer;
+    }();
+    return ready;
+}
+
 bool keychainUsable()
 {
-    return QCoreApplication::instance() != nullptr && waitBudget().remainingMs() > 0;
+    return QCoreApplication::instance() != nullptr && waitBudget().remainingMs() > 0 && defaultCollectionReady();
 }
 
 void reportFailure(const char *operation, const JobOutcome &outcome)

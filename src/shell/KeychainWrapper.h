@@ -12,6 +12,8 @@
 // together wait at most maxTotalWaitMs in the life of the process, and once a
 // call has timed out the keychain counts as unavailable and later calls fail at
 // once. A missing or unusable keychain makes every call fail; none throws.
+// The keychain is used only when the Secret Service has an unlocked default
+// collection, so no call can make the service ask for a password.
 class KeychainWrapper
 {
 public:

@@ -2,6 +2,7 @@
 
 #include "platform/DeviceProfile.h"
 #include "platform/Logging.h"
+#include "shell/EmojiFont.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -27,11 +28,7 @@ struct FontTable
     bool loaded = false;
     bool ok = false;
     QHash<QString, FontFace> faces; // by normalised name
-    QString emojiFamily;
 };
-
-// The colour emoji font, which every other font falls back to.
-const QString emojiFontFile = QStringLiteral("NotoColorEmoji.ttf");
 
 FontTable &fontTable()
 {
@@ -69,20 +66,6 @@ QHash<QString, QString> registerFontFiles(bool &ok)
         familyByFile.insert(file, families.first());
     }
     return familyByFile;
-}
-
-// Characters a font lacks are looked for in its substitutes first: emoji
-// show in colour whichever font, bundled or the system's, draws the text.
-void fallBackToEmoji(const QString &emojiFamily, const QStringList &bundledFamilies)
-{
-    if (emojiFamily.isEmpty())
-        return;
-    QStringList families = bundledFamilies + QFontDatabase::families();
-    families.removeDuplicates();
-    for (const QString &family : std::as_const(families)) {
-        if (family != emojiFamily)
-            QFont::insertSubstitution(family, emojiFamily);
-    }
 }
 
 // Reads fonts.json: font name -> { file, weight, italic }.
@@ -189,11 +172,9 @@ bool Resources::loadFonts()
     bool filesOk = true;
     const QHash<QString, QString> familyByFile = registerFontFiles(filesOk);
     const bool tableOk = readFontTable(familyByFile, table.faces);
-    table.emojiFamily = familyByFile.value(emojiFontFile);
-    if (table.emojiFamily.isEmpty())
-        qCWarning(lcShell) << "No emoji font" << emojiFontFile << "in" << fontsFolder();
-    fallBackToEmoji(table.emojiFamily, familyByFile.values());
-    table.ok = filesOk && tableOk && !table.emojiFamily.isEmpty();
+    for (const QString &family : familyByFile)
+        EmojiFont::fallBackFrom(family);
+    table.ok = filesOk && tableOk && !EmojiFont::family().isEmpty();
     return table.ok;
 }
 
@@ -203,9 +184,7 @@ std::optional<QFont> Resources::font(const QString &name, qreal pointSize)
     const auto it = fontTable().faces.constFind(normalisedFontName(name));
     if (it == fontTable().faces.constEnd())
         return std::nullopt;
-    QFont font(it->family);
-    if (!fontTable().emojiFamily.isEmpty())
-        font.setFamilies({it->family, fontTable().emojiFamily});
+    QFont font = EmojiFont::withFallback(QFont(it->family));
     font.setWeight(static_cast<QFont::Weight>(it->weight));
     font.setItalic(it->italic);
     font.setPointSizeF(pointSize);

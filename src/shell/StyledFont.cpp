@@ -1,5 +1,6 @@
 #include "shell/StyledFont.h"
 
+#include "shell/EmojiFont.h"
 #include "shell/Resources.h"
 
 #include <QFontDatabase>
@@ -46,6 +47,8 @@ QString familyOf(const Face &face)
     const int id = QFontDatabase::addApplicationFont(Resources::folder() + QStringLiteral("/fonts/") + file);
     const QStringList registered = QFontDatabase::applicationFontFamilies(id);
     const QString family = registered.isEmpty() ? QString() : registered.first();
+    if (!family.isEmpty())
+        EmojiFont::fallBackFrom(family);
     families.insert(file, family);
     return family;
 }
@@ -72,7 +75,7 @@ QFont font(const QString &name, qreal points)
     std::optional<QFont> found = interfaceFont(name);
     if (!found)
         found = Resources::font(name, points);
-    QFont font = found.value_or(QFont());
+    QFont font = EmojiFont::withFallback(found.value_or(QFont()));
     font.setPixelSize(qMax(1, qRound(points)));
     return font;
 }

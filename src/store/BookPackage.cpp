@@ -1,12 +1,15 @@
 #include "store/BookPackage.h"
 
+#include "platform/AtomicFile.h"
+#include "platform/AtomicFileOutput.h"
+#include "platform/BinaryPlistReader.h"
 #include "platform/Logging.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Paths.h"
 #include "platform/PropertyList.h"
-#include "platform/Uuid.h"
 #include "platform/ZipWriter.h"
 #include "store/PackageUnpacker.h"
+#include "store/StoreSweeper.h"
 #include "store/StoryBook.h"
 #include "store/StoryUser.h"
 
@@ -16,25 +19,55 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <csignal>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 const QString kExtension = QStringLiteral("fablewick");
 const QString kRefreshBooks = QStringLiteral("refreshBooks");
 
-// Puts the staged folder where the book belongs; a folder of an earlier
-// import of the same book is replaced whole.
-bool moveIntoPlace(const QString &staging, const QString &target, QString &error)
+// Tests of the start-up recovery end the process at a named point, as a
+// kill or a power cut would.
+void crashPointForTests(const char *point)
 {
+    if (qEnvironmentVariable("FABLEWICK_CRASH_AT") == QLatin1String(point))
+        ::raise(SIGKILL);
+}
+
+// What was unpacked reaches the disk before any rename names it.
+void syncStagedFiles(const QString &staging)
+{
+    const int fd = ::open(QFile::encodeName(staging).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::syncfs(fd);
+    ::close(fd);
+}
+
+// Puts the staged folder where the book belongs; a folder of an earlier
+// import of the same book is replaced whole. The previous folder waits under
+// a name that carries the book's identifier, so that when the process dies
+// between the two renames the next start puts it back (StoreSweeper).
+bool moveIntoPlace(const QString &staging, const QString &target, const QString &bookId, QString &error)
+{
+    syncStagedFiles(staging);
     QString previous;
+    QString why;
     if (QFileInfo::exists(target)) {
-        previous = QFileInfo(target).path() + QStringLiteral("/.replaced-") + Uuid::upper();
-        if (!QDir().rename(target, previous)) {
+        previous = StoreSweeper::replacedFolder(QFileInfo(target).path(), bookId);
+        if (!AtomicFile::rename(target, previous, &why)) {
+            qCWarning(lcStore) << why;
             error = QStringLiteral("The book's folder cannot be replaced.");
             return false;
         }
+        crashPointForTests("import-swap");
     }
-    if (!QDir().rename(staging, target)) {
+    if (!AtomicFile::rename(staging, target, &why)) {
+        qCWarning(lcStore) << why;
         if (!previous.isEmpty())
-            QDir().rename(previous, target);
+            AtomicFile::rename(previous, target);
         error = QStringLiteral("The book cannot be put in place.");
         return false;
     }
@@ -43,39 +76,45 @@ bool moveIntoPlace(const QString &staging, const QString &target, QString &error
     return true;
 }
 
-const QString kStagingPrefix = QStringLiteral(".import-");
+const QString kUnreadableFile = QStringLiteral("The package holds a file that cannot be read.");
 
-// Staging folders of imports whose process died; the store lock keeps any
-// other import from running now.
-void removeStaleStaging(const QString &authorFolder)
+// A binary list as XML, within what the package's lists may still become.
+std::optional<QByteArray> binaryListAsXml(QFile &file, quint64 &outputBudget, QString &error)
 {
-    const QDir folder(authorFolder);
-    const QStringList stale = folder.entryList({kStagingPrefix + QLatin1Char('*')},
-                                               QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
-    for (const QString &name : stale) {
-        qCInfo(lcStore) << "removing stale import folder" << name;
-        QDir(folder.filePath(name)).removeRecursively();
+    BinaryPlistReader reader(file.readAll());
+    reader.setOutputLimit(outputBudget);
+    const auto value = reader.read();
+    if (!value) {
+        error = reader.exceededOutputLimit() ? QStringLiteral("The package holds a list that would grow too large.")
+                                             : kUnreadableFile;
+        return std::nullopt;
     }
+    outputBudget -= reader.outputSize();
+    return PropertyList::toXml(*value);
 }
 
 // The store's files are XML; binary lists of the package are read with the
-// checked reader and written again in XML. False when one cannot be read.
-bool convertBinaryLists(const QString &stagingFolder, QString &error)
+// checked reader and written again in XML. A shared object becomes a copy at
+// every reference, so together they may grow only within outputBudget. A
+// list larger than the store reads is refused as well.
+bool convertBinaryLists(const QString &stagingFolder, quint64 outputBudget, QString &error)
 {
     QDirIterator it(stagingFolder, {QStringLiteral("*.plist")}, QDir::Files | QDir::Hidden,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         QFile file(path);
-        if (!file.open(QIODevice::ReadOnly) || file.peek(8) != "bplist00")
-            continue;
-        const auto value = PropertyList::parse(file.readAll());
-        file.close();
-        if (!value) {
-            error = QStringLiteral("The package holds a file that cannot be read.");
+        if (file.size() > PropertyList::kMaxFileSize) {
+            error = kUnreadableFile;
             return false;
         }
-        if (!PropertyList::writeFile(path, *value)) {
+        if (!file.open(QIODevice::ReadOnly) || file.peek(8) != "bplist00")
+            continue;
+        const auto xml = binaryListAsXml(file, outputBudget, error);
+        file.close();
+        if (!xml)
+            return false;
+        if (!PropertyList::writeBytesAtomically(path, *xml)) {
             error = QStringLiteral("The package cannot be unpacked here.");
             return false;
         }
@@ -98,18 +137,36 @@ bool isSafeBookIdentifier(const QString &identifier)
     return form.match(identifier).hasMatch();
 }
 
-std::optional<QString> exportBook(StoryBook &book)
+QString defaultPackagePath(const StoryBook &book)
+{
+    return QDir::cleanPath(Paths::temporaryFolder() + QLatin1Char('/') + book._id() + QLatin1Char('.') + kExtension);
+}
+
+std::optional<QString> exportBook(StoryBook &book, QString *error)
+{
+    return exportBookTo(book, defaultPackagePath(book), error);
+}
+
+std::optional<QString> exportBookTo(StoryBook &book, const QString &packagePath, QString *error)
 {
     book.loadPages();
-    const QString path = Paths::temporaryFolder() + QLatin1Char('/') + book._id() + QLatin1Char('.') + kExtension;
-    if (!QFile::remove(path) && QFileInfo::exists(path))
-        qCWarning(lcStore) << "cannot remove earlier package" << path;
-    ZipWriter writer(path);
-    if (!writer.open() || !writer.addFolderTree(book.basePath(), book._id()) || !writer.close()) {
-        qCWarning(lcStore) << "cannot write book package:" << writer.errorString();
-        return std::nullopt;
+    AtomicFileOutput output(packagePath);
+    QString reason = output.errorString();
+    if (reason.isEmpty()) {
+        ZipWriter writer(output.temporaryPath());
+        if (!writer.open() || !writer.addFolderTree(book.basePath(), book._id()) || !writer.close())
+            reason = QStringLiteral("cannot write %1: %2")
+                         .arg(packagePath, writer.systemReason().isEmpty() ? output.aboutTarget(writer.errorString())
+                                                                           : writer.systemReason());
+        else if (!output.commit())
+            reason = output.errorString();
     }
-    return path;
+    if (reason.isEmpty())
+        return packagePath;
+    qCWarning(lcStore) << "cannot write book package:" << reason;
+    if (error)
+        *error = reason;
+    return std::nullopt;
 }
 
 ImportResult importInto(StoryUser &author, const QString &packagePath)
@@ -123,8 +180,8 @@ ImportResult importInto(StoryUser &author, const QString &packagePath)
     if (!QDir().mkpath(author.basePath()))
         return failure(QStringLiteral("The author's folder cannot be written."));
 
-    removeStaleStaging(author.basePath());
-    const QString staging = author.basePath() + QLatin1Char('/') + kStagingPrefix + Uuid::upper();
+    StoreSweeper::sweepAuthorFolder(author.basePath());
+    const QString staging = StoreSweeper::importFolder(author.basePath());
     QDir().mkpath(staging);
     PackageUnpacker unpacker(packagePath, bookId);
     QString error;
@@ -132,10 +189,10 @@ ImportResult importInto(StoryUser &author, const QString &packagePath)
     const bool replacing = QFileInfo::exists(target);
     if (!unpacker.unpackTo(staging))
         error = unpacker.errorString();
-    else if (convertBinaryLists(staging, error)
+    else if (convertBinaryLists(staging, BinaryPlistReader::outputLimitFor(quint64(package.size())), error)
              && !PropertyList::readDictionaryFile(staging + QLatin1Char('/') + StoryObject::globalMetaPath))
         error = QStringLiteral("The book in the package cannot be read.");
-    if (!error.isEmpty() || !moveIntoPlace(staging, target, error)) {
+    if (!error.isEmpty() || !moveIntoPlace(staging, target, bookId, error)) {
         QDir(staging).removeRecursively();
         return failure(error);
     }

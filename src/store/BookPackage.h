@@ -17,8 +17,14 @@ inline constexpr quint64 kMaxEntries = 10000;
 inline constexpr quint64 kMaxUnpackedBytes = 2ULL * 1024 * 1024 * 1024;
 
 // Packs the fully loaded book into the temporary folder; the package's
-// path, or nothing when it could not be written.
-std::optional<QString> exportBook(StoryBook &book);
+// path, or nothing when it could not be written (error says why).
+std::optional<QString> exportBook(StoryBook &book, QString *error = nullptr);
+// The same into packagePath. The package is written under a temporary name
+// beside it and renamed into place when complete, so an earlier package of
+// that name stays until the new one is whole.
+std::optional<QString> exportBookTo(StoryBook &book, const QString &packagePath, QString *error = nullptr);
+// "<temporary folder>/<book id>.fablewick".
+QString defaultPackagePath(const StoryBook &book);
 
 struct ImportResult {
     std::shared_ptr<StoryBook> book; // null when nothing was imported

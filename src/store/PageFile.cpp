@@ -116,7 +116,7 @@ std::optional<PageContent> PageFile::read(const QString &path, StoryPage *page)
         return std::nullopt;
     }
     PageContent content;
-    content.title = RecordValues::string(*map, kTitle).value_or(QString());
+    content.title = RecordValues::text(*map, kTitle).value_or(QString());
     content.penStyle = RecordValues::integerOr(*map, kPenStyle, 0);
     content.penWidth = RecordValues::integerOr(*map, kPenWidth, 0);
     content.bgColor = RecordValues::integerOr(*map, kBgColor, 0);

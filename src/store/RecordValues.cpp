@@ -1,5 +1,6 @@
 #include "store/RecordValues.h"
 
+#include "platform/Logging.h"
 #include "platform/Paths.h"
 
 #include <cmath>
@@ -58,6 +59,16 @@ std::optional<QString> string(const QVariantMap &map, const QString &key)
     if (value.typeId() != QMetaType::QString)
         return std::nullopt;
     return value.toString();
+}
+
+std::optional<QString> text(const QVariantMap &map, const QString &key)
+{
+    const auto value = string(map, key);
+    if (!value || value->size() <= kMaxTextLength)
+        return value;
+    const qsizetype length = value->at(kMaxTextLength - 1).isHighSurrogate() ? kMaxTextLength - 1 : kMaxTextLength;
+    qCWarning(lcStore) << "cut a" << key << "of" << value->size() << "characters to" << length;
+    return value->left(length);
 }
 
 std::optional<QString> identifier(const QVariant &value)

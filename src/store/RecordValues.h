@@ -19,6 +19,13 @@ int integerOr(const QVariantMap &map, const QString &key, int fallback);
 bool truthOf(const QVariantMap &map, const QString &key);
 // The string, when the value is one.
 std::optional<QString> string(const QVariantMap &map, const QString &key);
+
+// Names, titles and subtitles are for a screen to show; a longer one in a
+// file (damaged or made to harm) is cut to this many characters.
+inline constexpr qsizetype kMaxTextLength = 1000;
+// The string, when the value is one, cut to kMaxTextLength without splitting
+// a character; a cut is logged.
+std::optional<QString> text(const QVariantMap &map, const QString &key);
 // An identifier that can safely name a folder, when the value is one.
 std::optional<QString> identifier(const QVariant &value);
 

@@ -82,7 +82,7 @@ std::optional<QVariantMap> StoryBook::readFileFields()
         return std::nullopt;
     if (!file.whole || !pageListIsWhole(file.content))
         file.content = recoverFile(file.content);
-    m_title = RecordValues::string(file.content, kTitle).value_or(QString());
+    m_title = RecordValues::text(file.content, kTitle).value_or(QString());
     m_coverColor = coverIn(file.content, kCover);
     return file.content;
 }
@@ -101,8 +101,8 @@ QVariantMap StoryBook::recoverFile(const QVariantMap &readable)
     const QStringList folders = ListRecovery::unlistedFolders(basePath(), listed);
     for (const QString &folder : folders)
         identifiers.append(folder);
-    const QString title = RecordValues::string(readable, kTitle)
-                              .value_or(RecordValues::string(m_listing, kTitle).value_or(QStringLiteral("")));
+    const QString title = RecordValues::text(readable, kTitle)
+                              .value_or(RecordValues::text(m_listing, kTitle).value_or(QStringLiteral("")));
     const int cover = coverIn(readable, kCover).value_or(coverIn(m_listing, kColorId).value_or(kDefaultCoverColor));
     const QVariantMap content{{kTitle, title}, {kCover, qlonglong(cover)}, {kPages, identifiers}};
     keepFileAsideBeforeWriting();

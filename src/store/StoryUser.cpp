@@ -12,6 +12,7 @@
 #include "store/StoryDataManager.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSet>
 
 #include <utility>
@@ -30,7 +31,7 @@ StoryUser::StoryUser(const std::optional<QString> &objectId, const QString &supe
     : StoryObject(objectId, superPath)
 {
     if (const auto file = PropertyList::readDictionaryFile(metaPath())) {
-        m_name = RecordValues::string(*file, kName).value_or(QString());
+        m_name = RecordValues::text(*file, kName).value_or(QString());
         m_studentId = RecordValues::string(*file, kStudentId).value_or(QString());
     }
 }
@@ -49,7 +50,7 @@ std::shared_ptr<StoryUser> StoryUser::fromDictionary(const QVariantMap &entry, c
         return nullptr;
     // Built without reading the author's file: the entry carries the name.
     std::shared_ptr<StoryUser> user(new StoryUser(*userId, superPath, FromEntry{}));
-    user->m_name = RecordValues::string(entry, kName).value_or(QString());
+    user->m_name = RecordValues::text(entry, kName).value_or(QString());
     user->m_studentId = RecordValues::string(entry, kStudentId).value_or(QString());
     return user;
 }
@@ -175,7 +176,18 @@ std::shared_ptr<StoryBook> StoryUser::addBookWithTitle(const QString &title, int
     book->setTitle(title);
     book->setCoverColor(cover);
     book->setUser(this);
-    return insertBookAtFront(book) ? book : nullptr;
+    // The book's own file first: a list never names a book without one,
+    // even when the process dies in between.
+    if (!book->save()) {
+        setWriteError(book->writeError());
+        QDir(book->basePath()).removeRecursively();
+        return nullptr;
+    }
+    if (!insertBookAtFront(book)) {
+        QDir(book->basePath()).removeRecursively();
+        return nullptr;
+    }
+    return book;
 }
 
 bool StoryUser::removeBookWithIndex(qsizetype index)
@@ -249,16 +261,38 @@ bool StoryUser::moveWithBook(const std::shared_ptr<StoryBook> &book, StoryUser *
         return true;
     if (book->user() && book->user()->_id() == destination->_id())
         return false;
+    const QString from = book->basePath();
+    const QString to = destination->basePath() + QLatin1Char('/') + book->_id();
     QString error;
-    if (!FileTree::moveFolder(book->basePath(), destination->basePath() + QLatin1Char('/') + book->_id(), &error)) {
+    if (!FileTree::moveFolder(from, to, &error)) {
         qCWarning(lcStore) << "cannot move book:" << error;
         return false;
     }
     m_books.removeAt(index);
-    save();
+    const bool unlisted = save();
+    QString reason = unlisted ? QString() : writeError();
+    if (unlisted && !destination->insertBookAtFront(book))
+        reason = destination->writeError();
+    if (!reason.isEmpty()) {
+        m_books.insert(index, book);
+        const QString where = putBackMovedFolder(to, from, unlisted);
+        setWriteError(where.isEmpty() ? reason : reason + QStringLiteral("; ") + where);
+    }
     Q_EMIT booksChanged();
-    destination->insertBookAtFront(book);
-    return true;
+    return reason.isEmpty();
+}
+
+QString StoryUser::putBackMovedFolder(const QString &movedTo, const QString &original, bool relist)
+{
+    const bool listed = !relist || save();
+    QString error;
+    if (FileTree::moveFolder(movedTo, original, &error) && listed)
+        return {};
+    const QString where = listed ? QStringLiteral("the book's folder stays in %1 (%2)").arg(movedTo, error)
+                                 : QStringLiteral("the book's folder %1 is in no list")
+                                       .arg(QFileInfo::exists(original) ? original : movedTo);
+    qCWarning(lcStore) << "a failed move left" << where;
+    return where;
 }
 
 std::optional<QVariantMap> StoryUser::dictionaryRepresentation() const

@@ -59,7 +59,9 @@ public:
     // When the folder cannot be copied nothing changes and the answer is false.
     bool copyWithBook(const std::shared_ptr<StoryBook> &book, StoryUser *destination);
     // Moves the book's folder to the destination, keeping its identifier.
-    // When the folder cannot be moved nothing changes and the answer is false.
+    // When the folder cannot be moved, or either author's list cannot be
+    // written, the book goes back where it was and the answer is false
+    // (writeError() says why, and where the book is if it could not go back).
     bool moveWithBook(const std::shared_ptr<StoryBook> &book, StoryUser *destination);
     // Lists the book first and saves the author's file; when it cannot be
     // written the book is not listed and the answer is false.
@@ -80,6 +82,10 @@ private:
     // False when an entry could not be understood.
     bool readEntries(const QVariant &entries);
     void listUnlistedFolders();
+    // Moves a book's folder back, listing the book again first when relist
+    // says the author's file was written without it; empty when all of it
+    // worked, otherwise where the book is now.
+    QString putBackMovedFolder(const QString &movedTo, const QString &original, bool relist);
 
     QPointer<QObject> m_root;
     BookList m_books;

@@ -1,9 +1,11 @@
 #include "TestPaths.h"
+#include "store/StoreSweeper.h"
 #include "store/StoryBook.h"
 #include "store/StoryPage.h"
 #include "store/StoryUser.h"
 #include "support/TempStore.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -97,6 +99,19 @@ TEST_F(OpenBookTest, AnUnknownOrMissingNameIsOneClearLineAndExit1)
         EXPECT_EQ(result.err.trimmed().count(QLatin1Char('\n')), 0) << "one line";
         EXPECT_FALSE(result.out.contains(QLatin1String("first frame")));
     }
+}
+
+// A re-import killed between the renames of its swap leaves the book's
+// folder aside; the window puts it back before it reads the store, so the
+// book opens whole.
+TEST_F(OpenBookTest, InterruptedReimportIsUndoneBeforeTheStoreIsRead)
+{
+    const QString aside = StoreSweeper::replacedFolder(book->superPath(), book->_id());
+    ASSERT_TRUE(QDir().rename(book->basePath(), aside));
+    const ProgramRun result = run({QStringLiteral("--open-book"), QStringLiteral("Mia"), QStringLiteral("The Sea")});
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_TRUE(QFile::exists(book->metaPath()));
+    EXPECT_FALSE(QFile::exists(aside));
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "support/TempStore.h"
 #include "support/ZipFixture.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -188,6 +190,94 @@ TEST_F(CliTest, FullDiskKeepsTheStoreAndSaysWhatCouldNotBeWritten)
     EXPECT_EQ(bytesOf(rootFile), before);
     EXPECT_EQ(cli({QStringLiteral("authors")}).out, authors.out);
     EXPECT_EQ(cli({QStringLiteral("books"), QStringLiteral("Leo")}).out, QString());
+}
+
+// Every file under a folder with its bytes.
+QMap<QString, QByteArray> filesUnder(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        files.insert(path, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+    }
+    return files;
+}
+
+// Over a file-size limit (`ulimit -f 0`) every command that writes a file
+// fails with a message instead of dying of SIGXFSZ, and leaves no file
+// behind: the store, the exports and an earlier package stay as they were.
+TEST_F(CliTest, FileSizeLimitIsAMessageForEveryCommandThatWrites)
+{
+    cli({QStringLiteral("add-author"), QStringLiteral("Mia")});
+    cli({QStringLiteral("add-author"), QStringLiteral("Leo")});
+    cli({QStringLiteral("add-book"), QStringLiteral("Mia"), QStringLiteral("Sea")});
+    const QString out = temporary() + QStringLiteral("/out");
+    QDir().mkpath(out);
+    const QString package = cli({QStringLiteral("export-package"), QStringLiteral("Mia"), QStringLiteral("Sea"),
+                                 QStringLiteral("-o"), out}).out.trimmed();
+    ASSERT_TRUE(QFileInfo(package).isFile()) << qPrintable(package);
+    const auto exportAs = [](const char *format) {
+        return QStringList{QStringLiteral("export"), QStringLiteral("Mia"), QStringLiteral("Sea"),
+                           QStringLiteral("--format"), QString::fromLatin1(format)};
+    };
+    const struct {
+        QStringList arguments;
+        QString reason; // a part of the failure line
+    } commands[] = {
+        {{QStringLiteral("add-author"), QStringLiteral("Ann")}, QStringLiteral("File too large")},
+        {{QStringLiteral("add-book"), QStringLiteral("Leo"), QStringLiteral("Moon")}, QStringLiteral("File too large")},
+        {{QStringLiteral("import-package"), QStringLiteral("Leo"), package}, QString()},
+        {exportAs("movie"), QString()},
+        {exportAs("pdf"), QString()},
+        {exportAs("images"), QString()},
+        {{QStringLiteral("export-package"), QStringLiteral("Mia"), QStringLiteral("Sea")},
+         QStringLiteral("File too large")},
+        {{QStringLiteral("export-package"), QStringLiteral("Mia"), QStringLiteral("Sea"), QStringLiteral("-o"),
+          out + QStringLiteral("/")},
+         package + QStringLiteral(": File too large")},
+    };
+    const auto before = filesUnder(documents());
+    const auto exportsBefore = filesUnder(temporary());
+    for (const auto &command : commands) {
+        SCOPED_TRACE(qPrintable(command.arguments.join(u' ')));
+        const CliRun run = cli(command.arguments, FileSize::LimitedToZero);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.out.isEmpty()) << qPrintable(run.out);
+        const QString failure = run.err.trimmed().section(u'\n', -1);
+        EXPECT_TRUE(failure.startsWith(QLatin1String("fablewick-cli: "))) << qPrintable(run.err);
+        EXPECT_TRUE(failure.contains(command.reason)) << qPrintable(failure);
+        EXPECT_FALSE(failure.contains(QLatin1String("//"))) << qPrintable(failure);
+        EXPECT_EQ(filesUnder(documents()).keys(), before.keys());
+        EXPECT_EQ(filesUnder(temporary()), exportsBefore);
+    }
+    EXPECT_EQ(filesUnder(documents()), before);
+}
+
+// A re-import killed between the two renames that swap the book's folder
+// leaves the book's name free; the next run that takes the store puts the
+// previous folder back, and the book is listed whole.
+TEST_F(CliTest, KilledReimportIsUndoneByTheNextRun)
+{
+    cli({QStringLiteral("add-author"), QStringLiteral("Mia")});
+    cli({QStringLiteral("add-book"), QStringLiteral("Mia"), QStringLiteral("Sea"), QStringLiteral("--cover"),
+         QStringLiteral("5")});
+    const CliRun books = cli({QStringLiteral("books"), QStringLiteral("Mia")});
+    const QString package = cli({QStringLiteral("export-package"), QStringLiteral("Mia"), QStringLiteral("Sea")}).out.trimmed();
+
+    qputenv("FABLEWICK_CRASH_AT", "import-swap");
+    QProcess killed;
+    start(killed, {QStringLiteral("import-package"), QStringLiteral("Mia"), package});
+    ASSERT_TRUE(killed.waitForFinished(60000));
+    qunsetenv("FABLEWICK_CRASH_AT");
+    ASSERT_EQ(killed.exitStatus(), QProcess::CrashExit) << killed.readAllStandardError().constData();
+
+    EXPECT_EQ(cli({QStringLiteral("add-author"), QStringLiteral("Leo")}).exitCode, 0);
+    EXPECT_EQ(cli({QStringLiteral("books"), QStringLiteral("Mia")}).out, books.out);
+    QDirIterator leftovers(dataFolder(), {QStringLiteral(".replaced-*"), QStringLiteral(".import-*")},
+                           QDir::Dirs | QDir::Hidden, QDirIterator::Subdirectories);
+    EXPECT_FALSE(leftovers.hasNext());
 }
 
 // Writers take turns: runs side by side lose nothing, and a listing beside

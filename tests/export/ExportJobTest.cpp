@@ -84,7 +84,8 @@ TEST_F(ExportJobTest, FailsWithAReasonAndNoPathWhenItCannotWrite)
         {Kind::Movie, folderReason.arg(blocker, QStringLiteral("mp4"))},
         {Kind::PDF, folderReason.arg(blocker, QStringLiteral("pdf"))},
         {Kind::ImageSequence, folderReason.arg(blocker, QStringLiteral("zip"))},
-        {Kind::BookPackage, QStringLiteral("The book package could not be written.")},
+        {Kind::BookPackage,
+         QStringLiteral("The book package could not be written (cannot create a file in %1: Not a directory).").arg(blocker)},
     };
     for (const auto &c : cases) {
         ExportJob job(*book, c.kind);

@@ -259,8 +259,7 @@ TEST_F(HomeScreenTest, DeletingAnAuthorAsksFirstThenRemovesTheAuthorWithAllBooks
         QTest::mouseClick(tile(0)->removeButton(), Qt::LeftButton);
         ASSERT_NE(alert(), nullptr);
         EXPECT_EQ(alert()->title(), QStringLiteral("Warning"));
-        EXPECT_EQ(alert()->message(),
-                  QStringLiteral("Are you sure you want to delete this author? All of the author's books will be lost."));
+        EXPECT_EQ(alert()->message(), QStringLiteral("Delete \"Leo\"? Their books cannot be brought back."));
         answerAlert(QLatin1String(deletion.answer));
 
         EXPECT_EQ(tileNames(), deletion.listedAfter);

@@ -328,9 +328,14 @@ TEST_F(LibraryScreenTest, DeletingAsksFirstAndStaysInEditingMode)
     click(tile(library, 1)->removeButton());
     ASSERT_TRUE(alert());
     EXPECT_EQ(alert()->title(), QStringLiteral("Warning"));
-    EXPECT_EQ(alert()->message(), QStringLiteral("Are you sure you want to delete this book?"));
+    EXPECT_EQ(alert()->message(),
+              QStringLiteral("Delete \"%1\"? Its pages cannot be brought back.").arg(author->books().at(1)->title()));
     EXPECT_EQ(titlesOf(alert()), (QStringList{QStringLiteral("Confirm"), QStringLiteral("Cancel")}));
-    press(alert(), QStringLiteral("Cancel"));
+    // Enter answers the focused Cancel: a deletion is never one key away.
+    ASSERT_EVENTUALLY(QApplication::focusWidget() == alert()->actionButtons().at(1));
+    EXPECT_EQ(alert()->actionButtons().at(0)->buttonColor(), QColor(0xe5, 0x3e, 0x3e));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(alert(), nullptr);
     EXPECT_EQ(author->books().size(), 3);
 
     click(tile(library, 1)->removeButton());

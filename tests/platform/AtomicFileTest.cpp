@@ -1,9 +1,11 @@
 #include "platform/AtomicFile.h"
+#include "platform/AtomicFileOutput.h"
 #include "platform/PropertyList.h"
 #include "support/FileLimits.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -137,6 +139,68 @@ TEST(AtomicFile, UnwritableFolderIsAFailureWithTheReason)
     EXPECT_FALSE(AtomicFile::write(QStringLiteral("/nonexistent-folder/data.plist"), "x", &error));
     EXPECT_TRUE(error.contains(QLatin1String("/nonexistent-folder"))) << qPrintable(error);
     EXPECT_FALSE(AtomicFile::writeImage(QStringLiteral("/tmp/never.png"), QImage(), "PNG", &error));
+}
+
+// A writer that dies leaves its temporary file; its name tells it apart
+// from every file the store keeps, so a sweep removes exactly these.
+TEST(AtomicFile, TemporaryFilesAreKnownByTheirNames)
+{
+    QTemporaryDir dir;
+    const QString temporary = AtomicFile::createTemporaryFor(dir.filePath(QStringLiteral("data.plist")));
+    ASSERT_FALSE(temporary.isEmpty());
+    EXPECT_TRUE(AtomicFile::isTemporaryName(QFileInfo(temporary).fileName())) << qPrintable(temporary);
+    for (const char *name : {"data.plist", ".data.plist", ".lock", "data.plist.saving-AbC123"})
+        EXPECT_FALSE(AtomicFile::isTemporaryName(QString::fromLatin1(name))) << name;
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// Another writer's file reaches its name only when committed: before that,
+// and when it is never committed, the earlier file stays and nothing else
+// is left in the folder.
+TEST(AtomicFileOutput, TargetChangesOnlyOnCommit)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("book.pdf"));
+    writeBytes(target, "earlier");
+    {
+        AtomicFileOutput output(target);
+        writeBytes(output.temporaryPath(), "partial");
+        EXPECT_EQ(readAll(target), "earlier");
+    }
+    EXPECT_EQ(readAll(target), "earlier");
+    EXPECT_EQ(filesIn(dir.path()), QStringList{QStringLiteral("book.pdf")});
+    {
+        AtomicFileOutput output(target);
+        writeBytes(output.temporaryPath(), "complete");
+        ASSERT_TRUE(output.commit()) << qPrintable(output.errorString());
+    }
+    EXPECT_EQ(readAll(target), "complete");
+    EXPECT_EQ(filesIn(dir.path()), QStringList{QStringLiteral("book.pdf")});
+}
+
+// An output that cannot be made or put in place is a failure with the
+// reason, told of the target rather than of the temporary name.
+TEST(AtomicFileOutput, FailuresNameTheTarget)
+{
+    const AtomicFileOutput missingFolder(QStringLiteral("/nonexistent-folder/book.pdf"));
+    EXPECT_TRUE(missingFolder.temporaryPath().isEmpty());
+    EXPECT_TRUE(missingFolder.errorString().contains(QLatin1String("No such file"))) << qPrintable(missingFolder.errorString());
+
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("book.pdf"));
+    AtomicFileOutput output(target);
+    EXPECT_EQ(output.aboutTarget(QStringLiteral("cannot finish ") + output.temporaryPath()),
+              QStringLiteral("cannot finish ") + target);
+    ASSERT_TRUE(QFile::remove(output.temporaryPath()));
+    EXPECT_FALSE(output.commit());
+    EXPECT_TRUE(output.errorString().contains(target)) << qPrintable(output.errorString());
+    EXPECT_FALSE(QFile::exists(target));
 }
 
 } // namespace

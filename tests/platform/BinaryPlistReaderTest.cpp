@@ -1,5 +1,6 @@
 #include "platform/BinaryPlistReader.h"
 #include "platform/PropertyList.h"
+#include "support/SharedReferenceList.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -127,6 +128,51 @@ TEST(BinaryPlistReader, AllowsASmallBudgetOfRepeatedContainers)
     const auto fewLevels = PropertyList::parse(referenceBomb(5));
     ASSERT_TRUE(fewLevels.has_value());
     EXPECT_EQ(fewLevels->toList().size(), 2);
+}
+
+// A shared object is a full copy at every reference once written out, so
+// what a list becomes is counted at every reference: a few kilobytes of
+// references to one long string never become gigabytes, while the sharing
+// every writer does (many references to one number or to "") reads fine.
+TEST(BinaryPlistReader, SharedReferencesGrowOnlyWithinTheOutputLimit)
+{
+    using fwtest::asciiStringObject;
+    using fwtest::sharedReferenceList;
+    QList<fwtest::NamedList> honest = {
+        {"a hundred thousand references to one number", sharedReferenceList(fwtest::integerObject(7), 100000, 1)},
+        {"many references to the empty string", sharedReferenceList(asciiStringObject(0), 5000, 3)},
+    };
+    for (const auto &[lists, read] : {std::pair{fwtest::growingLists(), false}, std::pair{honest, true}}) {
+        for (const auto &list : lists) {
+            SCOPED_TRACE(list.what);
+            BinaryPlistReader reader(list.bytes);
+            EXPECT_EQ(reader.read().has_value(), read);
+            EXPECT_EQ(reader.exceededOutputLimit(), !read);
+            EXPECT_LE(reader.outputSize(), BinaryPlistReader::kMaxOutputLimit + 1024 * 1024);
+        }
+    }
+    BinaryPlistReader limited(sharedReferenceList(asciiStringObject(100), 100, 1));
+    limited.setOutputLimit(5000);
+    EXPECT_FALSE(limited.read().has_value());
+    EXPECT_TRUE(limited.exceededOutputLimit());
+}
+
+// The count is not below what the values become as XML, whatever they hold.
+TEST(BinaryPlistReader, OutputSizeCoversTheXmlForm)
+{
+    const QByteArray bytes = binaryList({array({1, 1, 2, 2, 3, 4, 5, 5, 6, 7, 8, 9}),
+                                         QByteArray("\x5F\x10\xC8", 3) + QByteArray("a&b<c>d&").repeated(25),
+                                         utf16({0xEB, 0x4E2D, 0xD83D, 0xDC1F, u'&'}), QByteArray("\x43\x00\xFF\x7F", 4),
+                                         QByteArray("\x13\x7F\xFF\xFF\xFF\xFF\xFF\xFF\xFF", 9), array({2, 3}),
+                                         QByteArray("\x13\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF", 9),
+                                         QByteArray("\x23\x3F\xB9\x99\x99\x99\x99\x99\x9A", 9), QByteArray("\x09", 1),
+                                         QByteArray("\x33\x41\xC3\x4B\x2C\x80\x00\x00\x00", 9)});
+    BinaryPlistReader reader(bytes);
+    const auto value = reader.read();
+    ASSERT_TRUE(value.has_value());
+    // The prolog and the plist element around the value.
+    const auto framing = PropertyList::toXml(QVariantList{}).size() - QByteArray("<array/>\n").size();
+    EXPECT_GE(qsizetype(reader.outputSize()) + framing, PropertyList::toXml(*value).size());
 }
 
 // Python's writer shares equal strings and numbers; what it writes reads

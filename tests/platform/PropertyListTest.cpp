@@ -117,6 +117,25 @@ TEST(PropertyList, RejectsWhatIsNotAPropertyList)
         EXPECT_FALSE(PropertyList::parse(bytes).has_value()) << bytes.left(60).constData();
 }
 
+// A file larger than any the store writes (a huge field of a damaged or
+// hostile file) is not read into memory at all.
+TEST(PropertyList, FilesAboveTheSizeCeilingAreNotRead)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("data.plist"));
+    const QByteArray start = "<plist version=\"1.0\"><dict><key>title</key><string>Sea</string>";
+    const QByteArray end = "</dict></plist>";
+    for (const qint64 size : {qint64(1024 * 1024), PropertyList::kMaxFileSize + 1}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(start);
+        file.write(QByteArray(size - start.size() - end.size(), '\n'));
+        file.write(end);
+        file.close();
+        EXPECT_EQ(PropertyList::readDictionaryFile(path).has_value(), size <= PropertyList::kMaxFileSize) << size;
+    }
+}
+
 // libplist's own reader accepts our files, and its binary form reads back.
 TEST(PropertyList, AnotherReaderAcceptsOurFilesAndWeReadItsBinaryForm)
 {

@@ -4,13 +4,16 @@
 #include "support/ChildProcess.h"
 #include "support/SecretServiceSession.h"
 #include "support/SelfChild.h"
+#include "support/XvfbDisplay.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <qt6keychain/keychain.h>
@@ -232,6 +235,42 @@ TEST_F(DeviceIdentityLockedKeychainTest, ALockedKeychainDelaysTheLaunchAtMostThe
     EXPECT_EQ(locked.identifier.size(), 36);
     EXPECT_LE(locked.elapsedMs, KeychainWrapper::maxTotalWaitMs + 500);
     EXPECT_EQ(storedIdentifier(), locked.identifier);
+}
+
+// A fresh account, a kiosk or a desktop without a keyring: the Secret Service
+// runs but has no default keyring, and asking it to store anything would put
+// a "choose a password" window on the screen.
+class DeviceIdentityWithoutAKeyringTest : public DeviceIdentityTest
+{
+protected:
+    void SetUp() override
+    {
+        const QString missing = fwtest::SecretServiceSession::missingPrograms() + fwtest::XvfbDisplay::missingPrograms();
+        if (!missing.isEmpty())
+            GTEST_SKIP() << "A Secret Service on a display cannot be started here; missing " << qPrintable(missing);
+        const QString noDisplay = display.start();
+        ASSERT_TRUE(noDisplay.isEmpty()) << qPrintable(noDisplay);
+        session.setDisplay(display.name());
+        const QString failure = session.start(fwtest::SecretServiceSession::LoginKeyring::Locked);
+        ASSERT_TRUE(failure.isEmpty()) << qPrintable(failure);
+    }
+
+    fwtest::XvfbDisplay display;
+    fwtest::SecretServiceSession session;
+};
+
+TEST_F(DeviceIdentityWithoutAKeyringTest, NoPasswordPromptAppearsAndTheIdentifierLivesInThePreferences)
+{
+    const Launch first = launch(session.environment());
+    EXPECT_EQ(first.identifier.size(), 36);
+    EXPECT_EQ(storedIdentifier(), first.identifier);
+    // A prompt would be a window of its own, shown a moment after the request.
+    QDeadlineTimer watch(5000);
+    while (!watch.hasExpired()) {
+        ASSERT_EQ(display.namedWindows().join(QStringLiteral(", ")).toStdString(), "") << "a window appeared";
+        QThread::msleep(250);
+    }
+    EXPECT_EQ(launch(session.environment()).identifier, first.identifier);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "platform/BinaryPlistReader.h"
 #include "platform/NotificationCenter.h"
 #include "platform/PropertyList.h"
 #include "platform/ZipReader.h"
@@ -7,7 +8,10 @@
 #include "store/StoryPage.h"
 #include "store/StoryUser.h"
 #include "support/FileLimits.h"
+#include "support/ChildProcess.h"
 #include "support/PageContentFile.h"
+#include "support/SelfChild.h"
+#include "support/SharedReferenceList.h"
 #include "support/TempStore.h"
 #include "support/ZipFixture.h"
 
@@ -16,7 +20,13 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QStandardPaths>
+
+#include <cstdio>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -42,6 +52,24 @@ QByteArray referenceBomb()
     trailer[31] = char(tableOffset);
     return bytes + table + trailer;
 }
+
+// The child: imports the package args[1] into a new author in the folder
+// args[0] with its address space limited to args[2] bytes (not under the
+// address sanitizer, which reserves terabytes), and prints why it was
+// refused. Exit code 0 when refused, 1 when imported.
+const fwtest::ChildRegistration importUnderCeiling(QStringLiteral("import-under-ceiling"), [](const QStringList &args) {
+#ifndef __SANITIZE_ADDRESS__
+    const rlimit ceiling{args.value(2).toULongLong(), args.value(2).toULongLong()};
+    if (setrlimit(RLIMIT_AS, &ceiling) != 0)
+        return 2;
+#endif
+    StoryUser author(QStringLiteral("A"), args.value(0));
+    if (!author.loadBooks())
+        return 2;
+    const auto result = BookPackage::importInto(author, args.value(1));
+    std::fputs(qPrintable(result.error), stdout);
+    return result ? 1 : 0;
+});
 
 QString python()
 {
@@ -306,6 +334,70 @@ TEST_F(BookPackageTest, BinaryListsOfAPackageBecomeXml)
     result.book->loadPages();
     EXPECT_EQ(result.book->pages().size(), 2);
     EXPECT_EQ(result.book->pages()[0]->images().size(), 1);
+}
+
+// Packages of references to one shared object, from a few kilobytes to a
+// megabyte, whose lists once grew to gigabytes when written as XML: each is
+// refused under a memory ceiling of 1 GB, quickly, and leaves nothing behind.
+TEST_F(BookPackageTest, SharedReferencePackagesAreRefusedUnderAMemoryCeiling)
+{
+    for (const auto &list : fwtest::growingLists()) {
+        SCOPED_TRACE(list.what);
+        const QString dir = temporary() + QStringLiteral("/case");
+        QDir(dir).removeRecursively();
+        QDir().mkpath(dir);
+        const QString path = dir + QLatin1Char('/') + kBookId + QStringLiteral(".fablewick");
+        {
+            ZipFixture zip(path);
+            zip.add(kBookId + QStringLiteral("/data.plist"), list.bytes);
+        }
+        QElapsedTimer timer;
+        timer.start();
+        const auto child = fwtest::runSelfAsChild(
+            QStringLiteral("import-under-ceiling"), {dir, path, QString::number(1ULL << 30)},
+            QProcessEnvironment::systemEnvironment());
+        std::printf("%s: package of %lld bytes refused in %lld ms\n", list.what, QFileInfo(path).size(), timer.elapsed());
+        EXPECT_TRUE(child.succeeded()) << child.exitCode << child.err.constData();
+        EXPECT_TRUE(child.out.contains("would grow too large")) << child.out.constData();
+        const QDir author(dir + QStringLiteral("/A"));
+        EXPECT_EQ(author.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(u','),
+                  QStringLiteral("data.plist"));
+        EXPECT_TRUE(readPlist(author.filePath(QStringLiteral("data.plist"))).value(QStringLiteral("books")).toList().isEmpty());
+    }
+}
+
+// Every writer shares equal strings and numbers: a large page whose strokes
+// share their colour, width and style comes in whole from its binary form.
+TEST_F(BookPackageTest, HonestlySharedObjectsStillImport)
+{
+    if (python().isEmpty())
+        GTEST_SKIP() << "python3 is not installed";
+    auto book = richBook();
+    book->loadPages();
+    StoryPage &page = *book->pages()[1];
+    PageContent content = fwtest::contentOf(page);
+    QRandomGenerator random(11);
+    for (int s = 0; s < 1000; ++s) {
+        StoryLine line(3, 2, 1);
+        QList<QPointF> points;
+        for (int p = 0; p < 120; ++p)
+            points.append({random.bounded(2048) / 2.0, random.bounded(1356) / 2.0});
+        line.setVertexes(points);
+        content.lines.append(line);
+    }
+    ASSERT_TRUE(fwtest::writePageFile(page, content));
+    QFile file(page.metaPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray xml = file.readAll();
+    // More than the least every package may become, so the share of the package counts.
+    ASSERT_GT(quint64(xml.size()), BinaryPlistReader::kMinOutputLimit);
+    writeText(page.metaPath(), binaryForm(xml));
+
+    const auto result = BookPackage::importInto(*leo, *book->exportBookAsFablewick());
+    ASSERT_TRUE(result) << qPrintable(result.error);
+    result.book->loadPages();
+    ASSERT_EQ(result.book->pages().size(), 2);
+    EXPECT_EQ(result.book->pages()[1]->lines().size(), 1000);
 }
 
 // An import that would leave less than a twentieth of the disk free is

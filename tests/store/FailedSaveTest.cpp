@@ -5,6 +5,7 @@
 #include "support/FileLimits.h"
 #include "support/TempStore.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
@@ -101,8 +102,9 @@ TEST_F(FailedSaveTest, FailedSavesAreReportedAndChangeNothing)
          rootFile},
         {"rename an author", [&] { return mia->setWithUserName(QStringLiteral("Mila")); },
          [&] { return mia->writeError(); }, rootFile},
+        // The new book's own file is written first (see below).
         {"add a book", [&] { return mia->addBookWithTitle(QStringLiteral("Moon"), 2) != nullptr; },
-         [&] { return mia->writeError(); }, authorFile},
+         [&] { return mia->writeError(); }, mia->basePath()},
         {"remove a book", [&] { return mia->removeBookWithIndex(0); }, [&] { return mia->writeError(); }, authorFile},
         {"retitle a book", [&] { return book->setBookTitleWithTitle(QStringLiteral("Lake")); },
          [&] { return book->writeError(); }, authorFile},
@@ -131,6 +133,50 @@ TEST_F(FailedSaveTest, FailedSavesAreReportedAndChangeNothing)
     }
     EXPECT_EQ(mia->name(), QStringLiteral("Mia"));
     EXPECT_EQ(book->title(), QStringLiteral("Sea"));
+}
+
+// A new book's own file is written before the author's list names it: on a
+// full disk the book's file is the one that fails, and the list is untouched.
+TEST_F(FailedSaveTest, NewBookFileIsWrittenBeforeTheList)
+{
+    const auto before = snapshot(dataFolder());
+    {
+        const ScopedFileSizeLimit limit(0);
+        EXPECT_EQ(mia->addBookWithTitle(QStringLiteral("Moon"), 2), nullptr);
+    }
+    EXPECT_TRUE(mia->writeError().contains(mia->basePath() + QLatin1Char('/'))) << qPrintable(mia->writeError());
+    EXPECT_FALSE(mia->writeError().contains(mia->metaPath())) << qPrintable(mia->writeError());
+    EXPECT_EQ(snapshot(dataFolder()), before);
+    EXPECT_EQ(QDir(mia->basePath()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{book->_id()});
+}
+
+// A move whose source or destination list cannot be written (here: the
+// file's name is taken by a folder) puts the book back: listed by its author
+// only, its folder where it was, and the error names the list.
+TEST_F(FailedSaveTest, FailedMoveLeavesTheBookWithItsAuthor)
+{
+    const auto leo = root().users()[0];
+    const auto bytesOnly = [](const QMap<QString, QPair<QByteArray, ino_t>> &files) {
+        QMap<QString, QByteArray> bytes;
+        for (auto it = files.begin(); it != files.end(); ++it)
+            bytes.insert(it.key(), it.value().first);
+        return bytes;
+    };
+    for (StoryUser *blocked : {mia.get(), leo.get()}) {
+        SCOPED_TRACE(qPrintable(blocked->name()));
+        const QString list = blocked->metaPath();
+        const auto before = bytesOnly(snapshot(dataFolder()));
+        ASSERT_TRUE(QFile::rename(list, list + QStringLiteral(".kept")));
+        ASSERT_TRUE(QDir().mkdir(list));
+        EXPECT_FALSE(mia->moveWithBook(book, leo.get()));
+        ASSERT_TRUE(QDir().rmdir(list));
+        ASSERT_TRUE(QFile::rename(list + QStringLiteral(".kept"), list));
+        EXPECT_TRUE(mia->writeError().contains(list)) << qPrintable(mia->writeError());
+        EXPECT_EQ(bytesOnly(snapshot(dataFolder())), before);
+        EXPECT_EQ(mia->books().size(), 1);
+        EXPECT_TRUE(leo->books().isEmpty());
+        EXPECT_TRUE(QFileInfo::exists(book->metaPath()));
+    }
 }
 
 } // namespace

@@ -85,7 +85,10 @@ TEST_F(StoryBookTest, TitleAndColourSaveTheAuthor)
     const QVariantMap entry = readPlist(user->metaPath()).value(QStringLiteral("books")).toList()[0].toMap();
     EXPECT_EQ(entry.value(QStringLiteral("title")).toString(), QStringLiteral("Ocean"));
     EXPECT_EQ(entry.value(QStringLiteral("colorId")).toLongLong(), 9);
-    EXPECT_FALSE(QFileInfo::exists(book->metaPath()));
+    // The book's own file, written when the book was made, is not written by these two.
+    const QVariantMap own = readPlist(book->metaPath());
+    EXPECT_EQ(own.value(QStringLiteral("title")).toString(), QStringLiteral("Sea"));
+    EXPECT_EQ(own.value(QStringLiteral("cover")).toLongLong(), 2);
 }
 
 TEST_F(StoryBookTest, BookFileWithoutTitleOrColourWritesDefaults)

@@ -28,6 +28,10 @@ public:
     QString start(LoginKeyring keyring = LoginKeyring::Unlocked);
     void stop();
 
+    // The X display the session's programs (a password prompt) would show on;
+    // none unless set before start().
+    void setDisplay(const QString &display) { m_display = display; }
+
     // The test's environment with the session's bus and temporary home.
     QProcessEnvironment environment() const;
     QString home() const { return m_home.path(); }
@@ -42,6 +46,7 @@ private:
     QTemporaryDir m_home;
     QProcess m_session;
     QString m_busAddress;
+    QString m_display;
     qint64 m_keyringPid = 0;
 };
 
