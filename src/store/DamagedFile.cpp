@@ -1,11 +1,12 @@
 #include "store/DamagedFile.h"
 
+#include "platform/AtomicFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -25,15 +26,6 @@ bool linkOrCopy(const QString &path, const QString &aside, QString *errorString)
     }
     return false;
 }
-
-void syncFolder(const QString &folder)
-{
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
-}
 } // namespace
 
 QString DamagedFile::asidePath(const QString &path, const QDateTime &time)
@@ -52,6 +44,6 @@ std::optional<QString> DamagedFile::keepAside(const QString &path, QString *erro
     const QString aside = asidePath(path, QDateTime::currentDateTime());
     if (!linkOrCopy(path, aside, errorString))
         return std::nullopt;
-    syncFolder(QFileInfo(path).path());
+    AtomicFile::syncFolder(QFileInfo(path).path());
     return aside;
 }
