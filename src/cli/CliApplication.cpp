@@ -12,6 +12,7 @@
 #include "store/StoryDataManager.h"
 #include "store/StoryUser.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -62,6 +63,17 @@ QString listed(const QString &name)
         }
     }
     return text;
+}
+
+QString mendedListLine(const RecoveredList &list, const QString &path, const QString &things)
+{
+    if (list.keptAs.isEmpty()) {
+        return QCoreApplication::translate("CliApplication", "the list %1 was missing; %2 %3 found again on disk")
+            .arg(path).arg(list.found).arg(things);
+    }
+    return QCoreApplication::translate("CliApplication",
+                                       "the list %1 was damaged; %2 %3 found again, the damaged file is kept as %4")
+        .arg(path).arg(list.found).arg(things, list.keptAs);
 }
 
 using Exporter = ExportResult (*)(const StoryBook &, const ExportProgress &);
@@ -199,11 +211,27 @@ int CliApplication::runCommand(const Command &command, const QStringList &argume
 std::shared_ptr<StoryUser> CliApplication::namedAuthor(const QCommandLineParser &parser, QString &error)
 {
     const auto author = StoreLookup(root()).author(parser.positionalArguments()[0], error);
-    if (author && !author->loadBooks()) {
+    const bool loaded = !author || author->loadBooks();
+    reportMendedLists(loaded ? author.get() : nullptr);
+    if (!loaded) {
         error = author->writeError();
         return nullptr;
     }
     return author;
+}
+
+void CliApplication::reportMendedLists(const StoryUser *author)
+{
+    const auto tell = [this](const RecoveredList &list, const QString &path, const QString &things) {
+        if (list)
+            m_err << kProgram << ": " << mendedListLine(list, path, things) << Qt::endl;
+    };
+    tell(root().recoveredList(), root().metaPath(), QStringLiteral("author(s)"));
+    if (!author)
+        return;
+    tell(author->recoveredList(), author->metaPath(), QStringLiteral("book(s)"));
+    for (const auto &book : author->books())
+        tell(book->recoveredList(), book->metaPath(), QStringLiteral("page(s)"));
 }
 
 std::shared_ptr<StoryBook> CliApplication::namedBook(const QCommandLineParser &parser, QString &error)
@@ -216,6 +244,7 @@ int CliApplication::listAuthors(const QCommandLineParser &)
 {
     if (!root().loadUsers())
         return fail(root().writeError());
+    reportMendedLists(nullptr);
     for (const auto &user : root().users())
         m_out << user->_id() << '\t' << listed(user->name()) << '\n';
     m_out.flush();
@@ -251,6 +280,7 @@ int CliApplication::addAuthor(const QCommandLineParser &parser)
     }
     if (!root().loadUsers())
         return fail(root().writeError());
+    reportMendedLists(nullptr);
     const auto user = root().addUserWithAName(name, photo);
     if (!user)
         return fail(root().writeError());

@@ -46,6 +46,9 @@ private:
     // named by the second argument among them.
     std::shared_ptr<StoryUser> namedAuthor(const QCommandLineParser &parser, QString &error);
     std::shared_ptr<StoryBook> namedBook(const QCommandLineParser &parser, QString &error);
+    // One line on stderr for each list that reading had to mend: the root's,
+    // and the author's own with its books' when an author is given.
+    void reportMendedLists(const StoryUser *author);
 
     int listAuthors(const QCommandLineParser &parser);
     int listBooks(const QCommandLineParser &parser);

@@ -3,6 +3,7 @@
 #include "grownup/AdultGate.h"
 #include "library/AuthorGridView.h"
 #include "library/AuthorRemoval.h"
+#include "library/RecoveredListAlert.h"
 #include "library/StoryAuthorButton.h"
 #include "library/StoryCreateAuthorViewController.h"
 #include "library/StoryHomeCell.h"
@@ -116,6 +117,7 @@ void StoryHomeViewController::viewWillAppear()
     m_root->loadUsers();
     setEditing(false);
     refresh();
+    RecoveredListAlert::tellAboutAuthors(this, *m_root);
 }
 
 void StoryHomeViewController::setEditing(bool editing)

@@ -6,6 +6,7 @@
 #include "library/BookCoverCache.h"
 #include "library/BookGridView.h"
 #include "library/BookRemoval.h"
+#include "library/RecoveredListAlert.h"
 #include "library/StoryBookButton.h"
 #include "library/StoryBookPopoverViewController.h"
 #include "library/StoryCreateBookViewController.h"
@@ -195,6 +196,7 @@ void StoryLibraryViewController::refreshBooks()
     const bool gridFollowsList = m_collectionView != nullptr;
     if (!m_user->loadBooks())
         qCWarning(lcLibrary) << "author's file not rewritten:" << m_user->writeError();
+    RecoveredListAlert::tellAboutBooks(this, *m_user);
     if (!gridFollowsList)
         refresh();
 }

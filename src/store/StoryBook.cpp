@@ -4,10 +4,15 @@
 #include "platform/PropertyList.h"
 #include "store/BookPackage.h"
 #include "store/CoverColor.h"
+#include "store/ListRecovery.h"
 #include "store/RecordValues.h"
+#include "store/StoreAccess.h"
 #include "store/StoryPage.h"
 #include "store/StoryUser.h"
 
+#include <QSet>
+
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -15,10 +20,35 @@ const QString kTitle = QStringLiteral("title");
 const QString kCover = QStringLiteral("cover");
 const QString kPages = QStringLiteral("pages");
 const QString kId = QStringLiteral("id");
+const QString kColorId = QStringLiteral("colorId");
+
+// A cover colour is an integer; a real number there reads as none.
+std::optional<int> coverIn(const QVariantMap &map, const QString &key)
+{
+    const QVariant cover = map.value(key);
+    return cover.typeId() == QMetaType::Double ? std::nullopt : RecordValues::integer(cover);
+}
+
+// Whether "pages" lists only identifiers that can name a page folder.
+bool pageListIsWhole(const QVariantMap &file)
+{
+    const QVariant pages = file.value(kPages);
+    if (pages.typeId() != QMetaType::QVariantList)
+        return false;
+    const QVariantList list = pages.toList();
+    return std::all_of(list.begin(), list.end(),
+                       [](const QVariant &value) { return RecordValues::identifier(value).has_value(); });
+}
 } // namespace
 
 StoryBook::StoryBook(const std::optional<QString> &objectId, const QString &superPath)
     : StoryObject(objectId, superPath)
+{
+    commonInitMethod();
+}
+
+StoryBook::StoryBook(const QString &objectId, const QString &superPath, const QVariantMap &listing)
+    : StoryObject(objectId, superPath), m_listing(listing)
 {
     commonInitMethod();
 }
@@ -32,7 +62,7 @@ std::shared_ptr<StoryBook> StoryBook::fromDictionary(const QVariantMap &entry, c
         qCWarning(lcStore) << "skipping book entry without a usable id in" << superPath;
         return nullptr;
     }
-    return std::make_shared<StoryBook>(*bookId, superPath);
+    return std::shared_ptr<StoryBook>(new StoryBook(*bookId, superPath, entry));
 }
 
 StoryUser *StoryBook::user() const
@@ -47,13 +77,41 @@ void StoryBook::setUser(StoryUser *user)
 
 std::optional<QVariantMap> StoryBook::readFileFields()
 {
-    const auto file = PropertyList::readDictionaryFile(metaPath());
-    if (!file)
+    m_recovered = {};
+    ListRecovery::ListFile file = ListRecovery::read(metaPath());
+    if (!file.exists)
         return std::nullopt;
-    m_title = RecordValues::text(*file, kTitle).value_or(QString());
-    const QVariant cover = file->value(kCover);
-    m_coverColor = cover.typeId() == QMetaType::Double ? std::nullopt : RecordValues::integer(cover);
-    return file;
+    if (!file.whole || !pageListIsWhole(file.content))
+        file.content = recoverFile(file.content);
+    m_title = RecordValues::text(file.content, kTitle).value_or(QString());
+    m_coverColor = coverIn(file.content, kCover);
+    return file.content;
+}
+
+QVariantMap StoryBook::recoverFile(const QVariantMap &readable)
+{
+    QVariantList identifiers;
+    QSet<QString> listed;
+    const QVariantList named = readable.value(kPages).toList();
+    for (const QVariant &value : named) {
+        if (const auto pageId = RecordValues::identifier(value); pageId && !listed.contains(*pageId)) {
+            listed.insert(*pageId);
+            identifiers.append(*pageId);
+        }
+    }
+    const QStringList folders = ListRecovery::unlistedFolders(basePath(), listed);
+    for (const QString &folder : folders)
+        identifiers.append(folder);
+    const QString title = RecordValues::text(readable, kTitle)
+                              .value_or(RecordValues::text(m_listing, kTitle).value_or(QStringLiteral("")));
+    const int cover = coverIn(readable, kCover).value_or(coverIn(m_listing, kColorId).value_or(kDefaultCoverColor));
+    const QVariantMap content{{kTitle, title}, {kCover, qlonglong(cover)}, {kPages, identifiers}};
+    keepFileAsideBeforeWriting();
+    // A reader leaves the mending to the next program that changes the store.
+    if (!StoreAccess::isReadOnly())
+        writeFile(PropertyList::toXml(content));
+    m_recovered = {true, int(identifiers.size()), keptAsidePath()};
+    return content;
 }
 
 // The page identifiers of the file, when "pages" is a list of strings; names

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/RecoveredList.h"
 #include "store/StoryObject.h"
 
 #include <QImage>
@@ -22,7 +23,8 @@ public:
     // Light load: title, colour and the first page only.
     StoryBook(const std::optional<QString> &objectId, const QString &superPath);
     ~StoryBook() override;
-    // From an entry of its author's list; null when the entry has no usable "id".
+    // From an entry of its author's list; null when the entry has no usable
+    // "id". A book whose own file is damaged keeps the entry's title and colour.
     static std::shared_ptr<StoryBook> fromDictionary(const QVariantMap &entry, const QString &superPath);
 
     StoryUser *user() const;
@@ -37,6 +39,12 @@ public:
     void commonInitMethod();
     // Full load: every page of the book's file, in order.
     void loadPages();
+    // Both loads mend a book file that cannot be read whole, or whose list
+    // of pages is damaged, without writing over it: it is kept aside and
+    // written again with the pages that could be read, then every page folder
+    // it did not name, in folder-name order. This says what the last load
+    // had to mend.
+    const RecoveredList &recoveredList() const { return m_recovered; }
 
     // The operations answer null or false when a file cannot be written;
     // writeError() names it. A page that cannot be added is not listed.
@@ -68,8 +76,10 @@ Q_SIGNALS:
     void coverChanged();
 
 private:
-    // Reads the file; nothing when it is missing or unreadable.
+    StoryBook(const QString &objectId, const QString &superPath, const QVariantMap &listing);
+    // Reads the file, mending it when it is damaged; nothing when it is missing.
     std::optional<QVariantMap> readFileFields();
+    QVariantMap recoverFile(const QVariantMap &readable);
     QStringList pageIdentifiers(const QVariantMap &file) const;
     std::shared_ptr<StoryPage> makePage(const std::optional<QString> &pageId);
     bool saveAuthor();
@@ -78,4 +88,7 @@ private:
     PageList m_pages;
     QString m_title;
     std::optional<int> m_coverColor;
+    // The book's entry in its author's list, when it was built from one.
+    QVariantMap m_listing;
+    RecoveredList m_recovered;
 };

@@ -3,12 +3,14 @@
 #include "platform/Logging.h"
 #include "platform/Paths.h"
 #include "platform/PropertyList.h"
+#include "store/ListRecovery.h"
 #include "store/RecordValues.h"
 #include "store/StoreAccess.h"
 #include "store/StoryUser.h"
 
 #include <QDir>
 #include <QScopeGuard>
+#include <QSet>
 
 #include <algorithm>
 
@@ -45,13 +47,16 @@ void StoryDataManager::setSharedStoryDataManager(std::shared_ptr<StoryDataManage
 }
 
 // Entries in the current form are dictionaries, in the older form the
-// authors' identifiers; an entry of the other kind, or one whose identifier
-// could not name a folder inside the root, is skipped.
-StoryDataManager::UserList StoryDataManager::usersFromEntries(const QVariantList &entries)
+// authors' identifiers. An entry of the other kind, or one whose identifier
+// could not name a folder inside the root, is not understood and not listed.
+bool StoryDataManager::readEntries(const QVariant &entries)
 {
-    const bool dictionaries = entries.first().typeId() == QMetaType::QVariantMap;
-    UserList users;
-    for (const QVariant &entry : entries) {
+    if (entries.typeId() != QMetaType::QVariantList)
+        return false;
+    const QVariantList list = entries.toList();
+    const bool dictionaries = !list.isEmpty() && list.first().typeId() == QMetaType::QVariantMap;
+    bool understood = true;
+    for (const QVariant &entry : list) {
         std::shared_ptr<StoryUser> user;
         if (dictionaries && entry.typeId() == QMetaType::QVariantMap)
             user = StoryUser::fromDictionary(entry.toMap(), basePath());
@@ -59,28 +64,79 @@ StoryDataManager::UserList StoryDataManager::usersFromEntries(const QVariantList
             if (const auto userId = RecordValues::identifier(entry))
                 user = std::make_shared<StoryUser>(*userId, basePath());
         if (!user) {
-            qCWarning(lcStore) << "skipping author entry without a usable id in" << metaPath();
+            qCWarning(lcStore) << "cannot understand an author entry in" << metaPath();
+            understood = false;
             continue;
         }
         user->setRoot(this);
-        users.append(std::move(user));
+        m_users.append(std::move(user));
     }
-    return users;
+    return understood;
+}
+
+void StoryDataManager::listUnlistedFolders()
+{
+    const QStringList folders = ListRecovery::unlistedFolders(basePath(), ListRecovery::identifiersOf(m_users),
+                                                              {StoryUser::photoFileName});
+    for (const QString &folder : folders) {
+        auto user = std::make_shared<StoryUser>(folder, basePath()); // reads a name kept in its own file
+        user->setRoot(this);
+        m_users.append(std::move(user));
+    }
+}
+
+// An author whose name was only in the damaged list takes the name its own
+// file may still hold, else a plain numbered one a grown-up can change.
+int StoryDataManager::nameUnnamedUsers()
+{
+    QSet<QString> taken;
+    for (const auto &user : std::as_const(m_users))
+        taken.insert(user->name().toLower());
+    int number = 0;
+    int renamed = 0;
+    for (const auto &user : std::as_const(m_users)) {
+        if (!user->name().isEmpty())
+            continue;
+        const auto own = PropertyList::readDictionaryFile(user->metaPath());
+        QString name = own ? RecordValues::text(*own, kName).value_or(QString()) : QString();
+        if (name.isEmpty())
+            ++renamed;
+        while (name.isEmpty()) {
+            const QString plain = tr("Author %1").arg(++number);
+            if (!taken.contains(plain.toLower()))
+                name = plain;
+        }
+        taken.insert(name.toLower());
+        user->setName(name);
+    }
+    return renamed;
 }
 
 bool StoryDataManager::loadUsers()
 {
     m_users.clear();
+    m_recovered = {};
     const auto announce = qScopeGuard([this] { Q_EMIT usersChanged(); });
-    const auto file = PropertyList::readDictionaryFile(metaPath());
-    if (!file)
+    const ListRecovery::ListFile file = ListRecovery::read(metaPath());
+    const bool whole = readEntries(file.content.value(kUsers)) && file.whole;
+    if (!whole || !file.exists) {
+        listUnlistedFolders();
+        // A fresh install has no root file and nothing to find.
+        if (!file.exists && m_users.isEmpty())
+            return true;
+        const int renamed = nameUnnamedUsers();
+        if (file.exists)
+            keepFileAsideBeforeWriting();
+        m_recovered = {true, int(m_users.size()), {}, renamed};
+    } else if (m_users.isEmpty()) {
         return true;
-    const QVariant entries = file->value(kUsers);
-    if (entries.typeId() != QMetaType::QVariantList || entries.toList().isEmpty())
-        return true;
-    m_users = usersFromEntries(entries.toList());
-    // Brings the file into the current form, unless the store is only read.
+    }
+    // Writes the current form (and a mended list) unless the store is only
+    // read; a mended list is then shown as found and written by the next
+    // program that changes the store.
     const bool saved = StoreAccess::isReadOnly() || save();
+    if (m_recovered)
+        m_recovered.keptAs = keptAsidePath();
     std::stable_sort(m_users.begin(), m_users.end(), [](const auto &a, const auto &b) {
         return a->name().compare(b->name(), Qt::CaseInsensitive) < 0;
     });

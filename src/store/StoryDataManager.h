@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/RecoveredList.h"
 #include "store/StoryObject.h"
 
 #include <QImage>
@@ -30,7 +31,12 @@ public:
     // Rebuilds the authors from the root file, rewrites it in the current form
     // and sorts the list by name, ignoring case. False when the rewrite
     // failed (the authors are loaded all the same; see writeError()).
+    // A root file that cannot be read whole is never written over: it is
+    // kept aside, and the list is rebuilt from what could be read of it and
+    // from the author folders on disk (see recoveredList()).
     bool loadUsers();
+    // What the last loadUsers had to mend.
+    const RecoveredList &recoveredList() const { return m_recovered; }
     // Null when the photo or the root file cannot be written; then nothing
     // was added and writeError() says why.
     std::shared_ptr<StoryUser> addUserWithAName(const QString &name, const QImage &photo);
@@ -48,7 +54,13 @@ private:
     std::shared_ptr<StoryUser> createUser(const QString &name, const QImage &photo);
     // Lists the new author at index and saves; undone when the save fails.
     std::shared_ptr<StoryUser> listUser(std::shared_ptr<StoryUser> user, qsizetype index);
-    UserList usersFromEntries(const QVariantList &entries);
+    // False when an entry could not be understood.
+    bool readEntries(const QVariant &entries);
+    // Lists the author folders on disk that the list does not name.
+    void listUnlistedFolders();
+    // Answers how many were given a plain numbered name.
+    int nameUnnamedUsers();
 
     UserList m_users;
+    RecoveredList m_recovered;
 };

@@ -3,6 +3,7 @@
 #include "platform/Logging.h"
 #include "platform/PropertyList.h"
 #include "platform/Uuid.h"
+#include "store/DamagedFile.h"
 #include "store/StoreAccess.h"
 
 #include <QDir>
@@ -33,22 +34,43 @@ std::optional<QByteArray> StoryObject::fileContent() const
     return PropertyList::toXml(*dictionary);
 }
 
+bool StoryObject::refusedWhileReadOnly()
+{
+    if (!StoreAccess::isReadOnly())
+        return false;
+    m_writeError = QStringLiteral("the story store is open for reading only; %1 was not written").arg(metaPath());
+    qCWarning(lcStore) << m_writeError;
+    return true;
+}
+
 bool StoryObject::save()
 {
-    if (StoreAccess::isReadOnly()) {
-        m_writeError = QStringLiteral("the story store is open for reading only; %1 was not written").arg(metaPath());
-        qCWarning(lcStore) << m_writeError;
+    if (refusedWhileReadOnly())
         return false;
-    }
     if (!QDir().mkpath(basePath())) {
         m_writeError = QStringLiteral("cannot create folder %1").arg(basePath());
         qCWarning(lcStore) << m_writeError;
         return false;
     }
     const auto content = fileContent();
-    if (!content)
+    return content && writeFile(*content);
+}
+
+bool StoryObject::writeFile(const QByteArray &content)
+{
+    if (refusedWhileReadOnly())
         return false;
-    if (!PropertyList::writeBytesAtomically(metaPath(), *content, &m_writeError)) {
+    if (m_keepFileAside) {
+        const auto aside = DamagedFile::keepAside(metaPath(), &m_writeError);
+        if (!aside) {
+            qCWarning(lcStore) << m_writeError;
+            return false;
+        }
+        qCWarning(lcStore) << "kept the damaged file" << metaPath() << "as" << *aside;
+        m_keptAsidePath = *aside;
+        m_keepFileAside = false;
+    }
+    if (!PropertyList::writeBytesAtomically(metaPath(), content, &m_writeError)) {
         qCWarning(lcStore) << m_writeError;
         return false;
     }

@@ -40,13 +40,28 @@ public:
     // Removes the object's folder with everything in it.
     bool deleteFileLocally();
 
+    // Where the damaged file that the last write replaced was kept; empty
+    // when there was none.
+    const QString &keptAsidePath() const { return m_keptAsidePath; }
+
 protected:
     // The bytes of the file; objects with large files write them directly.
     virtual std::optional<QByteArray> fileContent() const;
     void setWriteError(const QString &error) { m_writeError = error; }
+    // The file on disk could not be read whole: the next write keeps it
+    // aside first (DamagedFile), and does not happen when that fails.
+    void keepFileAsideBeforeWriting() { m_keepFileAside = true; }
+    bool keepsFileAsideBeforeWriting() const { return m_keepFileAside; }
+    // Replaces the file with these bytes; the folder must exist.
+    bool writeFile(const QByteArray &content);
 
 private:
+    // True, with the reason as the write error, while the store is only read.
+    bool refusedWhileReadOnly();
+
     QString m_id;
     QString m_superPath;
     QString m_writeError;
+    QString m_keptAsidePath;
+    bool m_keepFileAside = false;
 };

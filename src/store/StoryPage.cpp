@@ -62,9 +62,12 @@ StoryPage::StoryPage(const std::optional<QString> &objectId, const QString &supe
     : StoryObject(objectId, superPath)
 {
     setCurrentImageWithACurrentImage(-1);
-    if (QFileInfo::exists(metaPath()))
-        load();
-    else
+    // A file that cannot be read shows as an empty page and is kept aside
+    // when the page is first written.
+    if (QFileInfo::exists(metaPath())) {
+        if (!load())
+            keepFileAsideBeforeWriting();
+    } else
         applyNewPageDefaults();
     m_changedSinceSaved = !QFileInfo::exists(metaPath());
     ensureImagesFolder();
@@ -282,7 +285,9 @@ void StoryPage::restore(const PageSnapshot &step)
 
 bool StoryPage::changedSinceSaved() const
 {
-    return m_changedSinceSaved || !QFileInfo::exists(coverImagePath());
+    // A page whose file could not be read has no thumbnail either; it is not
+    // written until the child changes it.
+    return m_changedSinceSaved || (!keepsFileAsideBeforeWriting() && !QFileInfo::exists(coverImagePath()));
 }
 
 void StoryPage::markChanged()

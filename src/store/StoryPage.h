@@ -64,7 +64,8 @@ public:
     // Whether the page changed since its owner last wrote it with its
     // thumbnail (markSaved), or has no thumbnail: only then do the file, the
     // thumbnail and the cached renderings need making again. A page read from
-    // its file starts unchanged, a new one changed.
+    // its file starts unchanged, a new one changed; one whose file could not
+    // be read stays unchanged until edited.
     bool changedSinceSaved() const;
     // The page's file and thumbnail are written as it is now.
     void markSaved() { m_changedSinceSaved = false; }

@@ -6,6 +6,7 @@
 #include "platform/PropertyList.h"
 #include "platform/Uuid.h"
 #include "store/CoverColor.h"
+#include "store/ListRecovery.h"
 #include "store/RecordValues.h"
 #include "store/StoreAccess.h"
 #include "store/StoryBook.h"
@@ -25,23 +26,6 @@ const QString kStudentId = QStringLiteral("studentId");
 const QString kTitle = QStringLiteral("title");
 const QString kColorId = QStringLiteral("colorId");
 
-// The entries of an author's "books" list, when it is a list of dictionaries.
-QList<QVariantMap> bookEntries(const std::optional<QVariantMap> &file)
-{
-    QList<QVariantMap> entries;
-    if (!file)
-        return entries;
-    const QVariant books = file->value(kBooks);
-    if (books.typeId() != QMetaType::QVariantList)
-        return entries;
-    const QVariantList list = books.toList();
-    for (const QVariant &entry : list) {
-        if (entry.typeId() != QMetaType::QVariantMap)
-            return {};
-        entries.append(entry.toMap());
-    }
-    return entries;
-}
 } // namespace
 
 StoryUser::StoryUser(const std::optional<QString> &objectId, const QString &superPath)
@@ -86,7 +70,7 @@ void StoryUser::setRoot(StoryDataManager *root)
 
 QString StoryUser::photoPath() const
 {
-    return basePath() + QStringLiteral("/photo.png");
+    return basePath() + QLatin1Char('/') + photoFileName;
 }
 
 QImage StoryUser::photo() const
@@ -123,27 +107,67 @@ bool StoryUser::setWithPhoto(const QImage &photo)
     return false;
 }
 
-bool StoryUser::loadBooks()
+// Entries are dictionaries with the book's identifier; one of another kind,
+// or whose identifier could not name a folder inside the author's, is not
+// understood and not listed. A repeated identifier is listed once.
+bool StoryUser::readEntries(const QVariant &entries)
 {
-    m_books.clear();
-    const QList<QVariantMap> entries = bookEntries(PropertyList::readDictionaryFile(metaPath()));
+    if (entries.typeId() != QMetaType::QVariantList)
+        return false;
+    const QVariantList list = entries.toList();
     QSet<QString> loaded;
-    for (const QVariantMap &entry : entries) {
-        const auto bookId = RecordValues::identifier(entry.value(kId));
+    bool understood = true;
+    for (const QVariant &entry : list) {
+        const QVariantMap map = entry.toMap();
+        const auto bookId = entry.typeId() == QMetaType::QVariantMap ? RecordValues::identifier(map.value(kId))
+                                                                      : std::nullopt;
         if (!bookId) {
-            if (entry.contains(kId))
-                qCWarning(lcStore) << "skipping book entry with an unusable id in" << metaPath();
+            qCWarning(lcStore) << "cannot understand a book entry in" << metaPath();
+            understood = false;
             continue;
         }
         if (loaded.contains(*bookId))
             continue;
         loaded.insert(*bookId);
-        auto book = std::make_shared<StoryBook>(*bookId, basePath());
+        auto book = StoryBook::fromDictionary(map, basePath());
         book->setUser(this);
         m_books.append(std::move(book));
     }
-    // Brings the file into the current form, unless the store is only read.
+    return understood;
+}
+
+void StoryUser::listUnlistedFolders()
+{
+    const QStringList folders = ListRecovery::unlistedFolders(basePath(), ListRecovery::identifiersOf(m_books));
+    for (const QString &folder : folders) {
+        auto book = std::make_shared<StoryBook>(folder, basePath());
+        book->setUser(this);
+        m_books.append(std::move(book));
+    }
+}
+
+bool StoryUser::loadBooks()
+{
+    m_books.clear();
+    m_recovered = {};
+    const ListRecovery::ListFile file = ListRecovery::read(metaPath());
+    // A file without a list at all is an older author file, or the list of
+    // an author that never had one: its books are looked for as for a
+    // missing file, and nothing is kept aside.
+    const bool listed = file.content.contains(kBooks);
+    const bool whole = readEntries(file.content.value(kBooks)) && file.whole;
+    if (!whole) {
+        const qsizetype named = m_books.size();
+        listUnlistedFolders();
+        if (file.exists && (listed || !file.whole))
+            keepFileAsideBeforeWriting();
+        if (keepsFileAsideBeforeWriting() || m_books.size() > named)
+            m_recovered = {true, int(m_books.size()), {}};
+    }
+    // Writes the current form (and a mended list) unless the store is only read.
     const bool saved = StoreAccess::isReadOnly() || save();
+    if (m_recovered)
+        m_recovered.keptAs = keptAsidePath();
     Q_EMIT booksChanged();
     return saved;
 }

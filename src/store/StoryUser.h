@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/RecoveredList.h"
 #include "store/StoryObject.h"
 
 #include <QImage>
@@ -17,6 +18,7 @@ class StoryUser : public StoryObject
     Q_OBJECT
 public:
     using BookList = QList<std::shared_ptr<StoryBook>>;
+    static inline const QString photoFileName = QStringLiteral("photo.png");
 
     // Reads "name" and "studentId" from the author's own file, if any.
     StoryUser(const std::optional<QString> &objectId, const QString &superPath);
@@ -44,7 +46,12 @@ public:
     bool setWithPhoto(const QImage &photo);
 
     // False when the author's file needed rewriting and could not be written.
+    // A file that cannot be read whole is never written over: it is kept
+    // aside, and the list is rebuilt from what could be read of it and from
+    // the book folders on disk; so is a missing file (see recoveredList()).
     bool loadBooks();
+    // What the last loadBooks had to mend in the author's own list.
+    const RecoveredList &recoveredList() const { return m_recovered; }
     // Null when the author's file cannot be written; then nothing was added.
     std::shared_ptr<StoryBook> addBookWithTitle(const QString &title, int cover);
     bool removeBookWithIndex(qsizetype index);
@@ -72,6 +79,9 @@ private:
     struct FromEntry {};
     StoryUser(const QString &objectId, const QString &superPath, FromEntry);
     qsizetype indexOfBook(const StoryBook &book) const;
+    // False when an entry could not be understood.
+    bool readEntries(const QVariant &entries);
+    void listUnlistedFolders();
     // Moves a book's folder back, listing the book again first when relist
     // says the author's file was written without it; empty when all of it
     // worked, otherwise where the book is now.
@@ -82,4 +92,5 @@ private:
     QString m_name;
     QImage m_image;
     QString m_studentId;
+    RecoveredList m_recovered;
 };

@@ -9,6 +9,7 @@
 #include "shell/StyledFont.h"
 #include "shell/UserDefaults.h"
 #include "store/StoryBook.h"
+#include "support/Eventually.h"
 
 #include <QDir>
 #include <QFile>
@@ -428,6 +429,31 @@ TEST_F(HomeScreenTest, EditingAnAuthorChangesTheNameAndPhotoOnDiskAndInTheTile)
     EXPECT_EQ(portraitCentre(tile(0)), QColor(Qt::cyan));
     EXPECT_EQ(QImage(root().users().first()->photoPath()).pixelColor(10, 10), QColor(Qt::cyan));
     EXPECT_EQ(listedNames(reopenRoot()), QStringList{QStringLiteral("Léo 🦁")});
+}
+
+// A damaged list of authors is mended on the way in, and a grown-up is told
+// once, in plain words, how many authors were found again.
+TEST_F(HomeScreenTest, ADamagedListOfAuthorsIsToldAboutOnceAndEveryAuthorIsShown)
+{
+    for (const char *name : {"Leo", "Mia", "Zoe"})
+        addAuthor(QString::fromLatin1(name))->loadBooks();
+    QFile list(root().metaPath());
+    ASSERT_TRUE(list.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(list.resize(list.size() / 2));
+    list.close();
+
+    showHome();
+    ASSERT_EVENTUALLY(alert());
+    EXPECT_EQ(alert()->title(), QStringLiteral("A damaged list was found"));
+    EXPECT_TRUE(alert()->message().contains(QLatin1String("Authors found again on this device: 3."))) << qPrintable(alert()->message());
+    EXPECT_EQ(tileNames().size(), 3);
+    answerAlert(QStringLiteral("OK"));
+    EXPECT_EQ(alert(), nullptr);
+
+    home()->viewWillAppear();
+    QTest::qWait(50);
+    EXPECT_EQ(alert(), nullptr);
+    EXPECT_EQ(tileNames().size(), 3);
 }
 
 } // namespace

@@ -497,4 +497,33 @@ TEST_F(LibraryScreenTest, EveryControlOfTheScreensHasAnAccessibleName)
     }
 }
 
+// A damaged list of books is mended when the library reads it, and a
+// grown-up is told once how many books were found again.
+TEST_F(LibraryScreenTest, ADamagedListOfBooksIsToldAboutOnceAndEveryBookIsShown)
+{
+    const auto author = makeAuthor(QStringLiteral("Anna"));
+    ASSERT_TRUE(author->loadBooks());
+    addBook(*author, QStringLiteral("Sea"), 2);
+    addBook(*author, QStringLiteral("Moon"), 3);
+    QFile list(author->metaPath());
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("not a list");
+    list.close();
+
+    auto *library = openLibrary(author);
+    ASSERT_EVENTUALLY(alert());
+    EXPECT_EQ(alert()->title(), QStringLiteral("A damaged list was found"));
+    EXPECT_TRUE(alert()->message().contains(QLatin1String("Books found again on this device: 2.")))
+        << qPrintable(alert()->message());
+    ASSERT_TRUE(library->collectionView());
+    EXPECT_EQ(library->collectionView()->itemCount(), 3); // two books and the add tile
+    press(alert(), QStringLiteral("OK"));
+    library->dismissViewController();
+    EXPECT_TRUE(waitForTransitions(&screen()));
+
+    openLibrary(author);
+    QTest::qWait(50);
+    EXPECT_EQ(alert(), nullptr);
+}
+
 } // namespace

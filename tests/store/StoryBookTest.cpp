@@ -95,7 +95,7 @@ TEST_F(StoryBookTest, BookFileWithoutTitleOrColourWritesDefaults)
 {
     auto book = user->addBookWithTitle(QStringLiteral("Sea"), 2);
     book->addPageWithTitle(QString());
-    writePlist(book->metaPath(), {{QStringLiteral("pages"), QVariantList{QStringLiteral("../.."), book->pages()[0]->_id()}},
+    writePlist(book->metaPath(), {{QStringLiteral("pages"), QVariantList{book->pages()[0]->_id()}},
                                   {QStringLiteral("cover"), QStringLiteral("blue")}});
     StoryBook loaded(book->_id(), user->basePath());
     EXPECT_TRUE(loaded.title().isNull());

@@ -75,7 +75,8 @@ TEST_F(StoryUserTest, BookEntriesWriteEmptyTitleAndColourOneWhenUnknown)
 {
     auto user = author(QStringLiteral("Mia"));
     const QString bookId = QStringLiteral("B-1");
-    writeText(user->basePath() + QStringLiteral("/B-1/data.plist"), "damaged");
+    // The book's own file is missing (a damaged one is mended from the entry).
+    QDir().mkpath(user->basePath() + QStringLiteral("/B-1"));
     writePlist(user->metaPath(), {{QStringLiteral("books"), QVariantList{QVariantMap{{QStringLiteral("id"), bookId}}}}});
     user->loadBooks();
     ASSERT_EQ(user->books().size(), 1);
