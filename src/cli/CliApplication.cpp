@@ -67,6 +67,13 @@ QString listed(const QString &name)
 
 QString mendedListLine(const RecoveredList &list, const QString &path, const QString &things)
 {
+    if (StoreAccess::isReadOnly()) {
+        return QCoreApplication::translate(
+                   "CliApplication",
+                   "the list %1 could not be read whole; %2 %3 found on disk (the next command that changes "
+                   "the store mends it)")
+            .arg(path).arg(list.found).arg(things);
+    }
     if (list.keptAs.isEmpty()) {
         return QCoreApplication::translate("CliApplication", "the list %1 was missing; %2 %3 found again on disk")
             .arg(path).arg(list.found).arg(things);

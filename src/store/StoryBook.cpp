@@ -78,11 +78,15 @@ void StoryBook::setUser(StoryUser *user)
 std::optional<QVariantMap> StoryBook::readFileFields()
 {
     m_recovered = {};
+    m_mendedFile.reset();
     ListRecovery::ListFile file = ListRecovery::read(metaPath());
     if (!file.exists)
         return std::nullopt;
-    if (!file.whole || !pageListIsWhole(file.content))
+    if (!file.whole || !pageListIsWhole(file.content)) {
         file.content = recoverFile(file.content);
+        if (StoreAccess::isReadOnly())
+            m_mendedFile = file.content;
+    }
     m_title = RecordValues::text(file.content, kTitle).value_or(QString());
     m_coverColor = coverIn(file.content, kCover);
     return file.content;
@@ -260,7 +264,7 @@ bool StoryBook::setBookCoverWithCover(int color)
 
 QStringList StoryBook::listedPageIdentifiers() const
 {
-    const auto file = PropertyList::readDictionaryFile(metaPath());
+    const auto file = m_mendedFile ? m_mendedFile : PropertyList::readDictionaryFile(metaPath());
     return file ? pageIdentifiers(*file) : QStringList();
 }
 

@@ -91,4 +91,7 @@ private:
     // The book's entry in its author's list, when it was built from one.
     QVariantMap m_listing;
     RecoveredList m_recovered;
+    // The book's file as mended when it was read, for as long as a program
+    // that only reads the store could not write it back.
+    std::optional<QVariantMap> m_mendedFile;
 };

@@ -52,30 +52,40 @@ protected:
 
 };
 
-TEST_P(CliDamagedListTest, ListingSaysOnceWhatWasMendedAndAddingKeepsEverything)
+// Listing reads without the store's lock, beside a window that may be open:
+// it shows everything found and writes nothing. The first command that
+// changes the store mends the list, says so once, and keeps the damaged file.
+TEST_P(CliDamagedListTest, ListingShowsEverythingAndTheFirstChangeMendsTheListOnce)
 {
     // The author is named by identifier: a damaged root list may have lost her name.
     const ToolRun authors = cli({QStringLiteral("authors")});
     const ToolRun books = cli({QStringLiteral("books"), sample.miaId});
     EXPECT_EQ(authors.exitCode, 0);
     EXPECT_EQ(books.exitCode, 0);
-    const QStringList told = authors.errorLines + books.errorLines;
-    ASSERT_EQ(told.size(), 1) << qPrintable(told.join(QLatin1Char('\n')));
-    EXPECT_TRUE(told[0].contains(QLatin1String("was damaged"))) << qPrintable(told[0]);
+    const QStringList toldWhileReading = authors.errorLines + books.errorLines;
+    ASSERT_FALSE(toldWhileReading.isEmpty());
+    for (const QString &line : toldWhileReading)
+        EXPECT_TRUE(line.contains(QLatin1String("could not be read whole"))) << qPrintable(line);
     expectListed(authors, books, {}, {});
-    const QStringList asides = asideFilesOf(listPath);
-    ASSERT_EQ(asides.size(), 1);
-    EXPECT_TRUE(told[0].contains(asides[0])) << qPrintable(told[0]);
-    EXPECT_EQ(fileBytes(asides[0]), damaged);
+    EXPECT_TRUE(asideFilesOf(listPath).isEmpty()) << "a reader writes nothing";
+    EXPECT_EQ(fileBytes(listPath), damaged);
 
     const ToolRun author = cli({QStringLiteral("add-author"), QStringLiteral("Ann")});
     const ToolRun book = cli({QStringLiteral("add-book"), sample.miaId, QStringLiteral("New")});
     ASSERT_EQ(author.exitCode, 0);
     ASSERT_EQ(book.exitCode, 0);
-    EXPECT_TRUE(author.errorLines.isEmpty());
-    EXPECT_TRUE(book.errorLines.isEmpty());
-    expectListed(cli({QStringLiteral("authors")}), cli({QStringLiteral("books"), sample.miaId}), author.lines,
-                 book.lines);
+    const QStringList told = author.errorLines + book.errorLines;
+    ASSERT_EQ(told.size(), 1) << qPrintable(told.join(QLatin1Char('\n')));
+    EXPECT_TRUE(told[0].contains(QLatin1String("was damaged"))) << qPrintable(told[0]);
+    const QStringList asides = asideFilesOf(listPath);
+    ASSERT_EQ(asides.size(), 1);
+    EXPECT_TRUE(told[0].contains(asides[0])) << qPrintable(told[0]);
+    EXPECT_EQ(fileBytes(asides[0]), damaged);
+
+    const ToolRun authorsAfter = cli({QStringLiteral("authors")});
+    const ToolRun booksAfter = cli({QStringLiteral("books"), sample.miaId});
+    EXPECT_TRUE((authorsAfter.errorLines + booksAfter.errorLines).isEmpty()) << "mended once";
+    expectListed(authorsAfter, booksAfter, author.lines, book.lines);
     EXPECT_EQ(asideFilesOf(listPath), asides);
 }
 
