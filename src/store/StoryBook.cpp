@@ -11,10 +11,10 @@
 #include <utility>
 
 namespace {
-const QString kTitle = QStringLiteral("title");
+const QString kBookTitle = QStringLiteral("title");
 const QString kCover = QStringLiteral("cover");
 const QString kPages = QStringLiteral("pages");
-const QString kId = QStringLiteral("id");
+const QString kBookId = QStringLiteral("id");
 } // namespace
 
 StoryBook::StoryBook(const std::optional<QString> &objectId, const QString &superPath)
@@ -27,7 +27,7 @@ StoryBook::~StoryBook() = default;
 
 std::shared_ptr<StoryBook> StoryBook::fromDictionary(const QVariantMap &entry, const QString &superPath)
 {
-    const auto bookId = RecordValues::identifier(entry.value(kId));
+    const auto bookId = RecordValues::identifier(entry.value(kBookId));
     if (!bookId) {
         qCWarning(lcStore) << "skipping book entry without a usable id in" << superPath;
         return nullptr;
@@ -50,7 +50,7 @@ std::optional<QVariantMap> StoryBook::readFileFields()
     const auto file = PropertyList::readDictionaryFile(metaPath());
     if (!file)
         return std::nullopt;
-    m_title = RecordValues::text(*file, kTitle).value_or(QString());
+    m_title = RecordValues::text(*file, kBookTitle).value_or(QString());
     const QVariant cover = file->value(kCover);
     m_coverColor = cover.typeId() == QMetaType::Double ? std::nullopt : RecordValues::integer(cover);
     return file;
@@ -223,7 +223,7 @@ std::optional<QVariantMap> StoryBook::dictionaryRepresentation() const
     QVariantList pages;
     for (const auto &page : m_pages)
         pages.append(page->_id());
-    return QVariantMap{{kTitle, m_title.isNull() ? QStringLiteral("") : m_title},
+    return QVariantMap{{kBookTitle, m_title.isNull() ? QStringLiteral("") : m_title},
                        {kCover, qlonglong(m_coverColor.value_or(kDefaultCoverColor))},
                        {kPages, pages}};
 }
