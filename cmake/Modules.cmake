@@ -1,6 +1,7 @@
 # FABLEWICK_SKIP_MODULES: modules left out of this build tree (a developer's
 # partial build while another module is being written).
 set(FABLEWICK_SKIP_MODULES "" CACHE STRING "Modules to leave out of the build")
+option(FABLEWICK_UNITY_BUILD "Compile the sources of each library in a few combined units" ON)
 
 # Shared compile settings for every target of the project.
 add_library(fw_options INTERFACE)
@@ -15,11 +16,37 @@ if(FABLEWICK_SANITIZE)
   target_link_options(fw_options INTERFACE -fsanitize=address,undefined)
 endif()
 target_include_directories(fw_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
+# Every test program links all the libraries: lld does that in a fraction of
+# the default linker's time.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld FABLEWICK_HAVE_LLD)
+if(FABLEWICK_HAVE_LLD)
+  target_link_options(fw_options INTERFACE -fuse-ld=lld)
+endif()
 target_compile_definitions(fw_options INTERFACE QT_NO_KEYWORDS)
 # Only the file that finds the resources knows the source tree's path, so the
 # other objects do not depend on where the tree was checked out.
 set_property(SOURCE ${PROJECT_SOURCE_DIR}/src/shell/Resources.cpp APPEND PROPERTY
              COMPILE_DEFINITIONS FABLEWICK_SOURCE_RESOURCE_DIR="${PROJECT_SOURCE_DIR}/resources")
+
+# fablewick_unity(target): the target's sources compiled in combined units of
+# at most a dozen, of even sizes, so the Qt headers are parsed and their
+# templates instantiated once per unit instead of once per source (most of a
+# source's compile time). Names in the anonymous namespaces of one target's
+# sources must therefore differ.
+function(fablewick_unity target)
+  if(NOT FABLEWICK_UNITY_BUILD)
+    return()
+  endif()
+  get_target_property(_sources ${target} SOURCES)
+  list(FILTER _sources INCLUDE REGEX "\\.cpp$")
+  list(LENGTH _sources _count)
+  math(EXPR _units "(${_count} + 11) / 12")
+  if(_units GREATER 0)
+    math(EXPR _batch "(${_count} + ${_units} - 1) / ${_units}")
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${_batch})
+  endif()
+endfunction()
 
 function(fablewick_sources out dir)
   file(GLOB _src CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
@@ -54,6 +81,7 @@ function(fablewick_module name)
   fablewick_sources(_all ${PROJECT_SOURCE_DIR}/src/${name})
   add_library(fw_${name} STATIC ${_all})
   target_link_libraries(fw_${name} PUBLIC fw_options ${_deps})
+  fablewick_unity(fw_${name})
   set_property(GLOBAL APPEND PROPERTY FABLEWICK_MODULES fw_${name})
 endfunction()
 
@@ -67,4 +95,5 @@ function(fablewick_executable folder name)
   get_property(_mods GLOBAL PROPERTY FABLEWICK_MODULES)
   add_executable(${name} ${_src})
   target_link_libraries(${name} PRIVATE fw_options ${_mods} Qt6::Widgets)
+  fablewick_unity(${name})
 endfunction()

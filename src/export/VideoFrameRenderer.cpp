@@ -20,7 +20,7 @@
 namespace {
 constexpr qreal kPageViewShrink = 1.1;
 // Frames are composed at one pixel per point: text sizes in points are pixels.
-constexpr int kPointsPerInch = 72;
+constexpr int kFramePixelsPerInch = 72;
 constexpr qreal kMetersPerInch = 0.0254;
 const QColor kSubtitleColor(119, 132, 133);
 const QMarginsF kSubtitleCaps(12, 6, 12, 21); // left, top, right, bottom, in points
@@ -123,7 +123,7 @@ QImage VideoFrameRenderer::blankFrame(QSize frameSize) const
 {
     QImage frame(frameSize, m_paper.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     frame.fill(m_paper);
-    const int dotsPerMeter = qRound(kPointsPerInch / kMetersPerInch);
+    const int dotsPerMeter = qRound(kFramePixelsPerInch / kMetersPerInch);
     frame.setDotsPerMeterX(dotsPerMeter);
     frame.setDotsPerMeterY(dotsPerMeter);
     return frame;

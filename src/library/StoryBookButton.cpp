@@ -16,7 +16,7 @@
 
 namespace {
 constexpr int kTitleLines = 2;
-constexpr qreal kHighlightRadius = 10;
+constexpr qreal kBookHighlightRadius = 10;
 constexpr qreal kHighlightOffset = 3.5;
 constexpr int kRemoveButtonSide = 40;
 const QColor kHighlightBlue(52, 152, 219);
@@ -200,12 +200,12 @@ void StoryBookButton::paintEvent(QPaintEvent *)
         const QRectF area = QRectF(rect()).adjusted(0, 0, -kHighlightOffset, -kHighlightOffset);
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(0, 0, 0, 38));
-        painter.drawRoundedRect(area, kHighlightRadius, kHighlightRadius);
+        painter.drawRoundedRect(area, kBookHighlightRadius, kBookHighlightRadius);
         painter.setBrush(kHighlightBlue);
-        painter.drawRoundedRect(area.translated(kHighlightOffset, kHighlightOffset), kHighlightRadius,
-                                kHighlightRadius);
+        painter.drawRoundedRect(area.translated(kHighlightOffset, kHighlightOffset), kBookHighlightRadius,
+                                kBookHighlightRadius);
     }
-    paintFocusRing(painter, kHighlightRadius);
+    paintFocusRing(painter, kBookHighlightRadius);
 }
 
 void StoryBookButton::keyPressEvent(QKeyEvent *event)

@@ -37,7 +37,7 @@ constexpr qreal kHeaderMaxWidth = 512;
 const QString kRefreshBooks = QStringLiteral("refreshBooks");
 const QString kSaveToCameraRoll = QStringLiteral("SaveToCameraRoll");
 
-bool tablet()
+bool onTablet()
 {
     return DeviceProfile::current().isTablet();
 }
@@ -96,7 +96,7 @@ void StoryLibraryViewController::viewDidLoad()
         if (!button)
             continue;
         // The phone's top buttons keep their layout's symbols.
-        const bool symbolButton = !tablet() && (button == m_backButton || button == m_addBookButton);
+        const bool symbolButton = !onTablet() && (button == m_backButton || button == m_addBookButton);
         if (button != m_btnAddBook && !symbolButton)
             button->setText(title);
         button->setAccessibleName(title);
@@ -108,8 +108,8 @@ void StoryLibraryViewController::viewDidLoad()
     }
 
     const qreal width = StoryUtils::screenWidth();
-    const int columns = !tablet() && width < 568 ? 2 : 3;
-    m_collectionViewItemSize = QSize(int(width / columns) - 8, tablet() ? 280 : 190);
+    const int columns = !onTablet() && width < 568 ? 2 : 3;
+    m_collectionViewItemSize = QSize(int(width / columns) - 8, onTablet() ? 280 : 190);
     m_coverCache = new BookCoverCache(StoryBookButton::photoSize() * Resources::pictureScale, this);
     connect(m_coverCache, &BookCoverCache::coverReady, this, [this](const QString &path) {
         if (!m_collectionView || !m_books)
@@ -338,7 +338,7 @@ void StoryLibraryViewController::actionClickBook(int tag)
     m_selectedBookIndex = tag;
     if (!m_editing)
         showBookActions(tag);
-    else if (tablet())
+    else if (onTablet())
         showEditingMenu(tag);
     else
         showBookEditor(bookAt(tag));

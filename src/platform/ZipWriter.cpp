@@ -15,7 +15,7 @@
 namespace {
 constexpr uLong kMadeByUnix = (3u << 8) | 20u;
 constexpr uLong kUtf8NamesFlag = 1u << 11;
-constexpr qint64 kChunk = 1 << 20;
+constexpr qint64 kWriteChunk = 1 << 20;
 
 zip_fileinfo entryInfo(quint32 unixMode)
 {
@@ -111,7 +111,7 @@ bool ZipWriter::addFile(const QString &entryName, const QString &filePath, Compr
         return false;
     bool written = true;
     while (written && !file.atEnd()) {
-        const QByteArray chunk = file.read(kChunk);
+        const QByteArray chunk = file.read(kWriteChunk);
         errno = 0;
         written = zipWriteInFileInZip(static_cast<zipFile>(m_zip), chunk.constData(),
                                       unsigned(chunk.size())) == ZIP_OK;

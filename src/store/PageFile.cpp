@@ -10,7 +10,7 @@
 #include <QByteArrayView>
 
 namespace {
-const QString kTitle = QStringLiteral("title");
+const QString kPageTitle = QStringLiteral("title");
 const QString kLines = QStringLiteral("lines");
 const QString kImages = QStringLiteral("images");
 const QString kPenStyle = QStringLiteral("penStyle");
@@ -116,7 +116,7 @@ std::optional<PageContent> PageFile::read(const QString &path, StoryPage *page)
         return std::nullopt;
     }
     PageContent content;
-    content.title = RecordValues::text(*map, kTitle).value_or(QString());
+    content.title = RecordValues::text(*map, kPageTitle).value_or(QString());
     content.penStyle = RecordValues::integerOr(*map, kPenStyle, 0);
     content.penWidth = RecordValues::integerOr(*map, kPenWidth, 0);
     content.bgColor = RecordValues::integerOr(*map, kBgColor, 0);
@@ -136,7 +136,7 @@ QVariantMap PageFile::dictionary(const PageContent &content)
     images.reserve(content.images.size());
     for (const auto &item : content.images)
         images.append(item->dictionaryRepresentation());
-    return QVariantMap{{kTitle, orEmpty(content.title)},
+    return QVariantMap{{kPageTitle, orEmpty(content.title)},
                        {kLines, lines},
                        {kImages, images},
                        {kPenStyle, qlonglong(content.penStyle)},
@@ -177,7 +177,7 @@ QByteArray PageFile::bytes(const PageContent &content)
     writer.writeInteger(content.penStyle, 1);
     writer.writeKey(kPenWidth, 1);
     writer.writeInteger(content.penWidth, 1);
-    writer.writeKey(kTitle, 1);
+    writer.writeKey(kPageTitle, 1);
     writer.writeString(orEmpty(content.title), 1);
     writer.closeContainer("dict", 0);
     return writer.finish();

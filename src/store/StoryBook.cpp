@@ -16,10 +16,10 @@
 #include <utility>
 
 namespace {
-const QString kTitle = QStringLiteral("title");
+const QString kBookTitle = QStringLiteral("title");
 const QString kCover = QStringLiteral("cover");
 const QString kPages = QStringLiteral("pages");
-const QString kId = QStringLiteral("id");
+const QString kBookId = QStringLiteral("id");
 const QString kColorId = QStringLiteral("colorId");
 
 // A cover colour is an integer; a real number there reads as none.
@@ -57,7 +57,7 @@ StoryBook::~StoryBook() = default;
 
 std::shared_ptr<StoryBook> StoryBook::fromDictionary(const QVariantMap &entry, const QString &superPath)
 {
-    const auto bookId = RecordValues::identifier(entry.value(kId));
+    const auto bookId = RecordValues::identifier(entry.value(kBookId));
     if (!bookId) {
         qCWarning(lcStore) << "skipping book entry without a usable id in" << superPath;
         return nullptr;
@@ -87,7 +87,7 @@ std::optional<QVariantMap> StoryBook::readFileFields()
         if (StoreAccess::isReadOnly())
             m_mendedFile = file.content;
     }
-    m_title = RecordValues::text(file.content, kTitle).value_or(QString());
+    m_title = RecordValues::text(file.content, kBookTitle).value_or(QString());
     m_coverColor = coverIn(file.content, kCover);
     return file.content;
 }
@@ -106,10 +106,10 @@ QVariantMap StoryBook::recoverFile(const QVariantMap &readable)
     const QStringList folders = ListRecovery::unlistedFolders(basePath(), listed);
     for (const QString &folder : folders)
         identifiers.append(folder);
-    const QString title = RecordValues::text(readable, kTitle)
-                              .value_or(RecordValues::text(m_listing, kTitle).value_or(QStringLiteral("")));
+    const QString title = RecordValues::text(readable, kBookTitle)
+                              .value_or(RecordValues::text(m_listing, kBookTitle).value_or(QStringLiteral("")));
     const int cover = coverIn(readable, kCover).value_or(coverIn(m_listing, kColorId).value_or(kDefaultCoverColor));
-    const QVariantMap content{{kTitle, title}, {kCover, qlonglong(cover)}, {kPages, identifiers}};
+    const QVariantMap content{{kBookTitle, title}, {kCover, qlonglong(cover)}, {kPages, identifiers}};
     keepFileAsideBeforeWriting();
     // A reader leaves the mending to the next program that changes the store.
     if (!StoreAccess::isReadOnly())
@@ -285,7 +285,7 @@ std::optional<QVariantMap> StoryBook::dictionaryRepresentation() const
     QVariantList pages;
     for (const auto &page : m_pages)
         pages.append(page->_id());
-    return QVariantMap{{kTitle, m_title.isNull() ? QStringLiteral("") : m_title},
+    return QVariantMap{{kBookTitle, m_title.isNull() ? QStringLiteral("") : m_title},
                        {kCover, qlonglong(m_coverColor.value_or(kDefaultCoverColor))},
                        {kPages, pages}};
 }

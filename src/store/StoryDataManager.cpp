@@ -16,8 +16,8 @@
 
 namespace {
 const QString kUsers = QStringLiteral("users");
-const QString kId = QStringLiteral("id");
-const QString kName = QStringLiteral("name");
+const QString kUserId = QStringLiteral("id");
+const QString kUserName = QStringLiteral("name");
 
 std::shared_ptr<StoryDataManager> &sharedInstance()
 {
@@ -203,8 +203,8 @@ std::optional<QVariantMap> StoryDataManager::dictionaryRepresentation() const
 {
     QVariantList users;
     for (const auto &user : m_users) {
-        users.append(QVariantMap{{kId, user->_id()},
-                                 {kName, user->name().isNull() ? QStringLiteral("") : user->name()}});
+        users.append(QVariantMap{{kUserId, user->_id()},
+                                 {kUserName, user->name().isNull() ? QStringLiteral("") : user->name()}});
     }
     return QVariantMap{{kUsers, users}};
 }
