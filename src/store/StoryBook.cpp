@@ -20,7 +20,7 @@ const QString kBookTitle = QStringLiteral("title");
 const QString kCover = QStringLiteral("cover");
 const QString kPages = QStringLiteral("pages");
 const QString kBookId = QStringLiteral("id");
-const QString kColorId = QStringLiteral("colorId");
+const QString kListedColorId = QStringLiteral("colorId");
 
 // A cover colour is an integer; a real number there reads as none.
 std::optional<int> coverIn(const QVariantMap &map, const QString &key)
@@ -108,7 +108,7 @@ QVariantMap StoryBook::recoverFile(const QVariantMap &readable)
         identifiers.append(folder);
     const QString title = RecordValues::text(readable, kBookTitle)
                               .value_or(RecordValues::text(m_listing, kBookTitle).value_or(QStringLiteral("")));
-    const int cover = coverIn(readable, kCover).value_or(coverIn(m_listing, kColorId).value_or(kDefaultCoverColor));
+    const int cover = coverIn(readable, kCover).value_or(coverIn(m_listing, kListedColorId).value_or(kDefaultCoverColor));
     const QVariantMap content{{kBookTitle, title}, {kCover, qlonglong(cover)}, {kPages, identifiers}};
     keepFileAsideBeforeWriting();
     // A reader leaves the mending to the next program that changes the store.

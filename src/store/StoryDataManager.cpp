@@ -98,7 +98,7 @@ int StoryDataManager::nameUnnamedUsers()
         if (!user->name().isEmpty())
             continue;
         const auto own = PropertyList::readDictionaryFile(user->metaPath());
-        QString name = own ? RecordValues::text(*own, kName).value_or(QString()) : QString();
+        QString name = own ? RecordValues::text(*own, kUserName).value_or(QString()) : QString();
         if (name.isEmpty())
             ++renamed;
         while (name.isEmpty()) {
