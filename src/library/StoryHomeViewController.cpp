@@ -88,21 +88,7 @@ void StoryHomeViewController::viewDidLoad()
     }
     if (m_editAuthorButton)
         connect(m_editAuthorButton, &QAbstractButton::clicked, this, &StoryHomeViewController::actionEdit);
-    keepTopBarButtonsRight();
     setEditing(false);
-}
-
-// The layout is drawn for one screen width; on a narrower or wider screen
-// the buttons stay at the right edge.
-void StoryHomeViewController::keepTopBarButtonsRight()
-{
-    const int shift = qRound(StoryUtils::screenWidth()) - view()->width();
-    for (QWidget *button : {static_cast<QWidget *>(m_grownUpButton.data()),
-                            static_cast<QWidget *>(m_addAuthorButton.data()),
-                            static_cast<QWidget *>(m_editAuthorButton.data())}) {
-        if (button)
-            button->move(button->x() + shift, button->y());
-    }
 }
 
 void StoryHomeViewController::showEvent(QShowEvent *event)

@@ -72,7 +72,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void keepTopBarButtonsRight();
     void refresh();
     void createCollectionView();
     void placeAddAuthorTile();

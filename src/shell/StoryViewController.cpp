@@ -1,5 +1,7 @@
 #include "shell/StoryViewController.h"
 
+#include "platform/DeviceProfile.h"
+#include "shell/LayoutFitter.h"
 #include "shell/LayoutLoader.h"
 #include "shell/PopoverTransitioningDelegate.h"
 #include "shell/PopoverTransitioningObject.h"
@@ -24,11 +26,20 @@ bool StoryViewController::loadView(const QString &layoutName)
     m_view = LayoutLoader::loadLayout(layoutName, this);
     if (!m_view)
         return false;
+    if (m_view->size() == drawnScreenSize())
+        LayoutFitter::fit(m_view, DeviceProfile::current().screenSize().toSize());
     resize(m_view->size());
     m_view->setGeometry(rect());
     m_view->show();
     viewDidLoad();
     return true;
+}
+
+// Full-screen layouts are drawn for the tablet's or the phone's screen.
+QSize StoryViewController::drawnScreenSize()
+{
+    const DeviceProfile drawnFor = DeviceProfile::current().isTablet() ? DeviceProfile::tablet() : DeviceProfile::phone();
+    return drawnFor.screenSize().toSize();
 }
 
 void StoryViewController::resizeEvent(QResizeEvent *event)
@@ -67,6 +78,15 @@ void StoryViewController::presentViewController(StoryViewController *screen, con
         transition = ViewAnimations::fade(screen, 0, 1, crossDissolveMs);
     }
     screen->setRunningTransition(transition);
+    if (!screen->m_transitioningDelegate) {
+        // A full screen covers this one: once it is opaque, this one leaves
+        // the display, the keyboard's reach and the accessibility tree.
+        QPointer<StoryViewController> covering = screen;
+        connect(transition, &QAbstractAnimation::finished, this, [this, covering] {
+            if (covering && m_presented == covering)
+                hide();
+        });
+    }
     if (completion)
         connect(transition, &QAbstractAnimation::finished, this, completion);
 }
@@ -79,6 +99,10 @@ void StoryViewController::dismissViewController(const std::function<void()> &com
     presenter->m_presented = nullptr;
     m_presenting = nullptr;
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (presenter->isHidden()) {
+        presenter->show();
+        raise();
+    }
     QAbstractAnimation *transition = nullptr;
     if (m_transitioningDelegate) {
         PopoverTransitioningObject animator = m_transitioningDelegate->animationControllerForDismissedController();

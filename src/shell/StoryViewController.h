@@ -47,7 +47,8 @@ public:
     bool shouldAutorotate() const { return true; }
     int supportedInterfaceOrientations() const { return landscapeOrientations; }
 
-    // Loads the named layout as this screen's view and calls viewDidLoad().
+    // Loads the named layout as this screen's view, fitted to the device's
+    // screen when it is a full-screen layout, and calls viewDidLoad().
     // False when the layout is missing or broken (the screen stays empty).
     bool loadView(const QString &layoutName);
     QWidget *view() const { return m_view; }
@@ -91,6 +92,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
+    static QSize drawnScreenSize();
     // The widget every screen of this window lives in (the window's screen).
     QWidget *screenContainer() const;
     // focusFirstControl() among the widgets inside `area`.

@@ -7,6 +7,7 @@
 #include <QGraphicsScene>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QTimer>
 
@@ -16,7 +17,6 @@ StoryWindow::StoryWindow(const DeviceProfile &profile, QWidget *parent) : QGraph
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setBackgroundBrush(Qt::black);
     setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
     setAlignment(Qt::AlignCenter);
     setOptimizationFlag(QGraphicsView::DontSavePainterState);
@@ -105,9 +105,30 @@ void StoryWindow::closeEvent(QCloseEvent *event)
     QGraphicsView::closeEvent(event);
 }
 
+QColor StoryWindow::shownScreenColor() const
+{
+    const QObjectList &screens = m_screenRoot->children();
+    for (auto it = screens.crbegin(); it != screens.crend(); ++it) {
+        const auto *screen = qobject_cast<const StoryViewController *>(*it);
+        if (screen && screen->isVisible() && screen->view() && screen->view()->autoFillBackground())
+            return screen->view()->palette().color(QPalette::Window);
+    }
+    return m_screenRoot->palette().color(QPalette::Window);
+}
+
+void StoryWindow::drawBackground(QPainter *painter, const QRectF &rect)
+{
+    painter->fillRect(rect, shownScreenColor());
+}
+
 void StoryWindow::paintEvent(QPaintEvent *event)
 {
     QGraphicsView::paintEvent(event);
+    // Bars lie outside the scene, which repaints only what changed in it.
+    if (const QColor shown = shownScreenColor(); shown != m_barColor) {
+        m_barColor = shown;
+        viewport()->update();
+    }
     if (!m_painted) {
         m_painted = true;
         QTimer::singleShot(0, this, &StoryWindow::firstFramePainted);

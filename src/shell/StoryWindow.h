@@ -3,6 +3,7 @@
 #include "platform/DeviceProfile.h"
 #include "shell/StoryViewController.h"
 
+#include <QColor>
 #include <QGraphicsView>
 #include <QPointer>
 
@@ -11,7 +12,8 @@ class QGraphicsProxyWidget;
 // The application's one window. It holds the device profile's main screen,
 // a widget exactly the profile's size in points (screenRoot), in which every
 // screen, panel and alert lives. However the window is sized, the screen is
-// scaled uniformly to fit and centred (black bars fill the rest); drawing
+// scaled uniformly to fit and centred (bars in the shown screen's colour
+// fill the rest); drawing
 // happens at the window's real pixel ratio, so text and pictures stay sharp.
 // F11 switches full screen on and off.
 class StoryWindow : public QGraphicsView
@@ -34,6 +36,10 @@ public:
     QSize preferredWindowSize() const;
     void toggleFullScreen();
 
+    // The background colour of the topmost screen shown, which also fills
+    // the bars around the scaled screen.
+    QColor shownScreenColor() const;
+
 Q_SIGNALS:
     // The window has painted for the first time.
     void firstFramePainted();
@@ -45,6 +51,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void drawBackground(QPainter *painter, const QRectF &rect) override;
 
 private:
     void fitScreen();
@@ -53,4 +60,5 @@ private:
     QGraphicsProxyWidget *m_proxy = nullptr;
     QPointer<StoryViewController> m_rootViewController;
     bool m_painted = false;
+    QColor m_barColor;
 };

@@ -348,6 +348,15 @@ TEST_F(HomeScreenTest, TappingATileOpensThatAuthorsBooksAndComingBackReadsTheSto
     EXPECT_EQ(library->user()->name(), QStringLiteral("Mia"));
     EXPECT_EQ(home->updatedAuthorButton(), tile(1));
 
+    // Once it has faded in, the library alone is on the screen, opaque in its
+    // own colour; the home is out of reach of the mouse, keys and screen readers.
+    ASSERT_TRUE(waitForTransitions(library));
+    EXPECT_TRUE(home->isHidden());
+    const QColor own = library->view()->palette().color(QPalette::Window);
+    EXPECT_EQ(own.alpha(), 255);
+    const QImage shown = library->window()->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(4, shown.height() - 4), own);
+
     // Meanwhile another program adds an author to the same store.
     const auto other = reopenRoot();
     other->loadUsers();
@@ -358,6 +367,7 @@ TEST_F(HomeScreenTest, TappingATileOpensThatAuthorsBooksAndComingBackReadsTheSto
     ASSERT_TRUE(QTest::qWaitFor([&] { return tileNames().size() == 3; }));
     EXPECT_EQ(tileNames(), (QStringList{QStringLiteral("Ava"), QStringLiteral("Leo"), QStringLiteral("Mia")}));
     EXPECT_FALSE(home->isEditing());
+    EXPECT_TRUE(home->isVisible());
 }
 
 TEST_F(HomeScreenTest, ReturnAndSpacePressTheFocusedTile)

@@ -47,6 +47,11 @@ TEST_F(StoryWindowTest, ScaledWindowKeepsTheScreensProportionsAndItsPoints)
         EXPECT_NEAR(shown.center().y(), windowCase.window.height() / 2, 2);
         EXPECT_EQ(window->screenRoot()->size(), QSize(1024, 768)) << "the layout stays in points";
         EXPECT_EQ(StoryUtils::screenWidth(), 1024);
+        if (shown.left() > 1) {
+            const QImage drawn = window->grab().toImage();
+            const QColor screenColor = window->rootViewController()->view()->palette().color(QPalette::Window);
+            EXPECT_EQ(drawn.pixelColor(0, drawn.height() / 2), screenColor) << "bars in the screen's colour";
+        }
 
         // A click where the button is drawn reaches it.
         auto *button = window->screenRoot()->findChild<StoryButton *>(QStringLiteral("btnAlert"));
