@@ -47,9 +47,9 @@ void StoryPopupViewController::presentPopupFromViewController(QWidget *presenter
         completion(true);
 }
 
-void StoryPopupViewController::focusFirstControl()
+QWidget *StoryPopupViewController::focusArea()
 {
-    focusFirstControlWithin(m_contentView ? m_contentView.data() : this);
+    return m_contentView ? m_contentView.data() : this;
 }
 
 void StoryPopupViewController::closePopup()

@@ -45,7 +45,7 @@ Q_SIGNALS:
 protected:
     void viewDidLoad() override;
     void keyPressEvent(QKeyEvent *event) override;
-    void focusFirstControl() override;
+    QWidget *focusArea() override;
 
 private:
     void installBackgroundButton();

@@ -121,23 +121,41 @@ void StoryViewController::dismissViewController(const std::function<void()> &com
     });
 }
 
-void StoryViewController::focusFirstControl()
+namespace {
+// The controls inside `area` that Tab reaches, in Tab order.
+QList<QWidget *> tabChain(QWidget *area)
 {
-    focusFirstControlWithin(this);
-}
-
-void StoryViewController::focusFirstControlWithin(QWidget *area)
-{
-    setFocus(Qt::OtherFocusReason);
+    QList<QWidget *> chain;
     for (QWidget *candidate = area->nextInFocusChain(); candidate && candidate != area;
          candidate = candidate->nextInFocusChain()) {
-        if (!area->isAncestorOf(candidate))
-            continue;
-        if ((candidate->focusPolicy() & Qt::TabFocus) && candidate->isEnabled() && candidate->isVisibleTo(this)) {
-            candidate->setFocus(Qt::TabFocusReason);
-            return;
-        }
+        if (area->isAncestorOf(candidate) && (candidate->focusPolicy() & Qt::TabFocus) && candidate->isEnabled()
+            && candidate->isVisibleTo(area))
+            chain.append(candidate);
     }
+    return chain;
+}
+} // namespace
+
+void StoryViewController::focusFirstControl()
+{
+    setFocus(Qt::OtherFocusReason);
+    const QList<QWidget *> chain = tabChain(focusArea());
+    if (!chain.isEmpty())
+        chain.first()->setFocus(Qt::TabFocusReason);
+}
+
+bool StoryViewController::focusNextPrevChild(bool next)
+{
+    const QList<QWidget *> chain = tabChain(focusArea());
+    if (chain.isEmpty())
+        return true;
+    const qsizetype current = chain.indexOf(QApplication::focusWidget());
+    qsizetype target = next ? current + 1 : current - 1;
+    if (current < 0)
+        target = next ? 0 : chain.size() - 1;
+    target = (target + chain.size()) % chain.size();
+    chain.at(target)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 namespace {

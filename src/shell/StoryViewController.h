@@ -95,8 +95,10 @@ protected:
     static QSize drawnScreenSize();
     // The widget every screen of this window lives in (the window's screen).
     QWidget *screenContainer() const;
-    // focusFirstControl() among the widgets inside `area`.
-    void focusFirstControlWithin(QWidget *area);
+    // The part of the screen the keyboard moves in: Tab and Shift+Tab go
+    // round its controls and never leave it.
+    virtual QWidget *focusArea() { return this; }
+    bool focusNextPrevChild(bool next) override;
 
 private:
     QWidget *m_view = nullptr;

@@ -7,6 +7,7 @@
 #include "shell/StoryVerticalPopoverView.h"
 #include "support/ShellScreen.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QProgressBar>
 #include <QTest>
@@ -131,9 +132,29 @@ TEST_F(PopupPresentationTest, FullScreenIsPresentedWithACrossDissolveAndDismisse
     EXPECT_EQ(next->runningTransition()->duration(), StoryViewController::crossDissolveMs);
     ASSERT_TRUE(waitForTransitions(&screen()));
     EXPECT_EQ(next->graphicsEffect(), nullptr) << "a resting screen draws without an effect";
+    EXPECT_TRUE(presenter()->isHidden()) << "the covered screen leaves the display";
     next->dismissViewController();
+    EXPECT_TRUE(presenter()->isVisible()) << "back under the screen as it fades out";
     ASSERT_TRUE(QTest::qWaitFor([&] { return next.isNull(); }, 3000));
     EXPECT_EQ(presenter()->presentedViewController(), nullptr);
+}
+
+TEST_F(PopupPresentationTest, TabAndShiftTabGoRoundThePanelAndNeverReachTheScreenBelow)
+{
+    auto *below = new StoryButton(presenter());
+    below->setGeometry(0, 0, 40, 40);
+    below->show();
+    QPointer<PlaceholderPanelViewController> panel = showChildPanel();
+    const QList<QAbstractButton *> buttons = panel->contentView()->findChildren<QAbstractButton *>();
+    ASSERT_GE(buttons.size(), 1);
+    for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+        for (qsizetype press = 0; press < 2 * buttons.size() + 1; ++press) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            EXPECT_TRUE(panel->contentView()->isAncestorOf(QApplication::focusWidget()));
+            EXPECT_NE(QApplication::focusWidget(), below);
+        }
+    }
 }
 
 TEST_F(PopupPresentationTest, VerticalPopoverSitsInTheSourcesThirdWithItsArrowOnIt)
