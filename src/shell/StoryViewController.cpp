@@ -35,6 +35,11 @@ bool StoryViewController::loadView(const QString &layoutName)
     return true;
 }
 
+bool StoryViewController::isOpaque() const
+{
+    return m_view && m_view->autoFillBackground() && m_view->palette().color(QPalette::Window).alpha() == 255;
+}
+
 // Full-screen layouts are drawn for the tablet's or the phone's screen.
 QSize StoryViewController::drawnScreenSize()
 {
@@ -78,7 +83,7 @@ void StoryViewController::presentViewController(StoryViewController *screen, con
         transition = ViewAnimations::fade(screen, 0, 1, crossDissolveMs);
     }
     screen->setRunningTransition(transition);
-    if (!screen->m_transitioningDelegate) {
+    if (!screen->m_transitioningDelegate && screen->isOpaque()) {
         // A full screen covers this one: once it is opaque, this one leaves
         // the display, the keyboard's reach and the accessibility tree.
         QPointer<StoryViewController> covering = screen;

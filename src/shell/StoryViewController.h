@@ -65,6 +65,10 @@ public:
     // deleted once its transition has ended.
     void dismissViewController(const std::function<void()> &completion = {});
 
+    // A screen drawn over nothing: the one it covers leaves the display.
+    // Others (a dialog over a dimmed screen) leave the one below in sight.
+    bool isOpaque() const;
+
     StoryViewController *presentedViewController() const { return m_presented; }
     StoryViewController *presentingViewController() const { return m_presenting; }
 

@@ -124,7 +124,7 @@ TEST_F(PopupPresentationTest, ModalPanelSlidesUpAndClosesThroughDismissal)
 
 TEST_F(PopupPresentationTest, FullScreenIsPresentedWithACrossDissolveAndDismissedBack)
 {
-    QPointer<StoryViewController> next = new StoryViewController;
+    QPointer<StoryViewController> next = PlaceholderHomeViewController::viewControllerItself();
     presenter()->presentViewController(next);
     EXPECT_EQ(next->parentWidget(), &screen());
     EXPECT_EQ(next->geometry(), screen().rect());
