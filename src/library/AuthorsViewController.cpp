@@ -16,6 +16,11 @@
 #include <QScrollArea>
 #include <QScroller>
 
+namespace {
+const QColor kDoneBlue(52, 152, 219);
+const QColor kCancelGrey(149, 165, 166);
+} // namespace
+
 AuthorsViewController *AuthorsViewController::viewControllerItself()
 {
     return fromLayout<AuthorsViewController>();
@@ -87,6 +92,7 @@ void AuthorsViewController::reloadUsers()
         const bool pending = m_bookAction != BookAction::None && !m_users.isEmpty();
         m_doneButton->setText(pending ? tr("Cancel") : tr("Done"));
         m_doneButton->setAccessibleName(m_doneButton->text());
+        m_doneButton->setButtonColor(pending ? kCancelGrey : kDoneBlue);
     }
     if (!m_containerView)
         return;
