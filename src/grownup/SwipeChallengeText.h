@@ -10,17 +10,17 @@ namespace SwipeChallengeText {
 
 inline constexpr QLatin1StringView marker{"_##_"};
 
-// The sentence's face: "HelveticaNeue-Medium" at 40 points.
+// The sentence's face: the interface's "Lato-Bold" at 40 points.
 QFont sentenceFont();
 
 // The badge: 118 x 64 points at the given scale, rounded corners of 6 points,
-// filled (51, 152, 218), the word in white, centred and cut short with an
-// ellipsis when it is too long.
+// filled (51, 152, 218), the word in white ("Lato-Bold", 32 points), centred
+// and cut short with an ellipsis when it is too long.
 QImage wordBadge(const QString &word, qreal scale);
 
-// Rich text of the sentence with the badge in place of its first marker (the
-// badge shown 133 x 72 points, sitting on the text's middle). The rest of the
-// sentence is plain text, escaped.
+// Rich text of the sentence, in sentenceFont(), with the badge in place of
+// its first marker (shown 133 x 72 points, placed so that its word sits on
+// the sentence's baseline). The rest of the sentence is plain text, escaped.
 QString richText(const QString &sentence, const QString &word, qreal scale);
 
 // The sentence as a screen reader says it: the word in place of the marker.

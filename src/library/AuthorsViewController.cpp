@@ -16,6 +16,11 @@
 #include <QScrollArea>
 #include <QScroller>
 
+namespace {
+const QColor kDoneBlue(52, 152, 219);
+const QColor kCancelGrey(149, 165, 166);
+} // namespace
+
 AuthorsViewController *AuthorsViewController::viewControllerItself()
 {
     return fromLayout<AuthorsViewController>();
@@ -42,14 +47,12 @@ void AuthorsViewController::viewDidLoad()
     if (m_titleLabel)
         m_titleLabel->setText(tr("Pick an Author"));
     if (m_detailLabel) {
-        m_detailLabel->setText(tr("Please create at least one author to import your story."));
+        m_detailLabel->setText(tr("Please create at least one author to import your book."));
         m_detailLabel->setWordWrap(true);
     }
-    if (auto *done = outlet<StoryButton>(QStringLiteral("doneButton"))) {
-        done->setText(tr("Done"));
-        done->setAccessibleName(tr("Done"));
-        connect(done, &QAbstractButton::clicked, this, &AuthorsViewController::onDone);
-    }
+    m_doneButton = outlet<StoryButton>(QStringLiteral("doneButton"));
+    if (m_doneButton)
+        connect(m_doneButton, &QAbstractButton::clicked, this, &AuthorsViewController::onDone);
 }
 
 void AuthorsViewController::showEvent(QShowEvent *event)
@@ -72,10 +75,25 @@ void AuthorsViewController::reloadUsers()
     const auto &root = StoryDataManager::sharedStoryDataManager();
     root->loadUsers();
     m_users = root->users();
-    if (m_titleLabel)
-        m_titleLabel->setText(m_users.isEmpty() ? tr("No Authors") : tr("Pick an Author"));
-    if (m_detailLabel)
+    const bool moving = m_bookAction == BookAction::Move;
+    if (moving)
+        leaveOutTheBooksAuthor();
+    if (m_titleLabel) {
+        const QString none = moving ? tr("No Other Authors") : tr("No Authors");
+        m_titleLabel->setText(m_users.isEmpty() ? none : tr("Pick an Author"));
+    }
+    if (m_detailLabel) {
+        m_detailLabel->setText(moving ? tr("Please create another author to move this book to.")
+                                      : tr("Please create at least one author to import your book."));
         m_detailLabel->setVisible(m_users.isEmpty());
+    }
+    if (m_doneButton) {
+        // Until an author is picked nothing has been done: closing cancels.
+        const bool pending = m_bookAction != BookAction::None && !m_users.isEmpty();
+        m_doneButton->setText(pending ? tr("Cancel") : tr("Done"));
+        m_doneButton->setAccessibleName(m_doneButton->text());
+        m_doneButton->setButtonColor(pending ? kCancelGrey : kDoneBlue);
+    }
     if (!m_containerView)
         return;
     if (!m_grid) {
@@ -111,6 +129,16 @@ void AuthorsViewController::reloadUsers()
     m_grid->setVisible(!m_users.isEmpty());
 }
 
+// A book cannot move to the author it already belongs to.
+void AuthorsViewController::leaveOutTheBooksAuthor()
+{
+    const StoryUser *owner = m_selectedBook ? m_selectedBook->user() : nullptr;
+    if (!owner)
+        return;
+    const QString ownerId = owner->_id();
+    m_users.removeIf([&ownerId](const std::shared_ptr<StoryUser> &user) { return user->_id() == ownerId; });
+}
+
 void AuthorsViewController::onDone()
 {
     closePopup();
@@ -128,12 +156,35 @@ void AuthorsViewController::onAuthorClicked(const std::shared_ptr<StoryUser> &au
         break;
     case BookAction::Copy:
     case BookAction::Move:
-        copyOrMove(*author);
+        askToCopyOrMove(author);
         break;
     default:
         closePopup();
         break;
     }
+}
+
+void AuthorsViewController::askToCopyOrMove(const std::shared_ptr<StoryUser> &author)
+{
+    if (!m_selectedBook) {
+        closePopup();
+        return;
+    }
+    const bool copying = m_bookAction == BookAction::Copy;
+    const QString title = m_selectedBook->title();
+    const QString question = copying ? tr("Copy \"%1\" to %2?").arg(title, author->name())
+                                     : tr("Move \"%1\" to %2?").arg(title, author->name());
+    auto *alert = StoryAlertController::alertControllerWithTitle(question, QString(), StoryAlertController::Style::Alert);
+    QPointer<AuthorsViewController> self(this);
+    alert->addAction(copying ? tr("Copy") : tr("Move"), StoryAlertController::ActionStyle::Default, [self, author] {
+        if (self)
+            self->copyOrMove(*author);
+    });
+    alert->addAction(tr("Cancel"), StoryAlertController::ActionStyle::Cancel, [self] {
+        if (self)
+            self->m_acting = false;
+    });
+    alert->presentFrom(this);
 }
 
 void AuthorsViewController::copyOrMove(StoryUser &author)
@@ -145,7 +196,7 @@ void AuthorsViewController::copyOrMove(StoryUser &author)
     }
     const bool copying = m_bookAction == BookAction::Copy;
     if (!copying && source->_id() == author._id()) {
-        failed(tr("Couldn't move the story"), tr("The story already belongs to %1.").arg(author.name()));
+        failed(tr("Couldn't move the book"), tr("The book already belongs to %1.").arg(author.name()));
         return;
     }
     const bool done = copying ? source->copyWithBook(m_selectedBook, &author)
@@ -153,23 +204,23 @@ void AuthorsViewController::copyOrMove(StoryUser &author)
     if (!done) {
         const QString reason = !author.writeError().isEmpty() ? author.writeError()
                                : !source->writeError().isEmpty() ? source->writeError()
-                                                                 : tr("The story's files could not be copied.");
-        failed(copying ? tr("Couldn't copy the story") : tr("Couldn't move the story"), reason);
+                                                                 : tr("The book's files could not be copied.");
+        failed(copying ? tr("Couldn't copy the book") : tr("Couldn't move the book"), reason);
         return;
     }
     if (m_library)
         m_library->refreshBooks();
-    confirm(copying ? tr("Story Copied!") : tr("Story Moved!"));
+    confirm(copying ? tr("Book Copied!") : tr("Book Moved!"));
 }
 
 void AuthorsViewController::importPackage(StoryUser &author)
 {
     const BookPackage::ImportResult result = BookPackage::importInto(author, m_importedBookUrl);
     if (!result) {
-        failed(tr("Couldn't import the story"), result.error);
+        failed(tr("Couldn't import the book"), result.error);
         return;
     }
-    confirm(tr("Story Imported!"));
+    confirm(tr("Book Imported!"));
 }
 
 void AuthorsViewController::confirm(const QString &message)

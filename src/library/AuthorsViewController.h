@@ -11,12 +11,14 @@ class QLabel;
 class QScrollArea;
 class StoryBook;
 class StoryBookCell;
+class StoryButton;
 class StoryLibraryViewController;
 class StoryUser;
 
-// "Pick an Author": every author as a tile; tapping one copies or moves the
-// chosen book there (or imports a book package into that author), shows
-// the outcome and closes.
+// "Pick an Author": the authors as tiles (for a move, every author but the
+// book's own); tapping one asks whether to copy or move the chosen book there
+// and does it (or imports a book package into that author), shows the
+// outcome and closes. Its button cancels while nothing has been done.
 class AuthorsViewController : public StoryPopupViewController
 {
     Q_OBJECT
@@ -44,6 +46,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void leaveOutTheBooksAuthor();
+    void askToCopyOrMove(const std::shared_ptr<StoryUser> &author);
     void copyOrMove(StoryUser &author);
     void importPackage(StoryUser &author);
     void confirm(const QString &message);
@@ -60,6 +64,7 @@ private:
     QWidget *m_containerView = nullptr;
     QLabel *m_titleLabel = nullptr;
     QLabel *m_detailLabel = nullptr;
+    StoryButton *m_doneButton = nullptr;
     QScrollArea *m_grid = nullptr;
     bool m_acting = false;
 };

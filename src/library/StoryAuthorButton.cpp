@@ -7,51 +7,22 @@
 
 #include <QKeyEvent>
 #include <QPainter>
-#include <QTextLayout>
 
 namespace {
 const QColor kTitleColor(50, 79, 133);
 const QColor kHighlightColor(52, 152, 219);
 constexpr qreal kHighlightRadius = 10;
 constexpr qreal kHighlightShadow = 3.5;
-constexpr int kMaximumTitleLines = 2;
 
 bool isTablet()
 {
     return DeviceProfile::current().isTablet();
 }
 
-qreal largeTitleSize()
+// Every name in one face and size, on one line.
+qreal titleSize()
 {
     return isTablet() ? 23 : 19;
-}
-
-qreal smallTitleSize()
-{
-    return isTablet() ? 18 : 14;
-}
-
-// The text broken into lines of that width, at most maxLines; the last line
-// takes the rest of the text, elided.
-QStringList wrappedLines(const QString &text, const QFont &font, qreal width, int maxLines)
-{
-    QStringList lines;
-    QTextLayout layout(text, font);
-    QTextOption option(Qt::AlignHCenter);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        if (lines.size() == maxLines - 1) {
-            const QString rest = text.mid(line.textStart()).simplified();
-            lines.append(QFontMetricsF(font).elidedText(rest, Qt::ElideRight, width));
-            break;
-        }
-        lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
-    }
-    layout.endLayout();
-    return lines;
 }
 } // namespace
 
@@ -65,8 +36,7 @@ StoryAuthorButton::StoryAuthorButton(QWidget *parent) : StoryButton(parent)
     m_removeButton->setShowsOverlay(false);
     m_removeButton->setFocusPolicy(Qt::StrongFocus);
     m_removeButton->hide();
-    m_titleSize = largeTitleSize();
-    m_titleFont = StyledFont::font(QStringLiteral("Montserrat-Regular"), m_titleSize);
+    m_titleFont = StyledFont::font(QStringLiteral("Montserrat-Regular"), titleSize());
 }
 
 QSize StoryAuthorButton::deviceSize()
@@ -109,7 +79,7 @@ void StoryAuthorButton::setName(const QString &name)
 
 qreal StoryAuthorButton::titlePointSize() const
 {
-    return m_titleSize;
+    return titleSize();
 }
 
 QRectF StoryAuthorButton::photoOverlayRect() const
@@ -124,15 +94,19 @@ QRectF StoryAuthorButton::titleRect() const
     return QRectF(titleMargin, top, width() - 2 * titleMargin, height() - top);
 }
 
-// A name that fits on one line in the large face takes the small one; a
-// longer name keeps the large face on up to two lines.
 void StoryAuthorButton::layoutTitle()
 {
-    const QFont large = StyledFont::font(QStringLiteral("Montserrat-Regular"), largeTitleSize());
-    const bool fits = QFontMetricsF(large).horizontalAdvance(m_name) <= width() - 24;
-    m_titleSize = fits ? smallTitleSize() : largeTitleSize();
-    m_titleFont = fits ? StyledFont::font(QStringLiteral("Montserrat-Regular"), m_titleSize) : large;
-    m_titleLines = wrappedLines(m_name, m_titleFont, titleRect().width(), kMaximumTitleLines);
+    m_titleFont = StyledFont::font(QStringLiteral("Montserrat-Regular"), titleSize());
+    m_titleText = QFontMetricsF(m_titleFont).elidedText(m_name.simplified(), Qt::ElideRight, titleRect().width());
+}
+
+// The baseline sits at the same height for every name, whatever its
+// characters (accents, emoji, other scripts) would make of a centred line.
+qreal StoryAuthorButton::titleBaseline() const
+{
+    const QFontMetricsF metrics(m_titleFont);
+    const QRectF title = titleRect();
+    return title.center().y() - metrics.height() / 2 + metrics.ascent();
 }
 
 void StoryAuthorButton::resizeEvent(QResizeEvent *event)
@@ -179,11 +153,7 @@ void StoryAuthorButton::paintEvent(QPaintEvent *)
     painter.setFont(m_titleFont);
     painter.setPen(highlighted ? QColor(Qt::white) : kTitleColor);
     const QRectF title = titleRect();
-    const qreal lineHeight = QFontMetricsF(m_titleFont).lineSpacing();
-    qreal y = title.center().y() - lineHeight * m_titleLines.size() / 2;
-    for (const QString &line : m_titleLines) {
-        painter.drawText(QRectF(title.left(), y, title.width(), lineHeight), Qt::AlignHCenter | Qt::AlignVCenter, line);
-        y += lineHeight;
-    }
+    const qreal advance = QFontMetricsF(m_titleFont).horizontalAdvance(m_titleText);
+    painter.drawText(QPointF(title.center().x() - advance / 2, titleBaseline()), m_titleText);
     paintFocusRing(painter, kHighlightRadius);
 }

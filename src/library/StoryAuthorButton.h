@@ -5,14 +5,14 @@
 
 #include <QImage>
 #include <QPixmap>
-#include <QStringList>
 
 class StoryImageButton;
 
 // An author's tile: the round portrait with the author's name under it, and
 // in editing mode a remove button at its top right corner. Return and Space
-// press it like a tap. The name keeps every character as typed and is shown
-// on at most two lines, elided at the end, so no name can stretch the tile.
+// press it like a tap. The name keeps every character as typed; every tile
+// shows it in one size on one line at one baseline, elided at the end, so no
+// name can stretch the tile.
 class StoryAuthorButton : public StoryButton
 {
     Q_OBJECT
@@ -45,10 +45,12 @@ public:
 
     const QString &name() const { return m_name; }
     void setName(const QString &name);
-    // The title as drawn: one or two lines, the last one elided if needed.
-    const QStringList &titleLines() const { return m_titleLines; }
-    // The title's point size: the smaller one for names that fit on one line.
+    // The title as drawn: the name on one line, elided if needed.
+    const QString &titleText() const { return m_titleText; }
+    // The title's point size, the same for every name.
     qreal titlePointSize() const;
+    // Where the title's baseline lies, from the button's top.
+    qreal titleBaseline() const;
 
     StoryImageButton *removeButton() const { return m_removeButton; }
     QRectF photoOverlayRect() const;
@@ -67,8 +69,7 @@ private:
     QPixmap m_portrait;
     QString m_photoName;
     QString m_name;
-    QStringList m_titleLines;
+    QString m_titleText;
     QFont m_titleFont;
-    qreal m_titleSize = 0;
     StoryImageButton *m_removeButton = nullptr;
 };

@@ -40,9 +40,9 @@ void StoryBookPopoverViewController::viewDidLoad()
     m_bookLabel = outlet<QLabel>(QStringLiteral("bookLabel"));
     const bool tablet = DeviceProfile::current().isTablet();
     const std::tuple<StoryButton *, QString, void (StoryBookPopoverViewController::*)()> buttons[] = {
-        {m_readButton, tablet ? tr("View Story") : tr("View"), &StoryBookPopoverViewController::onViewStory},
-        {m_editButton, tablet ? tr("Edit Story") : tr("Edit"), &StoryBookPopoverViewController::onEditStory},
-        {m_shareButton, tablet ? tr("Share Story") : tr("Share"), &StoryBookPopoverViewController::onShareStory},
+        {m_readButton, tablet ? tr("View Book") : tr("View"), &StoryBookPopoverViewController::onViewStory},
+        {m_editButton, tablet ? tr("Edit Book") : tr("Edit"), &StoryBookPopoverViewController::onEditStory},
+        {m_shareButton, tablet ? tr("Share Book") : tr("Share"), &StoryBookPopoverViewController::onShareStory},
     };
     for (const auto &[button, title, action] : buttons) {
         if (!button)

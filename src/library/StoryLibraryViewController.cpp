@@ -25,6 +25,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
+#include <QResizeEvent>
 #include <QShowEvent>
 #include <QTimer>
 
@@ -33,7 +34,8 @@ const QColor kEditingGreen(46, 204, 113);
 const QColor kEditBlue(52, 152, 219);
 constexpr int kGridTop = 80;
 constexpr int kGridBottomMargin = 90;
-constexpr qreal kHeaderMaxWidth = 512;
+// The space kept between the header and the buttons beside it.
+constexpr int kHeaderButtonGap = 8;
 const QString kRefreshBooks = QStringLiteral("refreshBooks");
 const QString kSaveToCameraRoll = QStringLiteral("SaveToCameraRoll");
 
@@ -70,9 +72,13 @@ StoryLibraryViewController::~StoryLibraryViewController() = default;
 QString StoryLibraryViewController::headerText(const QString &name, const QString &firstLanguage)
 {
     // English of any region ("en", "en-US", "en_GB"): desktop locales carry
-    // the region, so the bare language alone would never match.
+    // the region, so the bare language alone would never match. The C and
+    // POSIX locales show the untranslated, English texts.
     const QString language = firstLanguage.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0);
-    const QString joint = language == QLatin1String("en") ? QStringLiteral("'s ") : QStringLiteral(" ");
+    const bool english = language == QLatin1String("en") || language == QLatin1String("C") ||
+                         language.startsWith(QLatin1String("C.")) || language == QLatin1String("POSIX") ||
+                         language.isEmpty();
+    const QString joint = english ? QStringLiteral("'s ") : QStringLiteral(" ");
     return name + joint + tr("Books");
 }
 
@@ -85,6 +91,8 @@ void StoryLibraryViewController::viewDidLoad()
     m_userInfoView = outlet(QStringLiteral("userInfoView"));
     m_userPhotoImageView = outlet<QLabel>(QStringLiteral("userPhotoImageView"));
     m_userNameLabel = outlet<QLabel>(QStringLiteral("userNameLabel"));
+    if (m_userNameLabel)
+        m_userNameLabel->setTextFormat(Qt::PlainText);
 
     const std::tuple<QAbstractButton *, QString, void (StoryLibraryViewController::*)()> buttons[] = {
         {m_backButton, tr("Back"), &StoryLibraryViewController::actionBack},
@@ -156,6 +164,7 @@ void StoryLibraryViewController::setUser(const std::shared_ptr<StoryUser> &user)
 void StoryLibraryViewController::showEvent(QShowEvent *event)
 {
     StoryViewController::showEvent(event);
+    layoutHeader();
     if (!event->spontaneous())
         refreshBooks();
 }
@@ -173,18 +182,55 @@ void StoryLibraryViewController::showHeader()
     }
     if (!m_userNameLabel)
         return;
-    const QString text = headerText(m_user->name(), QLocale().uiLanguages().value(0));
-    m_userNameLabel->setText(m_userNameLabel->fontMetrics().elidedText(text, Qt::ElideRight, int(kHeaderMaxWidth)));
-    m_userNameLabel->setAccessibleName(text);
-    if (m_userInfoView) {
-        // The header grows with the name, up to a limit, around its centre.
-        const int wanted = qMin(int(kHeaderMaxWidth), m_userNameLabel->fontMetrics().horizontalAdvance(
-                                                          m_userNameLabel->text()) + m_userNameLabel->x() + 8);
-        const QPoint centre = m_userInfoView->geometry().center();
-        m_userInfoView->resize(qMax(wanted, m_userNameLabel->x() + 40), m_userInfoView->height());
-        m_userInfoView->move(centre.x() - m_userInfoView->width() / 2, m_userInfoView->y());
-        m_userNameLabel->resize(m_userInfoView->width() - m_userNameLabel->x(), m_userNameLabel->height());
+    m_headerText = headerText(m_user->name(), QLocale().uiLanguages().value(0));
+    m_userNameLabel->setAccessibleName(m_headerText);
+    layoutHeader();
+}
+
+// The header (portrait and name) grows with the name around the screen's
+// centre; a long name shifts it within the room between the back button and
+// the buttons on the right, and the name is elided where that room ends.
+void StoryLibraryViewController::layoutHeader()
+{
+    if (m_headerText.isEmpty() || !m_userNameLabel || !m_userInfoView || !m_userInfoView->parentWidget())
+        return;
+    QWidget *bar = m_userInfoView->parentWidget();
+    const HeaderRoom room = headerRoom();
+    const int labelLeft = m_userNameLabel->x();
+    const int widest = qMax(labelLeft + 1, room.right - room.left);
+    const QFontMetrics metrics(m_userNameLabel->font());
+    const QString shown = metrics.elidedText(m_headerText, Qt::ElideRight, widest - labelLeft);
+    m_userNameLabel->setText(shown);
+    const int width = qMin(widest, labelLeft + metrics.horizontalAdvance(shown) + 1);
+    const int centred = bar->width() / 2 - width / 2;
+    const int left = qBound(room.left, centred, qMax(room.left, room.right - width));
+    m_userInfoView->setGeometry(left, m_userInfoView->y(), width, m_userInfoView->height());
+    m_userNameLabel->resize(width - labelLeft, m_userNameLabel->height());
+}
+
+// Between the back button and the leftmost button on the right, in the
+// coordinates of the header's parent.
+StoryLibraryViewController::HeaderRoom StoryLibraryViewController::headerRoom() const
+{
+    QWidget *bar = m_userInfoView->parentWidget();
+    HeaderRoom room{0, bar->width()};
+    for (QWidget *button : {static_cast<QWidget *>(m_backButton), static_cast<QWidget *>(m_addBookButton),
+                            static_cast<QWidget *>(m_btnEdit)}) {
+        if (!button || button->isHidden())
+            continue;
+        const QRect shown(bar->mapFrom(window(), button->mapTo(window(), QPoint(0, 0))), button->size());
+        if (shown.center().x() < bar->width() / 2)
+            room.left = qMax(room.left, shown.right() + 1 + kHeaderButtonGap);
+        else
+            room.right = qMin(room.right, shown.left() - kHeaderButtonGap);
     }
+    return room;
+}
+
+void StoryLibraryViewController::resizeEvent(QResizeEvent *event)
+{
+    StoryViewController::resizeEvent(event);
+    layoutHeader();
 }
 
 void StoryLibraryViewController::refreshBooks()

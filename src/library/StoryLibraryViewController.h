@@ -40,7 +40,8 @@ public:
     const std::shared_ptr<StoryUser> &user() const { return m_user; }
 
     // The header's text for an author's name when the first preferred
-    // language is firstLanguage: "Anna's Books" for English of any region, else "Anna Books".
+    // language is firstLanguage: "Anna's Books" for English of any region and
+    // for the C and POSIX locales, else "Anna Books".
     static QString headerText(const QString &name, const QString &firstLanguage);
 
     std::optional<int> selectedBookIndex() const { return m_selectedBookIndex; }
@@ -72,9 +73,18 @@ public:
 protected:
     void viewDidLoad() override;
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Left and right ends of the room the header may take.
+    struct HeaderRoom {
+        int left;
+        int right;
+    };
+
     void showHeader();
+    void layoutHeader();
+    HeaderRoom headerRoom() const;
     void refresh();
     void ensureCollectionView();
     void bindTile(StoryBookButton *tile, int index);
@@ -110,5 +120,6 @@ private:
     QWidget *m_userInfoView = nullptr;
     QLabel *m_userPhotoImageView = nullptr;
     QLabel *m_userNameLabel = nullptr;
+    QString m_headerText;
     QPointer<StoryCanvasViewController> m_editor;
 };

@@ -5,6 +5,7 @@
 #include "shell/PopoverTransitioningObject.h"
 #include "shell/StoryUtils.h"
 #include "shell/StoryWindow.h"
+#include "shell/StyledFont.h"
 #include "shell/UserDefaults.h"
 #include "support/ChildProcess.h"
 #include "support/SelfChild.h"
@@ -14,6 +15,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -497,6 +499,88 @@ TEST_F(AdultGateTest, TheWholeGateFitsOnTabletAndPhone)
             screen().grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/adult-gate-%1.png").arg(device));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         waitUntilGateGone();
+    }
+}
+
+// Where a label's grab has ink: the badge (its blue), the bottom row of the
+// badge's white word, and the bottom row most of the sentence's dark
+// letters left of the badge end on (their baseline; a descender is rarer).
+struct SentenceInk {
+    QRect badge;
+    int wordBottom = -1;
+    int sentenceBottom = -1;
+};
+
+SentenceInk inkOf(QLabel *label)
+{
+    const QImage picture = label->grab().toImage();
+    const auto near = [](QColor colour, QColor wanted, int tolerance) {
+        return qAbs(colour.red() - wanted.red()) <= tolerance && qAbs(colour.green() - wanted.green()) <= tolerance &&
+               qAbs(colour.blue() - wanted.blue()) <= tolerance;
+    };
+    SentenceInk ink;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (near(picture.pixelColor(x, y), QColor(51, 152, 218), 4))
+                ink.badge |= QRect(x, y, 1, 1);
+        }
+    }
+    const QRect inside = ink.badge.adjusted(3, 3, -3, -3);
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (near(picture.pixelColor(x, y), Qt::white, 20))
+                ink.wordBottom = y;
+        }
+    }
+    std::map<int, int> bottoms;
+    for (int x = 0; x < ink.badge.left() - 4; ++x) {
+        int bottom = -1;
+        for (int y = ink.badge.top(); y <= qMin(picture.height() - 1, ink.badge.bottom() + 20); ++y) {
+            if (near(picture.pixelColor(x, y), QColor(0x2b, 0x3a, 0x4a), 40))
+                bottom = y;
+        }
+        if (bottom >= 0)
+            ++bottoms[bottom];
+    }
+    int mostColumns = 0;
+    for (const auto &[row, columns] : bottoms) {
+        if (columns > mostColumns) {
+            mostColumns = columns;
+            ink.sentenceBottom = row;
+        }
+    }
+    return ink;
+}
+
+TEST_F(AdultGateTest, TheSentenceIsInTheHouseFaceWithTheWordOnItsBaselineAndTheHintIsLegible)
+{
+    // Words and sentence without descenders where they are measured.
+    const Direction directions[] = {SwipeGestureRecognizer::Left, SwipeGestureRecognizer::Down};
+    for (const DeviceProfile &profile : {DeviceProfile::tablet(), DeviceProfile::phone(), DeviceProfile::phoneSmall()}) {
+        SCOPED_TRACE(profile.screenSize().width());
+        useDevice(profile);
+        m_presenter->setGeometry(screen().rect());
+        for (Direction direction : directions) {
+            SCOPED_TRACE(wordOf(direction).toStdString());
+            ASSERT_TRUE(askGate());
+            redrawUntil(direction);
+            auto *sentence = gate()->outlet<QLabel>(QStringLiteral("titleLabel"));
+            auto *hint = gate()->outlet<QLabel>(QStringLiteral("keyboardLabel"));
+            const QFont house = StyledFont::font(QStringLiteral("Lato-Bold"), 40);
+            EXPECT_EQ(QFontInfo(sentence->font()).family(), QFontInfo(house).family());
+            EXPECT_EQ(QFontInfo(sentence->font()).pixelSize(), 40);
+            EXPECT_GE(QFontInfo(hint->font()).pixelSize(), 18) << "the keyboard hint";
+            EXPECT_TRUE(QFontInfo(hint->font()).family().contains(QStringLiteral("Lato")));
+
+            const SentenceInk ink = inkOf(sentence);
+            ASSERT_FALSE(ink.badge.isEmpty());
+            EXPECT_TRUE(sentence->rect().contains(ink.badge)) << "the badge is whole";
+            ASSERT_GE(ink.wordBottom, 0);
+            ASSERT_GE(ink.sentenceBottom, 0);
+            EXPECT_NEAR(ink.wordBottom, ink.sentenceBottom, 1) << "the word sits on the sentence's baseline";
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            waitUntilGateGone();
+        }
     }
 }
 

@@ -139,23 +139,52 @@ TEST_F(HomeScreenTest, GridFillsTheWidthWithEqualTilesOnEveryDevice)
     }
 }
 
-TEST_F(HomeScreenTest, NamesAreKeptAsTypedAndShownOnAtMostTwoLinesInTheirTile)
+// The rows of a tile's title that hold ink (below its portrait): top and
+// bottom, in the tile's grab; {-1, -1} when there is none.
+std::pair<int, int> titleInkRows(StoryAuthorButton *button)
 {
-    // A name that fits on one line in the large face is set in the small one.
-    enum class Face { Small, Large, Either };
+    const QImage picture = button->grab().toImage();
+    const qreal ratio = picture.devicePixelRatio();
+    const int below = int((button->photoOverlayRect().bottom() + 2) * ratio);
+    const int left = int(StoryAuthorButton::titleMargin * ratio);
+    const auto isInk = [](QColor colour) {
+        const QColor title(50, 79, 133);
+        return colour.alpha() > 200 && qAbs(colour.red() - title.red()) < 40 &&
+               qAbs(colour.green() - title.green()) < 40 && qAbs(colour.blue() - title.blue()) < 40;
+    };
+    int top = -1;
+    int bottom = -1;
+    for (int y = below; y < picture.height(); ++y) {
+        for (int x = left; x < picture.width() - left; ++x) {
+            if (isInk(picture.pixelColor(x, y))) {
+                top = top < 0 ? y : top;
+                bottom = y;
+                break;
+            }
+        }
+    }
+    return {top, bottom};
+}
+
+TEST_F(HomeScreenTest, NamesAreKeptAsTypedAndShownInOneSizeOnOneLineAtOneBaseline)
+{
     struct NameCase {
         const char *what;
         QString name;
-        Face face;
+        bool elided;
     };
+    // Capitals only in the first and the last: no descenders, so the ink of
+    // both ends on the baseline and starts at the capitals' height.
     const NameCase cases[] = {
-        {"short", QStringLiteral("Al"), Face::Small},
-        {"accents", QStringLiteral("Zoë Ångström"), Face::Either},
-        {"emoji", QStringLiteral("Mia 🦄🌈"), Face::Either},
-        {"right to left", QStringLiteral("נועה כהן"), Face::Either},
-        {"arabic", QStringLiteral("ليلى"), Face::Small},
-        {"200 characters", QString(200, QLatin1Char('w')), Face::Large},
-        {"long words", QStringLiteral("Maximilian Alexander Bartholomew the Third of Everywhere"), Face::Large},
+        {"short capitals", QStringLiteral("ANNA"), false},
+        {"short", QStringLiteral("Al"), false},
+        {"accents", QStringLiteral("Zoë Ångström"), false},
+        {"emoji", QStringLiteral("Mia 🦄🌈"), false},
+        {"right to left", QStringLiteral("נועה כהן"), false},
+        {"arabic", QStringLiteral("ليلى"), false},
+        {"200 characters", QString(200, QLatin1Char('w')), true},
+        {"long words", QStringLiteral("Maximilian Alexander Bartholomew the Third of Everywhere"), true},
+        {"long capitals", QStringLiteral("HANNAH ELIZABETH MAXIMILIANA THEODORA"), true},
     };
     for (const NameCase &nameCase : cases)
         addAuthor(nameCase.name);
@@ -164,26 +193,27 @@ TEST_F(HomeScreenTest, NamesAreKeptAsTypedAndShownOnAtMostTwoLinesInTheirTile)
         useDevice(device.profile);
         showHome();
         const QStringList names = tileNames();
+        StoryAuthorButton *first = tile(0);
         for (const NameCase &nameCase : cases) {
             SCOPED_TRACE(nameCase.what);
             const int index = int(names.indexOf(nameCase.name));
             ASSERT_GE(index, 0) << "listed exactly as typed";
             StoryAuthorButton *button = tile(index);
-            EXPECT_EQ(button->size(), tile(0)->size());
-            const qreal small = device.profile.isTablet() ? 18 : 14;
-            const qreal large = device.profile.isTablet() ? 23 : 19;
-            if (nameCase.face != Face::Either)
-                EXPECT_EQ(button->titlePointSize(), nameCase.face == Face::Small ? small : large);
-            else
-                EXPECT_TRUE(button->titlePointSize() == small || button->titlePointSize() == large);
-            ASSERT_FALSE(button->titleLines().isEmpty());
-            EXPECT_LE(button->titleLines().size(), 2);
+            EXPECT_EQ(button->size(), first->size());
+            EXPECT_EQ(button->titlePointSize(), device.profile.isTablet() ? 23 : 19);
+            EXPECT_EQ(button->titleBaseline(), first->titleBaseline());
+            EXPECT_FALSE(button->titleText().contains(QLatin1Char('\n')));
+            EXPECT_EQ(button->titleText().endsWith(QChar(0x2026)), nameCase.elided) << button->titleText().toStdString();
             const QFontMetricsF metrics(StyledFont::font(QStringLiteral("Montserrat-Regular"), button->titlePointSize()));
-            for (const QString &line : button->titleLines())
-                EXPECT_LE(metrics.horizontalAdvance(line), button->width() - 2 * StoryAuthorButton::titleMargin + 1);
+            EXPECT_LE(metrics.horizontalAdvance(button->titleText()),
+                      button->width() - 2 * StoryAuthorButton::titleMargin + 1);
         }
-        const QString longest = tile(int(names.indexOf(QString(200, QLatin1Char('w')))))->titleLines().last();
-        EXPECT_TRUE(longest.endsWith(QChar(0x2026))) << "elided";
+        // What the screen shows: the ink of a short and of a long name in
+        // capitals spans the same rows.
+        const auto shortInk = titleInkRows(tile(int(names.indexOf(QStringLiteral("ANNA")))));
+        const auto longInk = titleInkRows(tile(int(names.indexOf(QStringLiteral("HANNAH ELIZABETH MAXIMILIANA THEODORA")))));
+        EXPECT_GE(shortInk.first, 0) << "the name is drawn";
+        EXPECT_EQ(shortInk, longInk) << "same size and baseline";
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QProcess>
 
 using fwtest::LibraryScreen;
@@ -51,6 +52,19 @@ struct Device {
     DeviceProfile profile;
 };
 
+// The program's locale for the life of the object.
+class DefaultLocale
+{
+public:
+    explicit DefaultLocale(const QLocale &locale) { QLocale::setDefault(locale); }
+    ~DefaultLocale() { QLocale::setDefault(m_before); }
+    DefaultLocale(const DefaultLocale &) = delete;
+    DefaultLocale &operator=(const DefaultLocale &) = delete;
+
+private:
+    QLocale m_before;
+};
+
 const Device kDevices[] = {{"tablet", DeviceProfile::tablet()}, {"phone", DeviceProfile::phone()}};
 
 TEST_F(LibraryScreenTest, AnAuthorWithoutBooksSeesOnlyTheBigAddTileBelowTheMiddleAndNoEdit)
@@ -77,7 +91,9 @@ TEST_F(LibraryScreenTest, HeaderJoinsTheNameAndBooksWithApostropheOnlyForExactly
     const struct {
         const char *language;
         const char *expected;
-    } cases[] = {{"en", "Anna's Books"}, {"en-GB", "Anna's Books"}, {"en_US", "Anna's Books"}, {"fr", "Anna Books"}, {"fr-CA", "Anna Books"}};
+    } cases[] = {{"en", "Anna's Books"},   {"en-GB", "Anna's Books"}, {"en_US", "Anna's Books"},
+                 {"C", "Anna's Books"},    {"POSIX", "Anna's Books"}, {"C.UTF-8", "Anna's Books"},
+                 {"fr", "Anna Books"},     {"fr-CA", "Anna Books"},   {"de-DE", "Anna Books"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.language);
         EXPECT_EQ(StoryLibraryViewController::headerText(QStringLiteral("Anna"), QLatin1String(c.language)),
@@ -88,6 +104,64 @@ TEST_F(LibraryScreenTest, HeaderJoinsTheNameAndBooksWithApostropheOnlyForExactly
     auto *portrait = library->outlet<QLabel>(QStringLiteral("userPhotoImageView"));
     ASSERT_TRUE(portrait);
     EXPECT_FALSE(portrait->pixmap().isNull()) << "a missing photo shows the anonymous portrait";
+}
+
+TEST_F(LibraryScreenTest, TheCLocaleShowsTheEnglishPossessive)
+{
+    // The program started with LANG=C or POSIX: its locale is C.
+    const DefaultLocale cLocale(QLocale::c());
+    auto *library = openLibrary(makeAuthor(QStringLiteral("Zoë")));
+    EXPECT_EQ(library->userNameLabel()->text(), QStringLiteral("Zoë's Books"));
+    EXPECT_EQ(library->userNameLabel()->accessibleName(), QStringLiteral("Zoë's Books"));
+}
+
+TEST_F(LibraryScreenTest, TheHeaderStaysBetweenTheHeaderButtonsAndElidesALongName)
+{
+    const Device devices[] = {
+        {"tablet", DeviceProfile::tablet()}, {"phone", DeviceProfile::phone()}, {"phone-small", DeviceProfile::phoneSmall()}};
+    const struct {
+        const char *what;
+        QString name;
+        bool elided;
+    } names[] = {
+        {"short", QStringLiteral("Al"), false},
+        {"long", QStringLiteral("Maximiliana Alexandra Bartholomew-Fitzgerald"), true},
+        {"one long word", QString(80, QLatin1Char('W')), true},
+        {"emoji", QStringLiteral("Zoë 🦄🦄🦄🦄🦄🦄🦄🦄🦄🦄🦄🦄🦄🦄🦄🦄🦄🦄"), true},
+    };
+    const DefaultLocale british(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    for (const Device &device : devices) {
+        SCOPED_TRACE(device.name);
+        useDevice(device.profile);
+        for (const auto &nameCase : names) {
+            SCOPED_TRACE(nameCase.what);
+            auto *library = openLibrary(makeAuthor(nameCase.name));
+            QLabel *label = library->userNameLabel();
+            const auto inLibrary = [library](QWidget *widget) {
+                return QRect(widget->mapTo(library, QPoint(0, 0)), widget->size());
+            };
+            const QRect back = inLibrary(library->outlet(QStringLiteral("backButton")));
+            const int rightButtons = qMin(inLibrary(library->outlet(QStringLiteral("addBookButton"))).left(),
+                                          inLibrary(library->editButton()).left());
+            const QRect header = inLibrary(library->outlet(QStringLiteral("userInfoView")));
+            const QRect labelRect = inLibrary(label);
+            const int textRight = labelRect.left() + label->fontMetrics().horizontalAdvance(label->text());
+
+            EXPECT_GT(header.left(), back.right());
+            EXPECT_LT(header.right(), rightButtons);
+            EXPECT_LT(labelRect.right(), rightButtons);
+            EXPECT_LE(textRight, labelRect.right() + 1) << "the text fits its label";
+            EXPECT_EQ(label->text().endsWith(QChar(0x2026)), nameCase.elided) << label->text().toStdString();
+            EXPECT_EQ(label->accessibleName(), nameCase.name + QStringLiteral("'s Books")) << "read out whole";
+            if (!nameCase.elided) {
+                EXPECT_EQ(label->text(), label->accessibleName());
+                EXPECT_NEAR(header.center().x(), library->width() / 2, 1) << "a short header is centred";
+            }
+            snap(QStringLiteral("library-header-%1-%2").arg(QLatin1String(device.name), QLatin1String(nameCase.what)));
+            library->dismissViewController();
+            EXPECT_TRUE(waitForTransitions(&screen()));
+        }
+    }
 }
 
 TEST_F(LibraryScreenTest, TilesShowTheBooksInTheirOrderWithTheirCoversThenTheAddTile)

@@ -14,7 +14,10 @@
 
 #include <QAbstractAnimation>
 #include <QLabel>
+#include <QPainterPath>
+#include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 
 using fwtest::ShellScreen;
 
@@ -87,19 +90,105 @@ TEST_F(StyledControlsTest, WhiteSwatchCheckMarkIsDrawnDark)
     EXPECT_GT(dark, 20) << "a visible black check mark on white";
 }
 
-TEST_F(StyledControlsTest, DisabledTextFieldShowsItsDisabledPictureAndIgnoresTouches)
+// Pixels inside the field's rounded outline, `inset` pixels in from it, that
+// are not the fill colour; only the ends are looked at (the text and the
+// cursor lie between them).
+int strayPixelsAtTheEnds(StoryTextField *field, int inset)
+{
+    const QImage picture = field->grab().toImage();
+    const qreal ratio = picture.devicePixelRatio();
+    QPainterPath inner;
+    const qreal radius = StoryTextField::cornerRadius * ratio;
+    inner.addRoundedRect(QRectF(picture.rect()).adjusted(inset, inset, -inset, -inset), radius - inset, radius - inset);
+    const int end = int(StoryTextField::textIndent * ratio);
+    int stray = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const bool atAnEnd = x < end || x >= picture.width() - end;
+            if (atAnEnd && inner.contains(QPointF(x + 0.5, y + 0.5)) && picture.pixelColor(x, y) != field->fillColour())
+                ++stray;
+        }
+    }
+    return stray;
+}
+
+TEST_F(StyledControlsTest, TextFieldIsOneCleanRoundedShapeInEveryState)
+{
+    enum class State { Resting, Focused, Disabled };
+    const struct {
+        const char *name;
+        State state;
+        QColor fill;
+        QColor border;
+    } cases[] = {
+        {"resting", State::Resting, Qt::white, QColor(189, 195, 199)},
+        {"focused", State::Focused, Qt::white, QColor(0x1e, 0x6f, 0xd9)},
+        {"disabled", State::Disabled, QColor(236, 240, 241), QColor(223, 228, 230)},
+    };
+    for (const auto &stateCase : cases) {
+        SCOPED_TRACE(stateCase.name);
+        auto *field = new StoryTextField(&screen());
+        field->setGeometry(10, 10, 300, 50);
+        field->show();
+        if (stateCase.state == State::Focused) {
+            screen().activateWindow();
+            field->setFocus();
+            ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }));
+        }
+        field->setEnabled(stateCase.state != State::Disabled);
+        EXPECT_EQ(field->fillColour(), stateCase.fill);
+        EXPECT_EQ(field->borderColour(), stateCase.border);
+        EXPECT_EQ(colourAt(field, QPoint(150, 25)), stateCase.fill);
+        EXPECT_EQ(colourAt(field, QPoint(150, 0)), stateCase.border) << "the border along the top";
+        EXPECT_EQ(strayPixelsAtTheEnds(field, 3), 0) << "nothing but the fill inside the border";
+        EXPECT_NE(colourAt(field, QPoint(0, 0)), stateCase.fill) << "the corners are round";
+        EXPECT_NE(colourAt(field, QPoint(0, 0)), stateCase.border);
+        delete field;
+    }
+}
+
+TEST_F(StyledControlsTest, DisabledTextFieldIgnoresTouches)
 {
     auto *field = new StoryTextField(&screen());
     field->setGeometry(10, 10, 300, 50);
     field->show();
-    EXPECT_EQ(field->backgroundPictureName(), QStringLiteral("tf_bg"));
     field->setEnabled(false);
-    EXPECT_EQ(field->backgroundPictureName(), QStringLiteral("tf_bg_disabled"));
     QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(100, 25));
     QTest::keyClicks(field, QStringLiteral("abc"));
     EXPECT_FALSE(field->hasFocus());
     EXPECT_TRUE(field->text().isEmpty());
     EXPECT_EQ(field->textMargins().left(), StoryTextField::textIndent);
+}
+
+TEST_F(StyledControlsTest, ClearButtonIsAFingerSizedNamedTargetThatClearsTheText)
+{
+    // The heights the layouts give their fields.
+    for (const int height : {40, 48, 50, 56}) {
+        SCOPED_TRACE(height);
+        auto *field = new StoryTextField(&screen());
+        field->setGeometry(10, 10, 300, height);
+        field->show();
+        QToolButton *clear = field->clearButton();
+        EXPECT_FALSE(clear->isVisible()) << "nothing to clear";
+        QTest::keyClicks(field, QStringLiteral("Zoe"));
+        ASSERT_TRUE(clear->isVisible());
+        EXPECT_GE(clear->width(), 32);
+        EXPECT_GE(clear->height(), 32);
+        EXPECT_TRUE(field->rect().contains(clear->geometry()));
+        EXPECT_EQ(clear->accessibleName(), QStringLiteral("Clear text"));
+        EXPECT_GE(field->textMargins().right(), clear->width()) << "the text stops before the button";
+
+        QSignalSpy edited(field, &QLineEdit::textEdited);
+        QTest::mouseClick(clear, Qt::LeftButton, {}, QPoint(2, 2));
+        EXPECT_TRUE(field->text().isEmpty()) << "a tap near the button's corner clears too";
+        EXPECT_EQ(edited.count(), 1);
+        EXPECT_FALSE(clear->isVisible());
+
+        field->setText(QStringLiteral("Leo"));
+        field->setEnabled(false);
+        EXPECT_FALSE(clear->isVisible()) << "a disabled field cannot be cleared";
+        delete field;
+    }
 }
 
 TEST_F(StyledControlsTest, ATapOutsideTheTextFieldEndsEditingAndStillReachesTheControl)
