@@ -113,8 +113,11 @@ int main(int argc, char **argv)
     }
     AppDelegate delegate(rootScreen);
     delegate.didFinishLaunching({options->fullScreen});
-    for (const QString &file : options->files)
-        delegate.openURL(QUrl::fromUserInput(file, QDir::currentPath(), QUrl::AssumeLocalFile));
+    for (const QString &file : options->files) {
+        if (!delegate.openURL(QUrl::fromUserInput(file, QDir::currentPath(), QUrl::AssumeLocalFile)))
+            std::fprintf(stderr, "fablewick: %s was not opened: this version cannot import books yet\n",
+                         qUtf8Printable(file));
+    }
     if (options->exitAfterFirstFrame)
         quitAfterFirstFrame(delegate);
     const int status = QApplication::exec();

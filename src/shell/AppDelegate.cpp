@@ -14,6 +14,7 @@
 #include "shell/UserDefaults.h"
 
 #include <QDir>
+#include <QMetaMethod>
 
 AppDelegate::AppDelegate(RootScreenFactory makeRootScreen, QObject *parent)
     : QObject(parent), m_makeRootScreen(std::move(makeRootScreen))
@@ -59,7 +60,11 @@ void AppDelegate::startDeferredServices()
 
 bool AppDelegate::openURL(const QUrl &url)
 {
-    qCDebug(lcShell) << "opened with" << url.toDisplayString();
+    if (!isSignalConnected(QMetaMethod::fromSignal(&AppDelegate::urlOpened))) {
+        qCWarning(lcShell) << "nothing opens" << url.toDisplayString();
+        return false;
+    }
+    Q_EMIT urlOpened(url);
     return true;
 }
 

@@ -31,8 +31,9 @@ public:
 
     // Runs the launch sequence; always true.
     bool didFinishLaunching(const LaunchOptions &options);
-    // A file or link handed to the application: accepted, nothing imported
-    // or changed; always true.
+    // A file or link handed to the application goes to whoever takes
+    // urlOpened (the book importer); false, with nothing done, while
+    // nothing takes it.
     bool openURL(const QUrl &url);
 
     StoryWindow *window() const { return m_window.get(); }
@@ -45,6 +46,8 @@ Q_SIGNALS:
     // The crash reporter is installed with the device identifier (after the
     // first frame, so the keychain never delays the window).
     void servicesStarted();
+    // A file or link to open (a book package to import).
+    void urlOpened(const QUrl &url);
 
 private:
     void startDeferredServices();

@@ -90,7 +90,14 @@ TEST_F(StoryWindowTest, LaunchArmsTheGateRegistersDefaultsAndPicksTheLayoutByIdi
         delegate->elapsedTimeTimer().setInterval(10);
         StoryUtils::sharedUtils().setParentalGateActive(false);
         EXPECT_TRUE(QTest::qWaitFor([] { return StoryUtils::sharedUtils().parentalGateActive(); }, 2000));
-        EXPECT_TRUE(delegate->openURL(QUrl::fromLocalFile(QStringLiteral("/nowhere/book.fablewick"))));
+        // A file to open goes to whoever takes it; with no taker, nothing is
+        // done and the answer says so.
+        const QUrl file = QUrl::fromLocalFile(QStringLiteral("/nowhere/book.fablewick"));
+        EXPECT_FALSE(delegate->openURL(file));
+        QList<QUrl> opened;
+        QObject::connect(delegate.get(), &AppDelegate::urlOpened, [&](const QUrl &url) { opened << url; });
+        EXPECT_TRUE(delegate->openURL(file));
+        EXPECT_EQ(opened, QList<QUrl>{file});
     }
 }
 
