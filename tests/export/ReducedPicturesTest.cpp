@@ -5,6 +5,7 @@
 #include "store/StoryImage.h"
 #include "store/StoryPage.h"
 #include "support/ExportFixtures.h"
+#include "support/PictureFiles.h"
 
 #include <QProcess>
 #include <QTest>
@@ -15,41 +16,6 @@
 #include <memory>
 
 namespace {
-
-// One-pixel black and white squares: drawn with fewer pixels than it has,
-// only an average over each drawn pixel's area gives its even grey; sampled,
-// it shows a moiré of black, white and grey patches.
-QImage checker(QSize size)
-{
-    QImage picture(size, QImage::Format_RGB32);
-    for (int y = 0; y < size.height(); ++y) {
-        auto *row = reinterpret_cast<QRgb *>(picture.scanLine(y));
-        for (int x = 0; x < size.width(); ++x)
-            row[x] = (x + y) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
-    }
-    return picture;
-}
-
-struct Greys {
-    double mean = 0;
-    double spread = 0; // standard deviation
-};
-
-Greys greysIn(const QImage &picture, const QRect &area)
-{
-    double sum = 0;
-    double squares = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const double grey = qGray(picture.pixel(x, y));
-            sum += grey;
-            squares += grey * grey;
-        }
-    }
-    const double count = double(area.width()) * area.height();
-    const double mean = sum / count;
-    return {mean, std::sqrt(std::max(0.0, squares / count - mean * mean))};
-}
 
 QByteArray run(const QString &program, const QStringList &arguments)
 {
@@ -96,11 +62,11 @@ protected:
         ExportStore::SetUp();
         book = makeBook(QStringLiteral("Ann"), QStringLiteral("Trip"), {std::nullopt});
         page = book->pages()[0];
-        page->setCurrentBgImageWithImage(checker(QSize(1400, 927)));
+        page->setCurrentBgImageWithImage(fwtest::checkerPicture(QSize(1400, 927)));
         for (const Subject &subject : subjects) {
             if (subject.background)
                 continue;
-            const auto item = page->addImageWithAImage(checker(pictureSize));
+            const auto item = page->addImageWithAImage(fwtest::checkerPicture(pictureSize));
             item->setTransform(QTransform()
                                    .translate(subject.centre.x(), subject.centre.y())
                                    .rotate(subject.degrees)
@@ -189,7 +155,7 @@ TEST_F(ReducedPictures, FineDetailDrawnWithFewerPixelsThanItHasShowsItsAverage)
                           (pageSize.height() / 2 + subject.centre.y()) * shown.page.height() / pageSize.height());
             const QRect area = QRectF(centre - QPointF(side, side) / 2, QSizeF(side, side)).toAlignedRect()
                                    .adjusted(1, 1, -1, -1);
-            const Greys greys = greysIn(shown.picture, area);
+            const fwtest::Greys greys = fwtest::greysIn(shown.picture, area);
             const std::string where = std::string(output) + ", " + subject.name + " (" + std::to_string(total)
                 + " pixels a picture pixel)";
             if (total < 1) {
