@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -17,51 +18,80 @@ bool closeTo(QSize kept, QSize wanted)
         && std::abs(qreal(kept.height()) / wanted.height() - 1) < reuseTolerance;
 }
 
-// (a + 2b + c) / 4 in each of the four 8-bit channels, two channels at a time.
-quint32 tent(quint32 a, quint32 b, quint32 c)
+// Sixteen 8-bit channel values at a time: the compiler turns the arithmetic
+// on them into the processor's vector instructions.
+using Channels = uchar __attribute__((vector_size(16)));
+using WideChannels = quint16 __attribute__((vector_size(32)));
+constexpr int channelsAtOnce = int(sizeof(Channels));
+constexpr int pixelBytes = 4;
+
+Channels channelsAt(const uchar *bytes)
 {
-    constexpr quint32 evenChannels = 0x00ff00ff;
-    constexpr quint32 rounding = 0x00020002;
-    const quint32 even = ((a & evenChannels) + 2 * (b & evenChannels) + (c & evenChannels) + rounding) >> 2;
-    const quint32 odd = (((a >> 8) & evenChannels) + 2 * ((b >> 8) & evenChannels) + ((c >> 8) & evenChannels)
-                         + rounding) >> 2;
-    return (even & evenChannels) | ((odd & evenChannels) << 8);
+    Channels channels;
+    std::memcpy(&channels, bytes, sizeof channels);
+    return channels;
 }
 
-// Row y of the picture into row, softened along it when across is set.
-void readRow(const QImage &picture, int y, bool across, std::vector<quint32> &row)
+// (a + 2b + c) / 4, rounded, in each channel.
+Channels tent(Channels a, Channels b, Channels c)
 {
-    const auto *pixels = reinterpret_cast<const quint32 *>(picture.constScanLine(y));
-    const int last = picture.width() - 1;
-    if (!across || last == 0) {
-        std::copy(pixels, pixels + last + 1, row.begin());
+    const WideChannels sum = __builtin_convertvector(a, WideChannels) + 2 * __builtin_convertvector(b, WideChannels)
+        + __builtin_convertvector(c, WideChannels) + 2;
+    return __builtin_convertvector(sum >> 2, Channels);
+}
+
+uchar tent(uchar a, uchar b, uchar c)
+{
+    return uchar((a + 2 * b + c + 2) >> 2);
+}
+
+// The tent of a, b and c into out, for count channel values.
+void tentInto(uchar *out, const uchar *a, const uchar *b, const uchar *c, int count)
+{
+    int i = 0;
+    for (; i + channelsAtOnce <= count; i += channelsAtOnce) {
+        const Channels softened = tent(channelsAt(a + i), channelsAt(b + i), channelsAt(c + i));
+        std::memcpy(out + i, &softened, sizeof softened);
+    }
+    for (; i < count; ++i)
+        out[i] = tent(a[i], b[i], c[i]);
+}
+
+// Row y of a 32-bit picture into row, softened along it when across is set;
+// each pixel's neighbours are four bytes either side, the edge pixel its own.
+void readRow(const QImage &picture, int y, bool across, std::vector<uchar> &row)
+{
+    const uchar *pixels = picture.constScanLine(y);
+    const int bytes = picture.width() * pixelBytes;
+    if (!across || bytes == pixelBytes) {
+        std::copy(pixels, pixels + bytes, row.begin());
         return;
     }
-    row.front() = tent(pixels[0], pixels[0], pixels[1]);
-    for (int x = 1; x < last; ++x)
-        row[size_t(x)] = tent(pixels[x - 1], pixels[x], pixels[x + 1]);
-    row.back() = tent(pixels[last - 1], pixels[last], pixels[last]);
+    uchar *out = row.data();
+    const int lastPixel = bytes - pixelBytes;
+    tentInto(out, pixels, pixels, pixels + pixelBytes, pixelBytes);
+    tentInto(out + pixelBytes, pixels, pixels + pixelBytes, pixels + 2 * pixelBytes, lastPixel - pixelBytes);
+    tentInto(out + lastPixel, pixels + lastPixel - pixelBytes, pixels + lastPixel, pixels + lastPixel, pixelBytes);
 }
 
 // Softens a 32-bit picture in place along its rows, its columns or both, in
 // one pass over its rows.
 void soften(QImage &picture, bool across, bool down)
 {
-    const size_t width = size_t(picture.width());
+    const int bytes = picture.width() * pixelBytes;
     const int last = picture.height() - 1;
-    std::vector<quint32> above(width), here(width), below(width);
+    const auto rowBytes = size_t(bytes);
+    std::vector<uchar> above(rowBytes), here(rowBytes), below(rowBytes);
     readRow(picture, 0, across, here);
     above = here;
     for (int y = 0; y <= last; ++y) {
         // The next row is read before this one is written over.
         readRow(picture, std::min(y + 1, last), across, below);
-        auto *pixels = reinterpret_cast<quint32 *>(picture.scanLine(y));
-        if (down) {
-            for (size_t x = 0; x < width; ++x)
-                pixels[x] = tent(above[x], here[x], below[x]);
-        } else {
+        uchar *pixels = picture.scanLine(y);
+        if (down)
+            tentInto(pixels, above.data(), here.data(), below.data(), bytes);
+        else
             std::copy(here.cbegin(), here.cend(), pixels);
-        }
         above.swap(here);
         here.swap(below);
     }
