@@ -1,7 +1,10 @@
 #include "canvas/AreaFilteredPicture.h"
 
+#include "canvas/PictureReduction.h"
+
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -29,10 +32,19 @@ void AreaFilteredPicture::draw(QPainter &painter, const QRectF &target)
 
 const QImage &AreaFilteredPicture::forDrawnPixels(QSizeF pixels)
 {
-    const QSize wanted(std::max(1, qRound(pixels.width())), std::max(1, qRound(pixels.height())));
-    if (wanted.width() >= m_picture.width() * filteredBelow && wanted.height() >= m_picture.height() * filteredBelow)
+    // A side drawn larger than the picture keeps its pixels; the painter stretches them.
+    const QSize wanted = QSize(std::max(1, qRound(pixels.width())), std::max(1, qRound(pixels.height())))
+                             .boundedTo(m_picture.size());
+    if (wanted == m_picture.size())
         return m_picture;
-    if (m_reduced.isNull() || !closeTo(m_reduced.size(), wanted))
-        m_reduced = m_picture.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return m_reduced;
+    const auto kept = std::find_if(m_reduced.begin(), m_reduced.end(),
+                                   [wanted](const QImage &copy) { return closeTo(copy.size(), wanted); });
+    if (kept != m_reduced.end()) {
+        std::rotate(m_reduced.begin(), kept, kept + 1);
+    } else {
+        m_reduced.prepend(PictureReduction::reduced(m_picture, wanted));
+        if (m_reduced.size() > keptCopies)
+            m_reduced.removeLast();
+    }
+    return m_reduced.front();
 }

@@ -1,20 +1,24 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QSize>
 
 class QPainter;
 class QRectF;
 
-// A picture drawn reduced by a transform: below about 0.7 of its pixels
-// the painter's sampling skips pixels and fine detail turns into moiré, so
-// the picture is drawn from a copy reduced smoothly (each pixel the average
-// of the area it covers) to the size it is drawn at. The copy is kept and
-// made again when the drawn size moves away from it.
+// A picture drawn with fewer device pixels than it has: the painter's
+// sampling skips pixels and fine detail turns into moiré, so the picture is
+// drawn from a copy reduced to the size it is drawn at, each pixel an average
+// of the area it covers. The drawn size comes from the painter's whole
+// transform: an item's own scale, turn and mirroring times the page's scale.
+// The copies for the last few sizes are kept; a copy serves while the drawn
+// size stays close to it.
 class AreaFilteredPicture
 {
 public:
-    static constexpr qreal filteredBelow = 0.7;
+    // A view and the thumbnail drawn from it may want a size each.
+    static constexpr qsizetype keptCopies = 2;
 
     AreaFilteredPicture() = default;
     explicit AreaFilteredPicture(QImage picture) : m_picture(std::move(picture)) {}
@@ -27,5 +31,5 @@ public:
 
 private:
     QImage m_picture;
-    QImage m_reduced;
+    QList<QImage> m_reduced; // the most recently drawn first
 };

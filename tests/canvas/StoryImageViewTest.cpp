@@ -11,6 +11,7 @@
 #include "store/StoryPage.h"
 #include "support/CanvasStore.h"
 #include "support/Eventually.h"
+#include "support/PictureFiles.h"
 
 #include <QFile>
 #include <QGraphicsRectItem>
@@ -258,40 +259,12 @@ TEST_F(StoryImageViewTest, MirroredItemsDrawTheirPictureTheOtherWayRound)
     EXPECT_EQ(renderedAt(pageCenter + QPointF(25, 0)), QColor(Qt::red));
 }
 
-// A picture of one-pixel black and white squares.
-QImage checker(QSize size)
-{
-    QImage picture(size, QImage::Format_RGB32);
-    for (int y = 0; y < size.height(); ++y) {
-        auto *row = reinterpret_cast<QRgb *>(picture.scanLine(y));
-        for (int x = 0; x < size.width(); ++x)
-            row[x] = (x + y) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
-    }
-    return picture;
-}
-
-// The standard deviation of the grey level over an area.
-double greyDeviation(const QImage &picture, const QRect &area)
-{
-    double sum = 0;
-    double squares = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const double grey = qGray(picture.pixel(x, y));
-            sum += grey;
-            squares += grey * grey;
-        }
-    }
-    const double n = double(area.width()) * area.height();
-    return std::sqrt(std::max(0.0, squares / n - (sum / n) * (sum / n)));
-}
-
 // Drawn at the default scale, a 2048 x 1536 photo shows at a quarter of its
 // pixels on the canvas and at other fractions in the exports: the fine
 // detail must average out, not turn into moiré.
 TEST_F(StoryImageViewTest, DetailedPicturesDrawnSmallReadAsTheirAverage)
 {
-    const auto item = page().addImageWithAImage(checker({2048, 1536}));
+    const auto item = page().addImageWithAImage(fwtest::checkerPicture({2048, 1536}));
     page().setCurrentImageWithACurrentImage(-1);
     const QSizeF size = viewOf(*item).picture().deviceIndependentSize();
     const QRectF pictureArea(QPointF(-size.width() / 2, -size.height() / 2), size);
@@ -299,7 +272,7 @@ TEST_F(StoryImageViewTest, DetailedPicturesDrawnSmallReadAsTheirAverage)
     for (const qreal pixelsPerPoint : {1.0, 2.0, 0.6}) {
         const QImage picture = PageRenderer::render(page(), pixelsPerPoint);
         const QRect area = QTransform::fromScale(pixelsPerPoint, pixelsPerPoint).mapRect(onPage).toRect();
-        EXPECT_LE(greyDeviation(picture, area), 5) << pixelsPerPoint;
+        EXPECT_LE(fwtest::greysIn(picture, area).spread, 5) << pixelsPerPoint;
         EXPECT_NEAR(qGray(picture.pixel(area.center())), 128, 12) << pixelsPerPoint;
     }
 }
@@ -316,7 +289,7 @@ void replaceItemPicture(const StoryImage &item, const std::function<bool(const Q
 // allocate (128 MB); read reduced, the item keeps its size on the page.
 TEST_F(StoryImageViewTest, PicturesTooLargeToDecodeWholeAreShownReduced)
 {
-    const auto item = page().addImageWithAImage(checker({60, 60}));
+    const auto item = page().addImageWithAImage(fwtest::checkerPicture({60, 60}));
     replaceItemPicture(*item, [](const QString &path) {
         QImage huge(6000, 6000, QImage::Format_RGB888);
         huge.fill(Qt::red);
@@ -342,7 +315,7 @@ TEST_F(StoryImageViewTest, PicturesTooLargeToDecodeWholeAreShownReduced)
 
 TEST_F(StoryImageViewTest, UnreadablePicturesAreReportedToWhoeverDrawsThePage)
 {
-    const auto item = page().addImageWithAImage(checker({60, 60}));
+    const auto item = page().addImageWithAImage(fwtest::checkerPicture({60, 60}));
     replaceItemPicture(*item, [](const QString &path) {
         QFile file(path);
         return file.open(QIODevice::WriteOnly) && file.write("\x89PNG not really") > 0;

@@ -97,33 +97,6 @@ TEST_F(ModelPageRendererTest, DrawsThePageAsTheCanvasShowsIt)
     }
 }
 
-TEST_F(ModelPageRendererTest, FineDetailDrawnSmallAveragesOut)
-{
-    auto photo = page();
-    QImage checker(2048, 1536, QImage::Format_RGB32);
-    for (int y = 0; y < checker.height(); ++y) {
-        auto *row = reinterpret_cast<QRgb *>(checker.scanLine(y));
-        for (int x = 0; x < checker.width(); ++x)
-            row[x] = (x + y) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
-    }
-    photo->addImageWithAImage(checker);
-    photo->setCurrentImageWithACurrentImage(-1);
-    const QImage drawn = ModelPageRenderer(kExportScale).render(*photo);
-    // The middle of the photo, which is centred on the page.
-    const QRect area(drawn.width() / 2 - 100, drawn.height() / 2 - 60, 200, 120);
-    std::vector<double> levels;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x)
-            levels.push_back(qGray(drawn.pixel(x, y)));
-    }
-    const double mean = meanOf(levels);
-    double squares = 0;
-    for (double level : levels)
-        squares += (level - mean) * (level - mean);
-    EXPECT_LE(std::sqrt(squares / double(levels.size())), 5.0);
-    EXPECT_NEAR(mean, 128, 20);
-}
-
 TEST(DitheredYuvConverter, GradientsKeepTheirInBetweenLevels)
 {
     // A grey ramp slower than one level per column: without dithering every

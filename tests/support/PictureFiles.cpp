@@ -5,6 +5,8 @@
 #include <QImageWriter>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace fwtest {
@@ -20,6 +22,33 @@ QImage quarterPicture(QSize size)
     painter.fillRect(w, 0, size.width() - w, h, Qt::green);
     painter.fillRect(0, h, w, size.height() - h, Qt::blue);
     return image;
+}
+
+QImage checkerPicture(QSize size)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(picture.scanLine(y));
+        for (int x = 0; x < size.width(); ++x)
+            row[x] = (x + y) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+    }
+    return picture;
+}
+
+Greys greysIn(const QImage &picture, const QRect &area)
+{
+    double sum = 0;
+    double squares = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const double grey = qGray(picture.pixel(x, y));
+            sum += grey;
+            squares += grey * grey;
+        }
+    }
+    const double count = double(area.width()) * area.height();
+    const double mean = sum / count;
+    return {mean, std::sqrt(std::max(0.0, squares / count - mean * mean))};
 }
 
 QByteArray encodedPicture(const QImage &image, const char *format, int quality)

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -11,6 +12,18 @@ namespace fwtest {
 // A picture whose four quarters differ (red, green / blue, white), so any
 // turn or mirror shows.
 QImage quarterPicture(QSize size);
+
+// One-pixel black and white squares: drawn with fewer pixels than it has,
+// only an average over each drawn pixel's area gives its even grey; sampled,
+// it shows a moiré of black, white and grey patches.
+QImage checkerPicture(QSize size);
+
+// The grey levels over an area of a picture: their mean and standard deviation.
+struct Greys {
+    double mean = 0;
+    double spread = 0;
+};
+Greys greysIn(const QImage &picture, const QRect &area);
 
 // The picture encoded as a file of the given format ("png", "jpeg", ...);
 // quality as QImageWriter takes it.
