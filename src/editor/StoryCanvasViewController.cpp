@@ -27,6 +27,7 @@
 #include "store/StoryPage.h"
 
 #include <QFile>
+#include <QMouseEvent>
 #include <QShortcut>
 #include <QTimer>
 
@@ -455,6 +456,50 @@ void StoryCanvasViewController::openToolsPanel(ToolsMode mode)
     auto *button = outlet<QWidget>(QLatin1String(opener));
     if (button && DeviceProfile::current().isTablet())
         panel->anchorAt(QRectF(button->mapTo(this, QPoint(0, 0)), QSizeF(button->size())));
+    letTapsThrough(*panel, button);
+}
+
+void StoryCanvasViewController::letTapsThrough(StoryPopupViewController &panel, QWidget *opener)
+{
+    m_panelBackground = panel.backgroundButton();
+    m_panelOpener = opener;
+    if (m_panelBackground)
+        m_panelBackground->installEventFilter(this);
+}
+
+bool StoryCanvasViewController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_panelBackground && event->type() == QEvent::MouseButtonRelease) {
+        const auto *release = static_cast<QMouseEvent *>(event);
+        if (m_panelBackground->rect().contains(release->position().toPoint()))
+            tapThrough(release->globalPosition().toPoint());
+    }
+    return StoryViewController::eventFilter(watched, event);
+}
+
+void StoryCanvasViewController::tapThrough(const QPoint &globalPosition)
+{
+    QAbstractButton *control = controlAt(globalPosition);
+    if (!control || control == m_panelOpener)
+        return;
+    // After the background's own click has closed the panel.
+    QTimer::singleShot(0, control, [control = QPointer(control)] {
+        if (control && control->isEnabled())
+            control->click();
+    });
+}
+
+QAbstractButton *StoryCanvasViewController::controlAt(const QPoint &globalPosition) const
+{
+    if (!view())
+        return nullptr;
+    const QList<QAbstractButton *> controls = view()->findChildren<QAbstractButton *>();
+    for (QAbstractButton *control : controls) {
+        if (control->isVisible() && control->isEnabled()
+            && control->visibleRegion().contains(control->mapFromGlobal(globalPosition)))
+            return control;
+    }
+    return nullptr;
 }
 
 void StoryCanvasViewController::actionChoosePencil()

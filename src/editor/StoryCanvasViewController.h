@@ -98,6 +98,7 @@ Q_SIGNALS:
 protected:
     void viewDidLoad() override;
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     enum class ToolsMode { Brushes, Background };
@@ -121,6 +122,11 @@ private:
     // The next touch paints; a selected item keeps its frame.
     void letNextTouchPaint();
     void openToolsPanel(ToolsMode mode);
+    // A tap beside the open panel on one of the editor's controls closes the
+    // panel and reaches the control; on the panel's own opener it only closes.
+    void letTapsThrough(StoryPopupViewController &panel, QWidget *opener);
+    void tapThrough(const QPoint &globalPosition);
+    QAbstractButton *controlAt(const QPoint &globalPosition) const;
     void stepThroughHistory(bool (StoryPage::*step)());
     void deleteSelectedItem();
     void escape();
@@ -150,4 +156,6 @@ private:
     QPointer<QWidget> m_wavFormView;
     QPointer<QWidget> m_colorPanelContainer;
     QPointer<StoryChooseColorView> m_colorPanel;
+    QPointer<QAbstractButton> m_panelBackground;
+    QPointer<QWidget> m_panelOpener;
 };
