@@ -132,8 +132,13 @@ void StoryCanvasViewController::installShortcuts()
     };
     for (const auto &[sequence, action] : keys) {
         auto *shortcut = new QShortcut(sequence, this);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        // A window that was never made the active one (a display without a
+        // window manager) still takes keys: ownsKeys() decides, not Qt.
+        shortcut->setContext(Qt::ApplicationShortcut);
+        m_shortcuts.append(shortcut);
         connect(shortcut, &QShortcut::activated, this, [this, action = action] {
+            if (!ownsKeys())
+                return;
             // Keys belong to an open panel; only Esc reaches past it, to close it.
             if (StoryPopupViewController *panel = openPanel()) {
                 if (action == &StoryCanvasViewController::escape)
@@ -143,6 +148,14 @@ void StoryCanvasViewController::installShortcuts()
             (this->*action)();
         });
     }
+}
+
+bool StoryCanvasViewController::ownsKeys() const
+{
+    if (m_leaving || !isVisible() || presentedViewController())
+        return false;
+    const QWidget *focus = window()->focusWidget();
+    return !focus || focus == this || isAncestorOf(focus);
 }
 
 StoryPopupViewController *StoryCanvasViewController::openPanel() const
@@ -635,6 +648,9 @@ void StoryCanvasViewController::actionBack()
     if (m_leaving)
         return;
     m_leaving = true;
+    // Keys go to the screen shown next, not to this one fading out.
+    for (QShortcut *shortcut : std::as_const(m_shortcuts))
+        shortcut->setEnabled(false);
     deselect();
     StoryUtils::sharedUtils().setStickersFilter(QString());
     UserDefaults::standardUserDefaults().setObject(sessionFont, sessionFontKey);

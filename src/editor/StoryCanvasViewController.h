@@ -14,6 +14,7 @@
 class BrushesButton;
 class PageCanvasWidget;
 class QAbstractButton;
+class QShortcut;
 class StoryBook;
 class StoryChooseColorView;
 class StoryImageButton;
@@ -135,6 +136,9 @@ private:
     void placePicture(const QString &path);
     void showAlert(const QString &title, const QString &message);
     StoryPopupViewController *openPanel() const;
+    // Whether the keys pressed now are the editor's: it is the screen shown
+    // and the focus, if any, is in it.
+    bool ownsKeys() const;
 
     std::shared_ptr<StoryBook> m_book;
     std::shared_ptr<StoryPage> m_currentPage;
@@ -158,4 +162,5 @@ private:
     QPointer<StoryChooseColorView> m_colorPanel;
     QPointer<QAbstractButton> m_panelBackground;
     QPointer<QWidget> m_panelOpener;
+    QList<QShortcut *> m_shortcuts;
 };

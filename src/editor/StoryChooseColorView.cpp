@@ -33,17 +33,12 @@ QList<QColor> paletteColors()
 
 StoryChooseColorView::Arrangement StoryChooseColorView::arrangementFor(QSize area)
 {
-    // Of one or two rows, the one with the larger cells that still shows
-    // enough of them whole.
-    Arrangement best{1, 0};
-    for (int rows = 1; rows <= 2; ++rows) {
-        const int columnsNeeded = (fewestWholeCells + rows - 1) / rows;
-        const int side = std::min({largestCellSide, area.height() / rows, area.width() / columnsNeeded});
-        if (side > best.side)
-            best = {rows, side};
-    }
-    best.side = std::max(best.side, 1);
-    return best;
+    // As many rows as the height holds of cells a finger still hits, so that
+    // the palette's colours show beyond its first greys.
+    const int rows = std::max(1, area.height() / smallestCellSide);
+    const int columnsNeeded = (fewestWholeCells + rows - 1) / rows;
+    const int side = std::min({largestCellSide, area.height() / rows, area.width() / columnsNeeded});
+    return {rows, std::max(side, 1)};
 }
 
 StoryChooseColorView::StoryChooseColorView(QWidget *parent)

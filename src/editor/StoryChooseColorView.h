@@ -12,9 +12,9 @@ class QScrollArea;
 class StoryChooseColorViewDelegate;
 
 // A horizontal, scrolling strip of palette colours in palette order, with a
-// check mark over the marked one. The cells are as large as they can be while
-// at least six show whole: one row of squares up to 74 points, or two rows
-// (filled column by column) when one row would show fewer. The strip scrolls
+// check mark over the marked one. The cells are squares of at least 36
+// points in as many rows as the strip's height holds (filled column by
+// column), narrower still when fewer than six would show whole. The strip scrolls
 // with a drag (finger or mouse, with momentum), the wheel and the arrow keys;
 // Enter or Space picks the focused colour.
 //
@@ -26,6 +26,7 @@ class StoryChooseColorView : public QWidget
     Q_OBJECT
 public:
     static constexpr int largestCellSide = 74;
+    static constexpr int smallestCellSide = 36;
     static constexpr int fewestWholeCells = 6;
     static inline const QString layoutClassName = QStringLiteral("StoryChooseColorView");
 

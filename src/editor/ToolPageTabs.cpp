@@ -9,9 +9,9 @@
 
 namespace {
 // Shares of the bar's height.
-constexpr qreal kIconShare = 0.66;
+constexpr qreal kIconShare = 0.8;
 constexpr qreal kTextShare = 0.34;
-constexpr qreal kPaddingShare = 0.45;
+constexpr qreal kPaddingShare = 0.3;
 
 // Four swatches of the palette, for the page of colours.
 QPixmap colorsPicture()
