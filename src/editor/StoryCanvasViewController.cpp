@@ -26,7 +26,11 @@
 #include "store/StoryImage.h"
 #include "store/StoryPage.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QMouseEvent>
 #include <QShortcut>
 #include <QTimer>
@@ -132,8 +136,8 @@ void StoryCanvasViewController::installShortcuts()
     };
     for (const auto &[sequence, action] : keys) {
         auto *shortcut = new QShortcut(sequence, this);
-        // A window that was never made the active one (a display without a
-        // window manager) still takes keys: ownsKeys() decides, not Qt.
+        // Qt's widget contexts never match inside a graphics view, where the
+        // application's window shows the screens: ownsKeys() decides.
         shortcut->setContext(Qt::ApplicationShortcut);
         m_shortcuts.append(shortcut);
         connect(shortcut, &QShortcut::activated, this, [this, action = action] {
@@ -152,10 +156,22 @@ void StoryCanvasViewController::installShortcuts()
 
 bool StoryCanvasViewController::ownsKeys() const
 {
-    if (m_leaving || !isVisible() || presentedViewController())
+    if (m_leaving || !isVisible() || presentedViewController() || !keysReachThisWindow())
         return false;
     const QWidget *focus = window()->focusWidget();
     return !focus || focus == this || isAncestorOf(focus);
+}
+
+// The screens' widget may be shown by a graphics view (the application's
+// scaled window), which is then the window that takes the keys.
+bool StoryCanvasViewController::keysReachThisWindow() const
+{
+    const QWidget *active = QApplication::activeWindow();
+    if (!active || active == window())
+        return true;
+    const QGraphicsProxyWidget *proxy = window()->graphicsProxyWidget();
+    const auto *view = qobject_cast<const QGraphicsView *>(active);
+    return proxy && view && view->scene() == proxy->scene();
 }
 
 StoryPopupViewController *StoryCanvasViewController::openPanel() const

@@ -139,6 +139,7 @@ private:
     // Whether the keys pressed now are the editor's: it is the screen shown
     // and the focus, if any, is in it.
     bool ownsKeys() const;
+    bool keysReachThisWindow() const;
 
     std::shared_ptr<StoryBook> m_book;
     std::shared_ptr<StoryPage> m_currentPage;
