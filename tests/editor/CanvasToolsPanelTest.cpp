@@ -451,6 +451,14 @@ TEST_F(CanvasToolsPanelTest, ChosenColoursAreReportedAndMarkedWhiteWithTheDarkCh
         EXPECT_FALSE(colors->cell(test.index)->accessibleName().isEmpty());
     }
     EXPECT_EQ(delegate.backgroundColors.size(), 3);
+    // From the keyboard: the focused colour is picked with Enter or Space.
+    const std::pair<int, Qt::Key> keyed[] = {{9, Qt::Key_Return}, {13, Qt::Key_Enter}, {2, Qt::Key_Space}};
+    for (const auto &[index, key] : keyed) {
+        colors->cell(index)->setFocus();
+        QTest::keyClick(colors->cell(index), key);
+        EXPECT_EQ(delegate.backgroundColors.last(), index);
+    }
+    EXPECT_EQ(delegate.backgroundColors.size(), 6);
     EXPECT_FALSE(closed());
 }
 
