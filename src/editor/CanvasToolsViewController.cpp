@@ -191,6 +191,7 @@ void CanvasToolsViewController::arrangePages()
         if (m_excludedBackgroundImage) {
             moveTo(m_shapesPage, w);
         } else {
+            moveTo(m_backgroundColorsPage, w);
             moveTo(m_backgroundImagesPage, 2 * w);
             moveTo(m_shapesPage, 3 * w);
         }
@@ -245,6 +246,29 @@ void CanvasToolsViewController::fitIntoScreen()
         WidgetTreeScaler::scale(content, m_fitScale);
     if (!rect().contains(content->geometry()))
         content->move(room.center() - content->rect().center());
+    fitPagesIntoPager();
+}
+
+// A pager made smaller with its panel leaves its pages as drawn: they
+// shrink to one page of the pager, everything on them alike.
+void CanvasToolsViewController::fitPagesIntoPager()
+{
+    if (!m_pagedScrollView)
+        return;
+    QList<QWidget *> pages;
+    for (QWidget *page : {m_brushesPage, m_backgroundColorsPage, m_backgroundImagesPage, m_shapesPage}) {
+        if (page)
+            pages.append(page);
+    }
+    if (pages.isEmpty())
+        return;
+    const qreal factor =
+        WidgetTreeScaler::factorToFit(pages.first()->size(), m_pagedScrollView->maximumViewportSize());
+    if (factor >= 1)
+        return;
+    for (QWidget *page : std::as_const(pages))
+        WidgetTreeScaler::scale(page, factor);
+    m_fitScale *= factor;
 }
 
 int CanvasToolsViewController::fitted(int points) const

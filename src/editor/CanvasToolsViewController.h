@@ -94,6 +94,7 @@ private:
     void wireControls();
     void setUpPanel();
     void fitIntoScreen();
+    void fitPagesIntoPager();
     void nameTabs();
     void arrangePages();
     void setUpBrushes();
