@@ -7,11 +7,12 @@
 #include "editor/BrushButton.h"
 #include "shell/CameraPopupViewController.h"
 #include "editor/CanvasToolsViewControllerDelegate.h"
-#include "editor/PageControl.h"
 #include "editor/PaletteColorNames.h"
 #include "editor/RoundedColorView.h"
 #include "editor/ThumbnailButton.h"
 #include "editor/ToolGridView.h"
+#include "editor/ToolPageTabs.h"
+#include "editor/WidgetTreeScaler.h"
 #include "platform/DeviceProfile.h"
 #include "shell/CameraAvailability.h"
 #include "shell/ColorButton.h"
@@ -35,6 +36,8 @@
 
 namespace {
 constexpr int scrollDurationMs = 300;
+// The least room kept between the panel and the screen's edges.
+constexpr int screenMargin = 4;
 // The brush buttons, thinnest pencil first; tool pictures stand for the
 // thinnest width of their tool (14 -> 10 ... 44 -> 40).
 constexpr std::array<int, 14> brushTags = {10, 11, 12, 13, 20, 21, 22, 23, 30, 31, 32, 33, 40, 41};
@@ -56,7 +59,7 @@ int brushTagFor(int tag)
 CanvasToolsViewController *CanvasToolsViewController::viewControllerItself()
 {
     registerControl<BrushButton>("BrushButton");
-    registerControl<PageControl>("PageControl");
+    registerControl<ToolPageTabs>("ToolPageTabs");
     registerControl<RoundedColorView>("RoundedColorView");
     registerControl<ToolGridView>("ToolGridView");
     return StoryViewController::fromLayout<CanvasToolsViewController>();
@@ -90,9 +93,8 @@ CanvasToolsViewController::Mode CanvasToolsViewController::mode() const
 void CanvasToolsViewController::viewDidLoad()
 {
     StoryPopupViewController::viewDidLoad();
-    m_toolLabel = outlet<QLabel>(QStringLiteral("toolLabel"));
     m_pagedScrollView = outlet<QScrollArea>(QStringLiteral("pagedScrollView"));
-    m_pageControl = outlet<PageControl>(QStringLiteral("pageControl"));
+    m_pageTabs = outlet<ToolPageTabs>(QStringLiteral("pageTabs"));
     m_cameraButton = outlet<StoryImageButton>(QStringLiteral("cameraButton"));
     m_galleryButton = outlet<StoryImageButton>(QStringLiteral("galleryButton"));
     m_brushesPage = outlet(QStringLiteral("brushesPage"));
@@ -123,14 +125,9 @@ void CanvasToolsViewController::wireControls()
         connect(m_pagedScrollView->horizontalScrollBar(), &QScrollBar::valueChanged, this,
                 &CanvasToolsViewController::pagerDidScroll);
         QScroller::grabGesture(m_pagedScrollView->viewport(), QScroller::TouchGesture);
-        QScroller *scroller = QScroller::scroller(m_pagedScrollView->viewport());
-        connect(scroller, &QScroller::stateChanged, this, [this](QScroller::State state) {
-            if (state == QScroller::Inactive)
-                pagerCameToRest();
-        });
     }
-    if (m_pageControl)
-        connect(m_pageControl, &PageControl::valueChanged, this, &CanvasToolsViewController::onChangePage);
+    if (m_pageTabs)
+        connect(m_pageTabs, &QTabBar::currentChanged, this, &CanvasToolsViewController::onChangePage);
     if (m_galleryButton)
         connect(m_galleryButton, &QAbstractButton::clicked, this, &CanvasToolsViewController::actionBgGallery);
     if (m_cameraButton)
@@ -153,8 +150,9 @@ void CanvasToolsViewController::showEvent(QShowEvent *event)
 
 void CanvasToolsViewController::setUpPanel()
 {
-    if (m_toolLabel)
-        m_toolLabel->setText(mode() == Mode::Backgrounds ? tr("Background Image") : tr("Brushes & Erasers"));
+    if (contentView())
+        contentView()->setAccessibleName(mode() == Mode::Backgrounds ? tr("Background") : tr("Brushes & Erasers"));
+    fitIntoScreen();
     arrangePages();
     setUpBrushes();
     setUpColorGrid();
@@ -193,6 +191,7 @@ void CanvasToolsViewController::arrangePages()
         if (m_excludedBackgroundImage) {
             moveTo(m_shapesPage, w);
         } else {
+            moveTo(m_backgroundColorsPage, w);
             moveTo(m_backgroundImagesPage, 2 * w);
             moveTo(m_shapesPage, 3 * w);
         }
@@ -201,8 +200,80 @@ void CanvasToolsViewController::arrangePages()
     strip->resize(m_pageCount * w, m_pagedScrollView->maximumViewportSize().height());
     // A swipe comes to rest on a whole page.
     QScroller::scroller(m_pagedScrollView->viewport())->setSnapPositionsX(0, w);
-    if (m_pageControl)
-        m_pageControl->setNumberOfPages(m_pageCount);
+    nameTabs();
+}
+
+void CanvasToolsViewController::nameTabs()
+{
+    if (!m_pageTabs)
+        return;
+    const QSignalBlocker quiet(m_pageTabs);
+    while (m_pageTabs->count() > 0)
+        m_pageTabs->removeTab(0);
+    const auto brushes = [this] { m_pageTabs->addPage(QStringLiteral("btn_brush"), tr("Brushes")); };
+    const auto shapes = [this] { m_pageTabs->addPage(QStringLiteral("tool_shapes"), tr("Shapes")); };
+    const auto pictures = [this] { m_pageTabs->addPage(QStringLiteral("btn_background"), tr("Pictures")); };
+    const auto colours = [this] { m_pageTabs->addPage(QString(), tr("Colours")); };
+    switch (mode()) {
+    case Mode::Brushes:
+        brushes();
+        shapes();
+        break;
+    case Mode::Backgrounds:
+        pictures();
+        colours();
+        break;
+    case Mode::Everything:
+        brushes();
+        colours();
+        pictures();
+        shapes();
+        break;
+    }
+    m_pageTabs->setCurrentIndex(0);
+}
+
+// The layouts are drawn for a screen of their device's size; on a smaller
+// screen the panel shrinks, everything in it alike, and stays whole.
+void CanvasToolsViewController::fitIntoScreen()
+{
+    QWidget *content = contentView();
+    if (!content)
+        return;
+    const QRect room = rect().adjusted(screenMargin, screenMargin, -screenMargin, -screenMargin);
+    m_fitScale = WidgetTreeScaler::factorToFit(content->size(), room.size());
+    if (m_fitScale < 1)
+        WidgetTreeScaler::scale(content, m_fitScale);
+    if (!rect().contains(content->geometry()))
+        content->move(room.center() - content->rect().center());
+    fitPagesIntoPager();
+}
+
+// A pager made smaller with its panel leaves its pages as drawn: they
+// shrink to one page of the pager, everything on them alike.
+void CanvasToolsViewController::fitPagesIntoPager()
+{
+    if (!m_pagedScrollView)
+        return;
+    QList<QWidget *> pages;
+    for (QWidget *page : {m_brushesPage, m_backgroundColorsPage, m_backgroundImagesPage, m_shapesPage}) {
+        if (page)
+            pages.append(page);
+    }
+    if (pages.isEmpty())
+        return;
+    const qreal factor =
+        WidgetTreeScaler::factorToFit(pages.first()->size(), m_pagedScrollView->maximumViewportSize());
+    if (factor >= 1)
+        return;
+    for (QWidget *page : std::as_const(pages))
+        WidgetTreeScaler::scale(page, factor);
+    m_fitScale *= factor;
+}
+
+int CanvasToolsViewController::fitted(int points) const
+{
+    return qRound(points * m_fitScale);
 }
 
 void CanvasToolsViewController::setUpBrushes()
@@ -233,19 +304,20 @@ void CanvasToolsViewController::setUpColorGrid()
         for (int index = 0; index < BrushPalette::colorCount; ++index)
             m_colors.append(BrushPalette::colorForIndex(index));
     }
-    grid->setColumns(colorColumns, QSize(colorCellSide, colorCellSide));
+    const QSize cell(fitted(colorCellSide), fitted(colorCellSide));
+    grid->setColumns(colorColumns, cell);
     for (int index = 0; index < m_colors.size(); ++index) {
         auto *swatch = new ColorButton;
         swatch->setColor(m_colors[index]);
         swatch->setAccessibleName(PaletteColorNames::nameForIndex(index));
         swatch->setProperty("tag", index);
-        grid->addCell(swatch, QSize(colorCellSide, colorCellSide));
+        grid->addCell(swatch, cell);
     }
     grid->selectionView()->setObjectName(QStringLiteral("backgroundColorSelectionView"));
     grid->setSelectionPictures(Resources::picture(QStringLiteral("color_check")),
                                Resources::picture(QStringLiteral("color_check_black")));
     // The mark starts on the first cell and moves on the first choice.
-    grid->showSelection(QRect(0, 0, colorCellSide, colorCellSide), false);
+    grid->showSelection(colorMarkFrame(0), false);
     connect(grid, &ToolGridView::cellChosen, this, &CanvasToolsViewController::chooseBackgroundColor);
 }
 
@@ -254,8 +326,8 @@ void CanvasToolsViewController::setUpPictureGrid()
     ToolGridView *grid = m_backgroundImagesCollectionView;
     if (!grid)
         return;
-    grid->setColumns(pictureColumns, QSize(pictureCellWidth, pictureCellHeight));
-    const int pixelSide = int(std::ceil(pictureCellHeight * DeviceProfile::current().scale()));
+    grid->setColumns(pictureColumns, QSize(fitted(pictureCellWidth), fitted(pictureCellHeight)));
+    const int pixelSide = int(std::ceil(fitted(pictureCellHeight) * DeviceProfile::current().scale()));
     for (int index = 0; index < BrushPalette::backgroundImageCount(); ++index) {
         auto *cell = new ThumbnailButton;
         BackgroundThumbnails::request(index, pixelSide, cell, [cell](const QImage &thumbnail) {
@@ -265,7 +337,7 @@ void CanvasToolsViewController::setUpPictureGrid()
         });
         cell->setTag(index);
         cell->setAccessibleName(index == 0 ? tr("No background picture") : tr("Background picture %1").arg(index));
-        grid->addCell(cell, QSize(pictureCellHeight, pictureCellHeight));
+        grid->addCell(cell, QSize(fitted(pictureCellHeight), fitted(pictureCellHeight)));
     }
     grid->selectionView()->setObjectName(QStringLiteral("backgroundImageSelectionView"));
     // A dark check alone is lost on a dark picture; the bright frame is not.
@@ -280,16 +352,24 @@ void CanvasToolsViewController::setUpPictureGrid()
 
 QRect CanvasToolsViewController::pictureMarkFrame(int index) const
 {
-    return {(index % pictureColumns) * pictureCellWidth, (index / pictureColumns) * pictureCellHeight, pictureMarkSide,
-            pictureMarkSide};
+    return {fitted((index % pictureColumns) * pictureCellWidth), fitted((index / pictureColumns) * pictureCellHeight),
+            fitted(pictureMarkSide), fitted(pictureMarkSide)};
+}
+
+QRect CanvasToolsViewController::colorMarkFrame(int index) const
+{
+    return {fitted((index % colorColumns) * colorCellSide), fitted((index / colorColumns) * colorCellSide),
+            fitted(colorCellSide), fitted(colorCellSide)};
 }
 
 void CanvasToolsViewController::showRememberedShapesPage()
 {
     if (!StoryUtils::sharedUtils().shouldShowShapes())
         return;
-    if (m_pageControl)
-        m_pageControl->setCurrentPage(m_pageCount - 1);
+    if (m_pageTabs) {
+        const QSignalBlocker quiet(m_pageTabs);
+        m_pageTabs->setCurrentIndex(m_pageCount - 1);
+    }
     scrollToPage(m_pageCount - 1);
 }
 
@@ -304,31 +384,19 @@ void CanvasToolsViewController::scrollToPage(int page)
     animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
-void CanvasToolsViewController::pagerDidScroll(int offset)
+int CanvasToolsViewController::pageMostInView(int offset) const
 {
     const int w = pageWidth();
-    if (!m_toolLabel || w <= 0)
-        return;
-    const int page = int(std::floor((offset - w / 2.0) / w)) + 1;
-    static const std::array<std::array<const char *, 4>, 3> titles = {{
-        {QT_TR_NOOP("Brushes & Erasers"), QT_TR_NOOP("Shapes"), QT_TR_NOOP("Shapes"), QT_TR_NOOP("Shapes")},
-        {QT_TR_NOOP("Background Image"), QT_TR_NOOP("Background Color"), QT_TR_NOOP("Background Image"),
-         QT_TR_NOOP("Shapes")},
-        {QT_TR_NOOP("Brushes & Erasers"), QT_TR_NOOP("Background Color"), QT_TR_NOOP("Background Image"),
-         QT_TR_NOOP("Shapes")},
-    }};
-    if (page < 0 || page > 3)
-        return;
-    m_toolLabel->setText(tr(titles[std::size_t(mode())][std::size_t(page)]));
+    return w > 0 ? int(std::floor((offset - w / 2.0) / w)) + 1 : 0;
 }
 
-void CanvasToolsViewController::pagerCameToRest()
+// The tab follows a swipe without scrolling the pager itself.
+void CanvasToolsViewController::pagerDidScroll(int offset)
 {
-    const int w = pageWidth();
-    if (!DeviceProfile::current().isTablet() || !m_pageControl || w <= 0)
+    if (!m_pageTabs)
         return;
-    const int offset = m_pagedScrollView->horizontalScrollBar()->value();
-    m_pageControl->setCurrentPage(int(std::floor((offset - w / 2.0) / w)) + 1);
+    const QSignalBlocker quiet(m_pageTabs);
+    m_pageTabs->setCurrentIndex(std::clamp(pageMostInView(offset), 0, m_pageCount - 1));
 }
 
 void CanvasToolsViewController::onChangePage(int page)
@@ -363,11 +431,8 @@ void CanvasToolsViewController::onShapeSelect(int tag)
 void CanvasToolsViewController::chooseBackgroundColor(int index)
 {
     m_backgroundColor = index;
-    if (m_backgroundColorsCollectionView) {
-        const QRect frame((index % colorColumns) * colorCellSide, (index / colorColumns) * colorCellSide,
-                          colorCellSide, colorCellSide);
-        m_backgroundColorsCollectionView->showSelection(frame, index == 0);
-    }
+    if (m_backgroundColorsCollectionView)
+        m_backgroundColorsCollectionView->showSelection(colorMarkFrame(index), index == 0);
     if (m_delegate)
         m_delegate->didChooseBackgroundColor(index);
 }

@@ -8,20 +8,19 @@
 
 class BrushButton;
 class CanvasToolsViewControllerDelegate;
-class PageControl;
 class QAbstractButton;
-class QLabel;
 class QScrollArea;
 class RoundedColorView;
 class StoryImageButton;
 class ToolGridView;
+class ToolPageTabs;
 
 // The tools panel: brushes, erasers and shapes (brush mode), or background
 // pictures and colours (background mode). The editor sets the starting
 // selection and exactly one of the two exclusions before showing it.
 //
-// The pages lie side by side in a horizontal pager; the title names the page
-// in view. Brush, shape and "Delete All" choices close the panel; colours
+// The pages lie side by side in a horizontal pager under big tabs that name
+// them; the tab of the page in view is the current one. Brush, shape and "Delete All" choices close the panel; colours
 // and pictures can be tried one after another. Background pictures, built-in
 // or from a photo, go straight to the editor's current page.
 class CanvasToolsViewController : public StoryPopupViewController
@@ -57,7 +56,8 @@ public:
     void setExcludedAllExceptBackgroundImage(bool excluded) { m_excludedAllExceptBackgroundImage = excluded; }
     // Places the panel beside the control that opened it, its arrow pointing
     // at it; sourceRect is in the panel's coordinates. A layout whose panel
-    // is no popover (the phone's) keeps the panel where it puts it.
+    // is no popover (the phone's) keeps the panel where it puts it, moved to
+    // the middle of the screen when it would stick out.
     void anchorAt(const QRectF &sourceRect);
 
     const QList<QColor> &colors() const { return m_colors; }
@@ -66,6 +66,8 @@ public:
     int pageCount() const { return m_pageCount; }
     // The pager's page width.
     int pageWidth() const;
+    // How much the panel was shrunk to fit the screen (1: not at all).
+    qreal fitScale() const { return m_fitScale; }
 
     // What the layout's controls do, callable as the controls call them.
     void actionChoosePencil(int tag);
@@ -91,16 +93,21 @@ private:
     Mode mode() const;
     void wireControls();
     void setUpPanel();
+    void fitIntoScreen();
+    void fitPagesIntoPager();
+    void nameTabs();
     void arrangePages();
     void setUpBrushes();
     void setUpColorGrid();
     void setUpPictureGrid();
     void showRememberedShapesPage();
     void pagerDidScroll(int offset);
-    void pagerCameToRest();
+    int pageMostInView(int offset) const;
     void scrollToPage(int page);
     void selectBrushButton(int tag);
     QRect pictureMarkFrame(int index) const;
+    QRect colorMarkFrame(int index) const;
+    int fitted(int points) const;
     void showPictureProblem(const QString &reason);
 
     CanvasToolsViewControllerDelegate *m_delegate = nullptr;
@@ -114,10 +121,10 @@ private:
     bool m_excludedAllExceptBackgroundImage = false;
     bool m_setUp = false;
     int m_pageCount = 4;
+    qreal m_fitScale = 1;
 
-    QPointer<QLabel> m_toolLabel;
     QPointer<QScrollArea> m_pagedScrollView;
-    QPointer<PageControl> m_pageControl;
+    QPointer<ToolPageTabs> m_pageTabs;
     QPointer<StoryImageButton> m_cameraButton;
     QPointer<StoryImageButton> m_galleryButton;
     QPointer<QWidget> m_brushesPage;

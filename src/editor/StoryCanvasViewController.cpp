@@ -26,7 +26,12 @@
 #include "store/StoryImage.h"
 #include "store/StoryPage.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QMouseEvent>
 #include <QShortcut>
 #include <QTimer>
 
@@ -131,8 +136,13 @@ void StoryCanvasViewController::installShortcuts()
     };
     for (const auto &[sequence, action] : keys) {
         auto *shortcut = new QShortcut(sequence, this);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        // Qt's widget contexts never match inside a graphics view, where the
+        // application's window shows the screens: ownsKeys() decides.
+        shortcut->setContext(Qt::ApplicationShortcut);
+        m_shortcuts.append(shortcut);
         connect(shortcut, &QShortcut::activated, this, [this, action = action] {
+            if (!ownsKeys())
+                return;
             // Keys belong to an open panel; only Esc reaches past it, to close it.
             if (StoryPopupViewController *panel = openPanel()) {
                 if (action == &StoryCanvasViewController::escape)
@@ -142,6 +152,26 @@ void StoryCanvasViewController::installShortcuts()
             (this->*action)();
         });
     }
+}
+
+bool StoryCanvasViewController::ownsKeys() const
+{
+    if (m_leaving || !isVisible() || presentedViewController() || !keysReachThisWindow())
+        return false;
+    const QWidget *focus = window()->focusWidget();
+    return !focus || focus == this || isAncestorOf(focus);
+}
+
+// The screens' widget may be shown by a graphics view (the application's
+// scaled window), which is then the window that takes the keys.
+bool StoryCanvasViewController::keysReachThisWindow() const
+{
+    const QWidget *active = QApplication::activeWindow();
+    if (!active || active == window())
+        return true;
+    const QGraphicsProxyWidget *proxy = window()->graphicsProxyWidget();
+    const auto *view = qobject_cast<const QGraphicsView *>(active);
+    return proxy && view && view->scene() == proxy->scene();
 }
 
 StoryPopupViewController *StoryCanvasViewController::openPanel() const
@@ -455,6 +485,50 @@ void StoryCanvasViewController::openToolsPanel(ToolsMode mode)
     auto *button = outlet<QWidget>(QLatin1String(opener));
     if (button && DeviceProfile::current().isTablet())
         panel->anchorAt(QRectF(button->mapTo(this, QPoint(0, 0)), QSizeF(button->size())));
+    letTapsThrough(*panel, button);
+}
+
+void StoryCanvasViewController::letTapsThrough(StoryPopupViewController &panel, QWidget *opener)
+{
+    m_panelBackground = panel.backgroundButton();
+    m_panelOpener = opener;
+    if (m_panelBackground)
+        m_panelBackground->installEventFilter(this);
+}
+
+bool StoryCanvasViewController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_panelBackground && event->type() == QEvent::MouseButtonRelease) {
+        const auto *release = static_cast<QMouseEvent *>(event);
+        if (m_panelBackground->rect().contains(release->position().toPoint()))
+            tapThrough(release->globalPosition().toPoint());
+    }
+    return StoryViewController::eventFilter(watched, event);
+}
+
+void StoryCanvasViewController::tapThrough(const QPoint &globalPosition)
+{
+    QAbstractButton *control = controlAt(globalPosition);
+    if (!control || control == m_panelOpener)
+        return;
+    // After the background's own click has closed the panel.
+    QTimer::singleShot(0, control, [control = QPointer(control)] {
+        if (control && control->isEnabled())
+            control->click();
+    });
+}
+
+QAbstractButton *StoryCanvasViewController::controlAt(const QPoint &globalPosition) const
+{
+    if (!view())
+        return nullptr;
+    const QList<QAbstractButton *> controls = view()->findChildren<QAbstractButton *>();
+    for (QAbstractButton *control : controls) {
+        if (control->isVisible() && control->isEnabled()
+            && control->visibleRegion().contains(control->mapFromGlobal(globalPosition)))
+            return control;
+    }
+    return nullptr;
 }
 
 void StoryCanvasViewController::actionChoosePencil()
@@ -590,6 +664,9 @@ void StoryCanvasViewController::actionBack()
     if (m_leaving)
         return;
     m_leaving = true;
+    // Keys go to the screen shown next, not to this one fading out.
+    for (QShortcut *shortcut : std::as_const(m_shortcuts))
+        shortcut->setEnabled(false);
     deselect();
     StoryUtils::sharedUtils().setStickersFilter(QString());
     UserDefaults::standardUserDefaults().setObject(sessionFont, sessionFontKey);

@@ -14,6 +14,7 @@
 class BrushesButton;
 class PageCanvasWidget;
 class QAbstractButton;
+class QShortcut;
 class StoryBook;
 class StoryChooseColorView;
 class StoryImageButton;
@@ -98,6 +99,7 @@ Q_SIGNALS:
 protected:
     void viewDidLoad() override;
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     enum class ToolsMode { Brushes, Background };
@@ -121,6 +123,11 @@ private:
     // The next touch paints; a selected item keeps its frame.
     void letNextTouchPaint();
     void openToolsPanel(ToolsMode mode);
+    // A tap beside the open panel on one of the editor's controls closes the
+    // panel and reaches the control; on the panel's own opener it only closes.
+    void letTapsThrough(StoryPopupViewController &panel, QWidget *opener);
+    void tapThrough(const QPoint &globalPosition);
+    QAbstractButton *controlAt(const QPoint &globalPosition) const;
     void stepThroughHistory(bool (StoryPage::*step)());
     void deleteSelectedItem();
     void escape();
@@ -129,6 +136,10 @@ private:
     void placePicture(const QString &path);
     void showAlert(const QString &title, const QString &message);
     StoryPopupViewController *openPanel() const;
+    // Whether the keys pressed now are the editor's: it is the screen shown
+    // and the focus, if any, is in it.
+    bool ownsKeys() const;
+    bool keysReachThisWindow() const;
 
     std::shared_ptr<StoryBook> m_book;
     std::shared_ptr<StoryPage> m_currentPage;
@@ -150,4 +161,7 @@ private:
     QPointer<QWidget> m_wavFormView;
     QPointer<QWidget> m_colorPanelContainer;
     QPointer<StoryChooseColorView> m_colorPanel;
+    QPointer<QAbstractButton> m_panelBackground;
+    QPointer<QWidget> m_panelOpener;
+    QList<QShortcut *> m_shortcuts;
 };

@@ -1,6 +1,7 @@
 #include "editor/ToolGridView.h"
 
 #include <QAbstractButton>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScroller>
 
@@ -46,6 +47,7 @@ void ToolGridView::addCell(QAbstractButton *cell, QSize size)
     cell->setGeometry(QRect(cellOrigin(index), size));
     cell->show();
     connect(cell, &QAbstractButton::clicked, this, [this, index] { Q_EMIT cellChosen(index); });
+    cell->installEventFilter(this);
     m_cells.append(cell);
     m_selectionView->raise();
     growContents();
@@ -83,4 +85,18 @@ void ToolGridView::showSelection(const QRect &frame, bool dark)
 void ToolGridView::hideSelection()
 {
     m_selectionView->hide();
+}
+
+// Buttons outside dialogs answer Space only; a grid's choice takes Enter too.
+bool ToolGridView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        auto *cell = qobject_cast<QAbstractButton *>(watched);
+        if (cell && m_cells.contains(cell) && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            cell->click();
+            return true;
+        }
+    }
+    return QScrollArea::eventFilter(watched, event);
 }

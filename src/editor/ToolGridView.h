@@ -10,8 +10,8 @@ class QLabel;
 
 // A grid of choices that scrolls up and down: cells placed row by row at a
 // fixed pitch from the grid's origin, and a check mark laid over the chosen
-// one that scrolls with the cells. The grid reports the tapped cell; its
-// owner moves the mark.
+// one that scrolls with the cells. The grid reports the tapped cell (or the
+// focused one on Enter or Space); its owner moves the mark.
 class ToolGridView : public QScrollArea
 {
     Q_OBJECT
@@ -35,6 +35,9 @@ public:
 
 Q_SIGNALS:
     void cellChosen(int index);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void growContents();

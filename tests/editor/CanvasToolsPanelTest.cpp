@@ -3,10 +3,10 @@
 #include "editor/BrushButton.h"
 #include "editor/CanvasToolsViewController.h"
 #include "editor/CanvasToolsViewControllerDelegate.h"
-#include "editor/PageControl.h"
 #include "editor/RoundedColorView.h"
 #include "editor/ThumbnailButton.h"
 #include "editor/ToolGridView.h"
+#include "editor/ToolPageTabs.h"
 #include "platform/Paths.h"
 #include "shell/CameraAvailability.h"
 #include "shell/PictureChooser.h"
@@ -20,6 +20,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -127,7 +128,10 @@ protected:
         return found;
     }
 
-    QString title() { return control<QLabel>("toolLabel")->text(); }
+    ToolPageTabs *tabs() { return control<ToolPageTabs>("pageTabs"); }
+    // The word of the current tab: the page the panel shows.
+    QString title() { return tabs()->tabText(tabs()->currentIndex()); }
+    void clickTab(int index) { QTest::mouseClick(tabs(), Qt::LeftButton, {}, tabs()->tabRect(index).center()); }
     int pagerOffset() { return control<QScrollArea>("pagedScrollView")->horizontalScrollBar()->value(); }
 
     FeedbackButton *buttonTagged(const char *pageName, int tag)
@@ -244,9 +248,9 @@ TEST_F(CanvasToolsPanelTest, BrushModeShowsBrushesThenShapesWithThePageToolMarke
     for (const OpeningCase &test : cases) {
         SCOPED_TRACE(test.tool.style * 10 + test.tool.width);
         CanvasToolsViewController &panel = open(Mode::Brushes, test.tool);
-        EXPECT_EQ(title(), QStringLiteral("Brushes & Erasers"));
+        EXPECT_EQ(title(), QStringLiteral("Brushes"));
         EXPECT_EQ(panel.pageCount(), 2);
-        EXPECT_EQ(control<PageControl>("pageControl")->numberOfPages(), 2);
+        EXPECT_EQ(tabs()->count(), 2);
         EXPECT_EQ(checkedBrushTags(), test.checkedTags);
         EXPECT_EQ(control<RoundedColorView>("brushesView")->fillColor(), BrushPalette::colorForIndex(test.tool.color));
         EXPECT_EQ(control("brushesPage")->x(), 0);
@@ -300,8 +304,7 @@ TEST_F(CanvasToolsPanelTest, DeleteAllAsksTheEditorAndClosesWithoutChoosingAPen)
 TEST_F(CanvasToolsPanelTest, AChosenShapeIsRememberedUntilABrushIsChosen)
 {
     open(Mode::Brushes);
-    control<PageControl>("pageControl")->setFocus();
-    QTest::keyClick(control<PageControl>("pageControl"), Qt::Key_Right);
+    clickTab(1);
     ASSERT_TRUE(waitForTransitions(control("contentView")->window()));
     EXPECT_EQ(title(), QStringLiteral("Shapes"));
     tap(buttonTagged("shapesPage", 105));
@@ -311,16 +314,14 @@ TEST_F(CanvasToolsPanelTest, AChosenShapeIsRememberedUntilABrushIsChosen)
     CanvasToolsViewController &again = open(Mode::Brushes);
     EXPECT_EQ(pagerOffset(), again.pageWidth());
     EXPECT_EQ(title(), QStringLiteral("Shapes"));
-    EXPECT_EQ(control<PageControl>("pageControl")->currentPage(), 1);
-    QTest::mouseClick(control<PageControl>("pageControl"), Qt::LeftButton, {},
-                      control<PageControl>("pageControl")->dotCenter(0));
+    clickTab(0);
     ASSERT_TRUE(waitForTransitions(&again));
-    EXPECT_EQ(title(), QStringLiteral("Brushes & Erasers"));
+    EXPECT_EQ(title(), QStringLiteral("Brushes"));
     tap(buttonTagged("brushesView", 20));
 
     open(Mode::Brushes);
     EXPECT_EQ(pagerOffset(), 0);
-    EXPECT_EQ(title(), QStringLiteral("Brushes & Erasers"));
+    EXPECT_EQ(title(), QStringLiteral("Brushes"));
 }
 
 struct TitleCase
@@ -330,18 +331,56 @@ struct TitleCase
     const char *title;
 };
 
-TEST_F(CanvasToolsPanelTest, TheTitleNamesThePageMostInView)
+TEST_F(CanvasToolsPanelTest, TheCurrentTabIsThePageMostInView)
 {
     const TitleCase cases[] = {
-        {Mode::Brushes, 0, "Brushes & Erasers"},   {Mode::Brushes, 0.4, "Brushes & Erasers"},
-        {Mode::Brushes, 0.6, "Shapes"},            {Mode::Brushes, 1, "Shapes"},
-        {Mode::Backgrounds, 1, "Background Color"}, {Mode::Backgrounds, 0.2, "Background Image"},
+        {Mode::Brushes, 0, "Brushes"},       {Mode::Brushes, 0.4, "Brushes"},
+        {Mode::Brushes, 0.6, "Shapes"},      {Mode::Brushes, 1, "Shapes"},
+        {Mode::Backgrounds, 1, "Colours"},   {Mode::Backgrounds, 0.2, "Pictures"},
     };
     for (const TitleCase &test : cases) {
         SCOPED_TRACE(test.pages);
         CanvasToolsViewController &panel = open(test.mode);
         control<QScrollArea>("pagedScrollView")->horizontalScrollBar()->setValue(int(test.pages * panel.pageWidth()));
         EXPECT_EQ(title(), QLatin1String(test.title));
+        EXPECT_EQ(pagerOffset(), int(test.pages * panel.pageWidth())) << "a swipe is not undone by its tab";
+    }
+}
+
+struct TabsCase
+{
+    Mode mode;
+    QStringList names;
+};
+
+TEST_F(CanvasToolsPanelTest, BigNamedTabsTurnThePagesByClickAndByKeyboard)
+{
+    const TabsCase cases[] = {
+        {Mode::Brushes, {QStringLiteral("Brushes"), QStringLiteral("Shapes")}},
+        {Mode::Backgrounds, {QStringLiteral("Pictures"), QStringLiteral("Colours")}},
+    };
+    for (const TabsCase &test : cases) {
+        SCOPED_TRACE(test.names.join(QLatin1Char('|')).toStdString());
+        CanvasToolsViewController &panel = open(test.mode);
+        ASSERT_EQ(tabs()->count(), test.names.size());
+        for (int index = 0; index < tabs()->count(); ++index) {
+            EXPECT_EQ(tabs()->tabText(index), test.names[index]);
+            EXPECT_EQ(tabs()->accessibleTabName(index), test.names[index]);
+            EXPECT_FALSE(tabs()->tabIcon(index).isNull()) << "a picture beside the word";
+            EXPECT_GE(tabs()->tabRect(index).height(), 48) << "a finger's size";
+            EXPECT_GE(tabs()->tabRect(index).width(), 120);
+        }
+        EXPECT_EQ(QApplication::focusWidget(), tabs()) << "the keyboard starts on the tabs";
+
+        clickTab(1);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pagerOffset() == panel.pageWidth(); }, 3000));
+        EXPECT_EQ(title(), test.names[1]);
+        QTest::keyClick(tabs(), Qt::Key_Left);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pagerOffset() == 0; }, 3000));
+        EXPECT_EQ(title(), test.names[0]);
+        QTest::keyClick(tabs(), Qt::Key_Right);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pagerOffset() == panel.pageWidth(); }, 3000));
+        EXPECT_EQ(delegate.callCount(), 0);
     }
 }
 
@@ -350,7 +389,7 @@ TEST_F(CanvasToolsPanelTest, TheTitleNamesThePageMostInView)
 TEST_F(CanvasToolsPanelTest, BackgroundModeShowsPicturesThenColours)
 {
     CanvasToolsViewController &panel = open(Mode::Backgrounds, {0, 1, 1, -1});
-    EXPECT_EQ(title(), QStringLiteral("Background Image"));
+    EXPECT_EQ(title(), QStringLiteral("Pictures"));
     EXPECT_EQ(panel.pageCount(), 2);
     EXPECT_EQ(control("backgroundImagesPage")->x(), 0);
     EXPECT_EQ(control("backgroundColorsPage")->x(), panel.pageWidth());
@@ -400,8 +439,7 @@ TEST_F(CanvasToolsPanelTest, ChosenColoursAreReportedAndMarkedWhiteWithTheDarkCh
         {0, {0, 0, 62, 62}, "color_check_black"},
         {28, {248, 248, 62, 62}, "color_check"},
     };
-    control<PageControl>("pageControl")->setFocus();
-    QTest::keyClick(control<PageControl>("pageControl"), Qt::Key_Right);
+    clickTab(1);
     ASSERT_TRUE(waitForTransitions(colors->window()));
     for (const ColorCase &test : cases) {
         SCOPED_TRACE(test.index);
@@ -413,6 +451,14 @@ TEST_F(CanvasToolsPanelTest, ChosenColoursAreReportedAndMarkedWhiteWithTheDarkCh
         EXPECT_FALSE(colors->cell(test.index)->accessibleName().isEmpty());
     }
     EXPECT_EQ(delegate.backgroundColors.size(), 3);
+    // From the keyboard: the focused colour is picked with Enter or Space.
+    const std::pair<int, Qt::Key> keyed[] = {{9, Qt::Key_Return}, {13, Qt::Key_Enter}, {2, Qt::Key_Space}};
+    for (const auto &[index, key] : keyed) {
+        colors->cell(index)->setFocus();
+        QTest::keyClick(colors->cell(index), key);
+        EXPECT_EQ(delegate.backgroundColors.last(), index);
+    }
+    EXPECT_EQ(delegate.backgroundColors.size(), 6);
     EXPECT_FALSE(closed());
 }
 
@@ -538,26 +584,65 @@ TEST_F(CanvasToolsPanelTest, TheCloseButtonEscAndATapOutsideCloseThePanelChoosin
     }
 }
 
-TEST_F(CanvasToolsPanelTest, EveryControlHasANameOnTabletAndPhoneInBothModes)
+bool inScrollingGrid(const QWidget *widget)
 {
-    const DeviceProfile devices[] = {DeviceProfile::tablet(), DeviceProfile::phone()};
-    for (const DeviceProfile &device : devices) {
-        useDevice(device);
+    for (const QWidget *above = widget->parentWidget(); above; above = above->parentWidget()) {
+        if (qobject_cast<const ToolGridView *>(above))
+            return true;
+    }
+    return false;
+}
+
+struct DeviceCase
+{
+    const char *name;
+    DeviceProfile device;
+    bool shrunk;
+};
+
+TEST_F(CanvasToolsPanelTest, EveryControlIsNamedAndWhollyOnTheScreenOfEveryDeviceInBothModes)
+{
+    const DeviceCase devices[] = {
+        {"tablet", DeviceProfile::tablet(), false},
+        {"phone", DeviceProfile::phone(), false},
+        {"phone-small", DeviceProfile::phoneSmall(), true},
+    };
+    for (const DeviceCase &device : devices) {
+        useDevice(device.device);
         for (Mode mode : {Mode::Brushes, Mode::Backgrounds}) {
-            SCOPED_TRACE(device.isTablet() ? "tablet" : "phone");
+            SCOPED_TRACE(device.name);
             // White paint and a chosen picture: the hardest case for the marks.
             CanvasToolsViewController &panel = open(mode, {2, 3, 0, 4});
-            EXPECT_EQ(panel.size(), device.screenSize().toSize());
+            EXPECT_EQ(panel.size(), device.device.screenSize().toSize());
+            EXPECT_EQ(panel.fitScale() < 1, device.shrunk);
+            const QRect shown = panel.rect();
             QWidget *content = control("contentView");
-            EXPECT_TRUE(QRect(QPoint(), panel.size()).contains(content->geometry()));
-            const QList<QWidget *> widgets = content->findChildren<QWidget *>();
-            for (const QWidget *widget : widgets) {
-                if (widget->focusPolicy() == Qt::NoFocus || !widget->isVisibleTo(&panel))
-                    continue;
-                EXPECT_FALSE(widget->accessibleName().isEmpty()) << widget->metaObject()->className() << " "
-                                                                 << widget->objectName().toStdString();
+            EXPECT_TRUE(shown.contains(content->geometry()));
+            // Every page in turn, as the child sees it.
+            for (int page = 0; page < panel.pageCount(); ++page) {
+                SCOPED_TRACE(page);
+                control<QScrollArea>("pagedScrollView")->horizontalScrollBar()->setValue(page * panel.pageWidth());
+                QWidget *pager = control<QScrollArea>("pagedScrollView")->viewport();
+                const QRect pagerOnScreen(pager->mapTo(&panel, QPoint(0, 0)), pager->size());
+                const QList<QWidget *> widgets = content->findChildren<QWidget *>();
+                for (const QWidget *widget : widgets) {
+                    if (widget->focusPolicy() == Qt::NoFocus || !widget->isVisibleTo(&panel))
+                        continue;
+                    const std::string what = std::string(widget->metaObject()->className()) + " "
+                                             + widget->objectName().toStdString();
+                    EXPECT_FALSE(widget->accessibleName().isEmpty()) << what;
+                    const QRect frame(widget->mapTo(&panel, QPoint(0, 0)), widget->size());
+                    const bool onPage = pager->isAncestorOf(widget);
+                    // The controls of the page in view lie whole in the pager;
+                    // grids scroll, their cells are checked by the grid.
+                    if (!onPage) {
+                        EXPECT_TRUE(shown.contains(frame)) << what;
+                    } else if (pagerOnScreen.intersects(frame) && !inScrollingGrid(widget)) {
+                        EXPECT_TRUE(pagerOnScreen.contains(frame)) << what;
+                    }
+                }
             }
-            saveScreenshots(panel, QStringLiteral("%1-%2").arg(device.isTablet() ? "tablet" : "phone",
+            saveScreenshots(panel, QStringLiteral("%1-%2").arg(QLatin1String(device.name),
                                                                  mode == Mode::Brushes ? "brushes" : "backgrounds"));
         }
     }

@@ -14,10 +14,12 @@
 #include "shell/StoryImageButton.h"
 #include "shell/StoryUtils.h"
 #include "shell/StoryVerticalPopoverView.h"
+#include "shell/StoryWindow.h"
 #include "shell/LayoutLoader.h"
 #include "support/FileLimits.h"
 #include "editor/EditorScreen.h"
 
+#include <QApplication>
 #include <QDirIterator>
 #include <QBuffer>
 #include <QGraphicsRectItem>
@@ -103,7 +105,7 @@ TEST_F(StoryCanvasViewControllerTest, OpensOnTheFirstPageInBlackWithItsButtonsSe
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(page(i).currentColor(), 1) << "page " << i;
     EXPECT_EQ(colorStrip()->colorIndex(), 1);
-    EXPECT_EQ(colorStrip()->selectionView()->geometry(), QRect(74, 0, 74, 74));
+    EXPECT_EQ(colorStrip()->selectionView()->geometry(), colorStrip()->cell(1)->geometry());
     EXPECT_FALSE(colorStrip()->selectionHighlighted());
     EXPECT_EQ(brushesButton()->paintColor(), BrushPalette::colorForIndex(1));
     EXPECT_EQ(control("doneButton")->text(), QStringLiteral("Done"));
@@ -241,7 +243,7 @@ TEST_F(StoryCanvasViewControllerTest, ColourChosenWhileAStickerIsSelectedLetsThe
     EXPECT_EQ(editor->currentPage()->currentColor(), 3);
     EXPECT_EQ(editor->currentPage()->currentImage(), -1);
     EXPECT_TRUE(frameShown(*view)) << "the sticker keeps its frame";
-    EXPECT_EQ(colorStrip()->selectionView()->geometry(), QRect(3 * 74, 0, 74, 74));
+    EXPECT_EQ(colorStrip()->selectionView()->geometry(), colorStrip()->cell(3)->geometry());
     EXPECT_EQ(brushesButton()->paintColor(), BrushPalette::colorForIndex(3));
 
     drawStroke({100, 100}, {300, 120});
@@ -281,7 +283,7 @@ TEST_F(StoryCanvasViewControllerTest, WhiteShowsTheDarkMarkOnTheStrip)
         SCOPED_TRACE(index);
         editor->colorPanelWithColorView(colorStrip(), index);
         EXPECT_EQ(colorStrip()->selectionHighlighted(), dark);
-        EXPECT_EQ(colorStrip()->selectionView()->x(), index * 74);
+        EXPECT_EQ(colorStrip()->selectionView()->geometry(), colorStrip()->cell(index)->geometry());
     }
 }
 
@@ -476,6 +478,52 @@ TEST_F(StoryCanvasViewControllerTest, KeyboardUndoesTurnsPagesDeletesAndDeselect
         QTest::keySequence(editor->canvas(), key.keys);
         key.check(*editor, *book);
     }
+}
+
+TEST_F(StoryCanvasViewControllerTest, KeysReachTheEditorInTheApplicationsScaledWindow)
+{
+    // The window shows the screens through a graphics view: keys arrive at
+    // the view, not at the editor's own window.
+    makePages(2);
+    StoryWindow window(DeviceProfile::tablet());
+    QPointer<StoryCanvasViewController> shown = StoryCanvasViewController::viewControllerItself();
+    window.setRootViewController(shown);
+    shown->setBook(book);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    shown->canvas()->setFocus();
+    const auto currentIndex = [&] { return shown->selectedPageIndex(); };
+
+    QTest::keyClick(&window, Qt::Key_PageDown);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown->currentPage() == &page(1); }, 3000)) << currentIndex();
+    QTest::keyClick(&window, Qt::Key_PageUp);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown->currentPage() == &page(0); }, 3000)) << currentIndex();
+
+    shown->actionChoosePencil();
+    QPointer<CanvasToolsViewController> panel = shown->findChild<CanvasToolsViewController *>();
+    ASSERT_TRUE(panel);
+    QTest::keyClick(&window, Qt::Key_PageDown);
+    EXPECT_EQ(currentIndex(), 0) << "keys belong to the open panel";
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_TRUE(!panel || panel->isClosing());
+
+    const auto sticker = shown->currentPage()->addImageWithAImage(squarePicture(Qt::red));
+    ASSERT_EQ(shown->currentPage()->currentImage(), 0);
+    shown->canvas()->setFocus();
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_EQ(shown->currentPage()->currentImage(), -1) << "with no panel open, Esc deselects";
+
+    // Keys typed into another, active window are not the editor's.
+    QWidget elsewhere;
+    auto *field = new QLineEdit(&elsewhere);
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_PageDown);
+    QTest::qWait(50);
+    EXPECT_EQ(currentIndex(), 0);
 }
 
 TEST_F(StoryCanvasViewControllerTest, KeysFromAToolbarButtonReachTheEditorToo)
@@ -753,8 +801,70 @@ TEST_F(StoryCanvasViewControllerTest, EveryControlHasAnAccessibleNameOnTabletAnd
                 EXPECT_TRUE(screenArea.contains(area)) << "on screen";
             }
         }
-        EXPECT_GE(colorStrip()->width(), 74 + 10) << "at least one whole colour shows";
+        QWidget *strip = colorStrip()->collectionView()->viewport();
+        int wholeSwatches = 0;
+        for (int index = 0; index < BrushPalette::colorCount; ++index) {
+            const QWidget *cell = colorStrip()->cell(index);
+            wholeSwatches += strip->rect().contains(QRect(cell->mapTo(strip, QPoint(0, 0)), cell->size())) ? 1 : 0;
+        }
+        EXPECT_GE(wholeSwatches, profile == DeviceProfile::phoneSmall() ? 5 : 6);
         EXPECT_FALSE(editor->canvas()->accessibleName().isEmpty());
+    }
+}
+
+struct TapBesideCase
+{
+    const char *control;
+    std::function<QWidget *()> target;
+    std::function<void()> check;
+};
+
+TEST_F(StoryCanvasViewControllerTest, ATapOnTheToolbarBesideAnOpenPanelClosesItAndActs)
+{
+    const auto openPanels = [this] {
+        QList<CanvasToolsViewController *> open;
+        for (auto *panel : editor->findChildren<CanvasToolsViewController *>()) {
+            if (!panel->isClosing())
+                open.append(panel);
+        }
+        return open;
+    };
+    const TapBesideCase cases[] = {
+        {"a colour", [this] { return colorStrip()->cell(7); },
+         [this] { EXPECT_TRUE(QTest::qWaitFor([&] { return editor->currentPage()->currentColor() == 7; }, 3000)); }},
+        {"next page", [this] { return nextButton(); },
+         [this] {
+             EXPECT_TRUE(waitForPage(1));
+             EXPECT_EQ(editor->selectedPageIndex(), 1);
+         }},
+        {"background", [this] { return control<QWidget>("btnChooseBgImages"); },
+         [&openPanels] {
+             ASSERT_TRUE(QTest::qWaitFor([&] { return openPanels().size() == 1; }, 3000));
+             EXPECT_TRUE(openPanels().first()->outlet(QStringLiteral("backgroundImagesPage"))->isVisible())
+                 << "the background panel opened in its place";
+         }},
+        {"the panel's own opener", [this] { return brushesButton(); },
+         [&openPanels] {
+             QTest::qWait(50);
+             EXPECT_TRUE(openPanels().isEmpty()) << "it only closes";
+         }},
+    };
+    for (const TapBesideCase &test : cases) {
+        SCOPED_TRACE(test.control);
+        makePages(2);
+        openEditor();
+        press("btnBrushes");
+        QPointer<CanvasToolsViewController> panel = editor->findChild<CanvasToolsViewController *>();
+        ASSERT_TRUE(panel);
+        QWidget *target = test.target();
+        ASSERT_TRUE(target);
+        // The tap lands on the panel's background, over the control.
+        QWidget *background = panel->backgroundButton();
+        const QPoint onTarget = target->mapTo(background->window(), target->rect().center());
+        ASSERT_EQ(background->window()->childAt(onTarget), background);
+        QTest::mouseClick(background, Qt::LeftButton, {}, background->mapFrom(background->window(), onTarget));
+        EXPECT_TRUE(panel->isClosing());
+        test.check();
     }
 }
 
