@@ -40,7 +40,8 @@ TEST(AccessibilityTest, HomeButtonsAreFoundByNameAndPressedOverAtSpi)
         ASSERT_TRUE(session.waitForFinished(90000));
         output = QString::fromUtf8(session.readAll());
         exitCode = session.exitCode();
-        if (!output.contains(QLatin1String("no display to open the window on")))
+        if (!output.contains(QLatin1String("no display to open the window on"))
+            && !output.contains(QLatin1String("could not connect to display")))
             break;
     }
     EXPECT_EQ(exitCode, 0) << output.toStdString();
