@@ -208,10 +208,16 @@ void BM_OpenEditorToFirstFrame(benchmark::State &state)
 }
 BENCHMARK(BM_OpenEditorToFirstFrame)->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Turns back and forth through the book, one timed turn per run.
+// Turns back and forth through the book, one timed turn per run. The
+// editor has been through the whole book once before, as a child leafing
+// back to a page they drew; BM_TurnToAPageNotYetShown times the first visits.
 void turnPages(benchmark::State &state, bool strokeFirst)
 {
     OpenEditor open(fullBook().load());
+    for (int step = 1; step < bookPages; ++step)
+        open.turnPage(true);
+    for (int step = 1; step < bookPages; ++step)
+        open.turnPage(false);
     Durations turning;
     bool forward = true;
     for (auto _ : state) {
@@ -238,6 +244,22 @@ void BM_TurnPageAfterAStroke(benchmark::State &state)
     turnPages(state, true);
 }
 BENCHMARK(BM_TurnPageAfterAStroke)->Iterations(40)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Forward through a book freshly opened: every page is drawn for the first
+// time, stroke by stroke.
+void BM_TurnToAPageNotYetShown(benchmark::State &state)
+{
+    Durations turning;
+    for (auto _ : state) {
+        state.PauseTiming();
+        OpenEditor open(fullBook().load());
+        state.ResumeTiming();
+        for (int step = 1; step < bookPages; ++step)
+            timed(state, turning, [&] { open.turnPage(true); });
+    }
+    turning.report(state);
+}
+BENCHMARK(BM_TurnToAPageNotYetShown)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_MemoryOverVisits(benchmark::State &state)
 {

@@ -56,6 +56,7 @@ StoryPageView::StoryPageView(StoryPage &page, qreal rebuildScale, QGraphicsItem 
     setAcceptedMouseButtons(Qt::LeftButton);
     setAcceptTouchEvents(true);
     m_subviews = {m_backBuffer};
+    m_strokeLayers.archiveAs(&page);
     m_hairlineFrame->setRect(boundingRect().adjusted(0.25, 0.25, -0.25, -0.25));
     m_hairlineFrame->setPen(QPen(QColor::fromRgbF(0.898f, 0.898f, 0.898f), 0.5));
     m_hairlineFrame->setAcceptedMouseButtons(Qt::NoButton);

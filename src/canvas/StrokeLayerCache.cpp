@@ -2,6 +2,7 @@
 
 #include "canvas/BitmapContext.h"
 #include "canvas/StrokeGeometry.h"
+#include "canvas/StrokeLayerArchive.h"
 #include "canvas/StrokePainter.h"
 #include "canvas/StrokeStyle.h"
 
@@ -9,8 +10,7 @@
 
 #include <algorithm>
 
-namespace {
-bool begins(const QList<StoryLine> &lines, const QList<StoryLine> &beginning)
+bool StrokeLayerCache::begins(const QList<StoryLine> &lines, const QList<StoryLine> &beginning)
 {
     if (beginning.size() > lines.size())
         return false;
@@ -21,6 +21,20 @@ bool begins(const QList<StoryLine> &lines, const QList<StoryLine> &beginning)
     return true;
 }
 
+StrokeLayerCache::~StrokeLayerCache()
+{
+    if (!m_archiveKey)
+        return;
+    const Kept *last = nullptr;
+    for (const Kept &kept : m_kept) {
+        if (kept.wholePage && (!last || kept.lines.size() >= last->lines.size()))
+            last = &kept;
+    }
+    if (last && !last->lines.isEmpty())
+        StrokeLayerArchive::shared().keep(m_archiveKey, {last->lines, last->picture});
+}
+
+namespace {
 QPainterPath pathOf(const StoryLine &line)
 {
     const bool needsPath = line.style() != StrokeStyle::Pencil && line.vertexes().size() >= 3;
@@ -31,6 +45,13 @@ QPainterPath pathOf(const StoryLine &line)
 QImage StrokeLayerCache::render(const QList<StoryLine> &lines, QSizeF size, qreal scale)
 {
     const Kept *start = longestBeginningOf(lines, size, scale);
+    if (!start && m_archiveKey) {
+        if (std::optional<StrokeLayerArchive::Layer> archived =
+                StrokeLayerArchive::shared().find(m_archiveKey, lines, size, scale)) {
+            keep({archived->lines, archived->picture, true});
+            start = &m_kept.constLast();
+        }
+    }
     qsizetype drawn = start ? start->lines.size() : 0;
     QImage picture;
     if (start) {

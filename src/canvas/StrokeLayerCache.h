@@ -19,11 +19,24 @@ public:
     // strokes.
     static constexpr qsizetype keptOfEachKind = 2;
 
+    StrokeLayerCache() = default;
+    // The last whole layer goes to the archive when the cache names a page.
+    ~StrokeLayerCache();
+    StrokeLayerCache(const StrokeLayerCache &) = delete;
+    StrokeLayerCache &operator=(const StrokeLayerCache &) = delete;
+
     // The strokes drawn into a transparent picture of size points at scale
     // pixels per point.
     QImage render(const QList<StoryLine> &lines, QSizeF size, qreal scale);
     void clear() { m_kept.clear(); }
     qsizetype keptCount() const { return m_kept.size(); }
+
+    // The page these layers are of: a layer the archive kept of it is a
+    // beginning too, and the last whole layer is archived when the cache goes.
+    void archiveAs(const void *page) { m_archiveKey = page; }
+
+    // True when lines begin with the very strokes of beginning.
+    static bool begins(const QList<StoryLine> &lines, const QList<StoryLine> &beginning);
 
 private:
     struct Kept
@@ -38,4 +51,5 @@ private:
     void keep(Kept kept);
 
     QList<Kept> m_kept;
+    const void *m_archiveKey = nullptr;
 };

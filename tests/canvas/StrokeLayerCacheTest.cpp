@@ -1,8 +1,10 @@
+#include "canvas/StrokeLayerArchive.h"
 #include "canvas/StrokeLayerCache.h"
 #include "canvas/StrokeStyle.h"
 #include "platform/DeviceProfile.h"
 
 #include <QRandomGenerator>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -78,6 +80,48 @@ TEST_F(StrokeLayerCacheTest, PicturesOfAnotherScaleAreNotReused)
     EXPECT_EQ(sharp.devicePixelRatio(), 2);
     EXPECT_EQ(sharp, drawnAfresh(page, 2));
     EXPECT_TRUE(cache.render({}, pageSize, 1).size() == QSize(300, 200));
+}
+
+// A page shown again starts from the layer its last canvas left, as long as
+// its strokes still begin with that layer's very strokes.
+TEST_F(StrokeLayerCacheTest, ACanvasGoneLeavesItsLayerForThePageShownAgain)
+{
+    StrokeLayerArchive &archive = StrokeLayerArchive::shared();
+    archive.clear();
+    const int pageKey = 0;
+    {
+        StrokeLayerCache left;
+        left.archiveAs(&pageKey);
+        left.render(page, pageSize, 1);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return archive.keptCount() == 1; }, 5000));
+    EXPECT_LT(archive.keptBytes(), 300 * 200 * 4) << "kept packed";
+
+    const QList<StoryLine> oneMore = page + strokes(1, 11);
+    StrokeLayerCache shownAgain;
+    shownAgain.archiveAs(&pageKey);
+    EXPECT_EQ(shownAgain.render(oneMore, pageSize, 1), drawnAfresh(oneMore));
+
+    // A layer is taken as it was kept: one painted red stands for the page's
+    // strokes only while they are the very same strokes.
+    QImage red(300, 200, QImage::Format_ARGB32_Premultiplied);
+    red.fill(Qt::red);
+    const qsizetype before = archive.keptBytes();
+    archive.keep(&pageKey, {page, red});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return archive.keptBytes() != before; }, 5000));
+    StrokeLayerCache probe;
+    probe.archiveAs(&pageKey);
+    EXPECT_EQ(probe.render(page, pageSize, 1), red);
+    QList<StoryLine> changed = page;
+    changed[10] = strokes(1, 77).first();
+    StrokeLayerCache other;
+    other.archiveAs(&pageKey);
+    EXPECT_EQ(other.render(changed, pageSize, 1), drawnAfresh(changed));
+    const int otherPage = 0;
+    StrokeLayerCache elsewhere;
+    elsewhere.archiveAs(&otherPage);
+    EXPECT_EQ(elsewhere.render(page, pageSize, 1), drawnAfresh(page));
+    archive.clear();
 }
 
 } // namespace
