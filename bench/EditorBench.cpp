@@ -17,7 +17,7 @@
 #include "editor/StoryCanvasViewController.h"
 #include "platform/DeviceProfile.h"
 #include "platform/Paths.h"
-#include "shell/UserDefaults.h"
+#include "shell/Preferences.h"
 #include "store/PageContent.h"
 #include "store/PageFile.h"
 #include "store/StoryBook.h"
@@ -78,7 +78,7 @@ public:
         qputenv("FABLEWICK_HOME", m_folder.path().toUtf8());
         DeviceProfile::setCurrent(DeviceProfile::tablet());
         Paths::setDocumentsFolder(m_folder.filePath(QStringLiteral("Documents")));
-        UserDefaults::standardUserDefaults().setBool(false, QStringLiteral("soundEffectSetting"));
+        Preferences::shared().setSoundEffects(false);
         auto root = std::make_shared<StoryDataManager>(QStringLiteral("Data"), Paths::documentsFolder());
         StoryDataManager::setSharedStoryDataManager(root);
         auto author = root->addUserWithAName(QStringLiteral("Mia"), QImage());

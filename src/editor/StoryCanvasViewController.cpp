@@ -21,7 +21,7 @@
 #include "shell/StoryImageButton.h"
 #include "shell/StoryPopupViewController.h"
 #include "shell/StoryUtils.h"
-#include "shell/UserDefaults.h"
+#include "shell/Preferences.h"
 #include "store/StoryBook.h"
 #include "store/StoryImage.h"
 #include "store/StoryPage.h"
@@ -669,7 +669,7 @@ void StoryCanvasViewController::actionBack()
         shortcut->setEnabled(false);
     deselect();
     StoryUtils::sharedUtils().setStickersFilter(QString());
-    UserDefaults::standardUserDefaults().setObject(sessionFont, sessionFontKey);
+    Preferences::shared().setSessionFont(sessionFont);
     ReviewActivity::report(ReviewSection::bookSaved, true);
     saveCurrentPage();
     Q_EMIT didLeave();

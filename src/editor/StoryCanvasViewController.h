@@ -41,7 +41,6 @@ public:
     static constexpr int startColorIndex = 1;
     // The shape style that keeps the brushes button's picture as it is.
     static constexpr int unchangedPictureStyle = 100;
-    static inline const QString sessionFontKey = QStringLiteral("sessionFont");
     static inline const QString sessionFont = QStringLiteral("Montserrat");
 
     static StoryCanvasViewController *viewControllerItself();

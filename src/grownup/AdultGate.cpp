@@ -3,16 +3,13 @@
 #include "grownup/AdultGatePopoverViewController.h"
 #include "shell/PopoverTransitioningDelegate.h"
 #include "shell/StoryUtils.h"
-#include "shell/UserDefaults.h"
+#include "shell/Preferences.h"
 
 #include <QPointer>
 
 bool AdultGate::isSettingOn()
 {
-    // Registered as true at launch; a preference that was never registered
-    // (a screen used on its own) keeps the gate on too.
-    const QVariant stored = UserDefaults::standardUserDefaults().objectForKey(QStringLiteral("adultGateSetting"));
-    return !stored.isValid() || stored.toBool();
+    return Preferences::shared().adultGate();
 }
 
 bool AdultGate::isAsked(Ask ask)

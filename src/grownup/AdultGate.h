@@ -5,7 +5,7 @@
 class StoryViewController;
 
 // Runs a grown-up action behind the adult gate, as the rules say: the
-// grown-up button and sharing ask every time while "adultGateSetting" is on;
+// grown-up button and sharing ask every time while the adult-gate preference is on;
 // the edit buttons ask only while the gate is armed (StoryUtils'
 // parentalGateActive). Passing disarms the gate until the shell's next
 // re-arming tick and runs the action once the gate has gone; closing the

@@ -11,7 +11,7 @@
 #include "shell/StoryViewController.h"
 #include "shell/StoryWindow.h"
 #include "shell/UsageReporter.h"
-#include "shell/UserDefaults.h"
+#include "shell/Preferences.h"
 
 #include <QDir>
 #include <QMetaMethod>
@@ -43,8 +43,7 @@ bool AppDelegate::didFinishLaunching(const LaunchOptions &options)
     connect(&m_gateTimer, &QTimer::timeout, this, &AppDelegate::updateElapsedTime);
     m_gateTimer.start();
 
-    UserDefaults::standardUserDefaults().registerDefaults({{QStringLiteral("soundEffectSetting"), true}});
-    UserDefaults::standardUserDefaults().registerDefaults({{QStringLiteral("adultGateSetting"), true}});
+    Preferences::shared().registerLaunchDefaults();
 
     connect(m_window.get(), &StoryWindow::firstFramePainted, this, &AppDelegate::startDeferredServices,
             Qt::SingleShotConnection);

@@ -2,25 +2,26 @@
 
 #include "platform/Uuid.h"
 #include "shell/KeychainWrapper.h"
-#include "shell/UserDefaults.h"
+#include "shell/Preferences.h"
 
 namespace {
-const QString kDeviceId = QStringLiteral("kDeviceId");
-}
+// The keychain item shares the preference's name.
+const QString kDeviceIdItem = QStringLiteral("kDeviceId");
+} // namespace
 
 QString DeviceIdentity::deviceIdentifier()
 {
-    UserDefaults &defaults = UserDefaults::standardUserDefaults();
-    const QString stored = defaults.stringForKey(kDeviceId);
+    Preferences &preferences = Preferences::shared();
+    const QString stored = preferences.deviceId();
     if (!stored.isEmpty())
         return stored;
-    if (const auto kept = KeychainWrapper::keychainStringFromMatchingIdentifierWithIdentifier(kDeviceId);
+    if (const auto kept = KeychainWrapper::keychainStringFromMatchingIdentifierWithIdentifier(kDeviceIdItem);
         kept && !kept->isEmpty()) {
-        defaults.setObject(*kept, kDeviceId);
+        preferences.setDeviceId(*kept);
         return *kept;
     }
     const QString fresh = Uuid::lower();
-    defaults.setObject(fresh, kDeviceId);
-    KeychainWrapper::createKeychainValue(fresh, kDeviceId);
+    preferences.setDeviceId(fresh);
+    KeychainWrapper::createKeychainValue(fresh, kDeviceIdItem);
     return fresh;
 }

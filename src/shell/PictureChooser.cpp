@@ -1,13 +1,11 @@
 #include "shell/PictureChooser.h"
 
-#include "shell/UserDefaults.h"
+#include "shell/Preferences.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QUrl>
-
-const QString PictureChooser::lastFolderKey = QStringLiteral("lastPictureFolder");
 
 namespace {
 bool isFolder(const QString &path)
@@ -16,18 +14,19 @@ bool isFolder(const QString &path)
 }
 } // namespace
 
-PictureChooser::PictureChooser(QWidget *parent) : PictureChooser(parent, UserDefaults::standardUserDefaults())
+PictureChooser::PictureChooser(QWidget *parent) : PictureChooser(parent, Preferences::shared())
 {
 }
 
-PictureChooser::PictureChooser(QWidget *parent, UserDefaults &defaults) : QFileDialog(parent), m_defaults(defaults)
+PictureChooser::PictureChooser(QWidget *parent, Preferences &preferences)
+    : QFileDialog(parent), m_preferences(preferences)
 {
     setOption(QFileDialog::DontUseNativeDialog);
     setWindowTitle(tr("Choose a Picture"));
     setAcceptMode(QFileDialog::AcceptOpen);
     setFileMode(QFileDialog::ExistingFile);
     setNameFilter(tr("Pictures (*.png *.jpg *.jpeg *.webp *.bmp *.gif)"));
-    setDirectory(startFolder(defaults));
+    setDirectory(startFolder(preferences));
     addPicturesFolderToSidebar();
     setLabelText(QFileDialog::Accept, tr("Choose"));
     connect(this, &QFileDialog::fileSelected, this, [this](const QString &path) {
@@ -37,9 +36,9 @@ PictureChooser::PictureChooser(QWidget *parent, UserDefaults &defaults) : QFileD
     connect(this, &QDialog::rejected, this, &PictureChooser::cancelled);
 }
 
-QString PictureChooser::startFolder(const UserDefaults &defaults)
+QString PictureChooser::startFolder(const Preferences &preferences)
 {
-    const QString remembered = defaults.stringForKey(lastFolderKey);
+    const QString remembered = preferences.lastPictureFolder();
     if (isFolder(remembered))
         return remembered;
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
@@ -56,5 +55,5 @@ void PictureChooser::addPicturesFolderToSidebar()
 
 void PictureChooser::rememberFolderOf(const QString &path)
 {
-    m_defaults.setObject(QFileInfo(path).absolutePath(), lastFolderKey);
+    m_preferences.setLastPictureFolder(QFileInfo(path).absolutePath());
 }

@@ -3,7 +3,7 @@
 #include <QFileDialog>
 #include <QString>
 
-class UserDefaults;
+class Preferences;
 
 // The dialog in which the user picks a picture file for a page or a portrait:
 // PNG, JPEG, WebP, BMP and GIF files, opening in the folder of the last pick,
@@ -16,13 +16,12 @@ class PictureChooser : public QFileDialog
     Q_OBJECT
 public:
     // The preference holding the folder of the last picked picture.
-    static const QString lastFolderKey;
 
-    explicit PictureChooser(QWidget *parent, UserDefaults &defaults);
+    explicit PictureChooser(QWidget *parent, Preferences &preferences);
     explicit PictureChooser(QWidget *parent = nullptr);
 
     // Where the next chooser opens.
-    static QString startFolder(const UserDefaults &defaults);
+    static QString startFolder(const Preferences &preferences);
 
 Q_SIGNALS:
     void picturePicked(const QString &path);
@@ -32,5 +31,5 @@ private:
     void addPicturesFolderToSidebar();
     void rememberFolderOf(const QString &path);
 
-    UserDefaults &m_defaults;
+    Preferences &m_preferences;
 };

@@ -2,7 +2,7 @@
 
 #include "platform/Logging.h"
 #include "shell/Resources.h"
-#include "shell/UserDefaults.h"
+#include "shell/Preferences.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>
@@ -18,8 +18,6 @@
 #include <utility>
 
 namespace {
-
-const QString soundEffectSetting = QStringLiteral("soundEffectSetting");
 
 // The effect sounds play on a thread of their own: starting a media pipeline
 // the first time, or stopping one that is still starting, can take a few
@@ -96,7 +94,7 @@ QMediaPlayer *effectPlayer()
 
 bool soundsEnabled()
 {
-    return UserDefaults::standardUserDefaults().boolForKey(soundEffectSetting);
+    return Preferences::shared().soundEffects();
 }
 
 } // namespace

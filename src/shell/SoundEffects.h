@@ -5,7 +5,7 @@
 
 // The short effect sounds of the controls ("Pop Pitch 1" ... from the
 // resources' sounds), played one at a time: a new sound cuts the one playing.
-// The preference "soundEffectSetting" silences them. A missing sound file or a
+// The sound-effects preference silences them. A missing sound file or a
 // machine without a sound device plays nothing; nothing here waits for the
 // sound to start or end.
 class SoundEffects

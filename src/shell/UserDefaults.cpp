@@ -68,15 +68,15 @@ QString UserDefaults::stringForKey(const QString &key) const
     return value.canConvert<QString>() ? value.toString() : QString();
 }
 
-void UserDefaults::setObject(const QVariant &value, const QString &key)
+void UserDefaults::setObject(const QString &key, const QVariant &value)
 {
     m_settings->setValue(key, value);
     m_settings->sync();
 }
 
-void UserDefaults::setBool(bool value, const QString &key)
+void UserDefaults::setBool(const QString &key, bool value)
 {
-    setObject(value, key);
+    setObject(key, value);
 }
 
 void UserDefaults::removeObjectForKey(const QString &key)

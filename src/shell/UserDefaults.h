@@ -40,8 +40,8 @@ public:
     bool boolForKey(const QString &key) const;
     QString stringForKey(const QString &key) const;
 
-    void setObject(const QVariant &value, const QString &key);
-    void setBool(bool value, const QString &key);
+    void setObject(const QString &key, const QVariant &value);
+    void setBool(const QString &key, bool value);
     void removeObjectForKey(const QString &key);
 
     QString filePath() const;

@@ -4,6 +4,7 @@
 #include "editor/StoryCanvasViewController.h"
 #include "shell/StoryAlertController.h"
 #include "shell/StoryButton.h"
+#include "shell/Preferences.h"
 #include "shell/UserDefaults.h"
 #include "store/PageContent.h"
 #include "store/PageFile.h"
@@ -34,7 +35,7 @@ protected:
         m_previousHome = qgetenv("FABLEWICK_HOME");
         qputenv("FABLEWICK_HOME", m_home.path().toUtf8());
         UserDefaults::resetStandardUserDefaults();
-        UserDefaults::standardUserDefaults().setBool(false, QStringLiteral("soundEffectSetting"));
+        Preferences::shared().setSoundEffects(false);
         author = root().addUserWithAName(QStringLiteral("Mia"), QImage());
         ASSERT_TRUE(author && author->loadBooks());
     }

@@ -409,7 +409,7 @@ TEST_F(StoryCanvasViewControllerTest, LeavingDeselectsStoresTheFontReportsAndSay
 {
     makePages(1);
     openEditor();
-    UserDefaults::standardUserDefaults().setObject(QStringLiteral("Chalkboard"), QStringLiteral("sessionFont"));
+    Preferences::shared().setSessionFont(QStringLiteral("Chalkboard"));
     StoryUtils::sharedUtils().setStickersFilter(QStringLiteral("cat"));
     editor->currentPage()->addImageWithAImage(squarePicture(Qt::green));
     RecordingSink sink;
@@ -421,7 +421,7 @@ TEST_F(StoryCanvasViewControllerTest, LeavingDeselectsStoresTheFontReportsAndSay
     ReviewActivity::setSink(nullptr);
     EXPECT_EQ(left.count(), 1);
     EXPECT_EQ(shown.currentImage(), -1);
-    EXPECT_EQ(UserDefaults::standardUserDefaults().stringForKey(QStringLiteral("sessionFont")), QStringLiteral("Montserrat"));
+    EXPECT_EQ(Preferences::shared().sessionFont(), QStringLiteral("Montserrat"));
     EXPECT_EQ(StoryUtils::sharedUtils().stickersFilter(), std::optional<QString>(QString()));
     ASSERT_EQ(sink.reports.size(), 1);
     EXPECT_EQ(sink.reports.first(), qMakePair(ReviewSection::bookSaved, true));

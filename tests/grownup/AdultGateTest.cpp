@@ -6,6 +6,7 @@
 #include "shell/StoryUtils.h"
 #include "shell/StoryWindow.h"
 #include "shell/StyledFont.h"
+#include "shell/Preferences.h"
 #include "shell/UserDefaults.h"
 #include "support/ChildProcess.h"
 #include "support/SelfChild.h"
@@ -418,7 +419,7 @@ TEST_F(AdultGateTest, TheGateIsAskedOnlyWhileTheRulesSay)
         SCOPED_TRACE(rule.name);
         m_actionRuns = 0;
         if (rule.setting.isValid())
-            UserDefaults::standardUserDefaults().setBool(rule.setting.toBool(), QStringLiteral("adultGateSetting"));
+            Preferences::shared().setAdultGate(rule.setting.toBool());
         else
             UserDefaults::standardUserDefaults().removeObjectForKey(QStringLiteral("adultGateSetting"));
         StoryUtils::sharedUtils().setParentalGateActive(rule.armed);
@@ -609,7 +610,7 @@ int passByTheTestButton(const DeviceProfile &profile)
 }
 
 const fwtest::ChildRegistration testModeChild(QStringLiteral("gate-in-test-mode"), [](const QStringList &) {
-    UserDefaults::standardUserDefaults().setBool(false, QStringLiteral("soundEffectSetting"));
+    Preferences::shared().setSoundEffects(false);
     for (const DeviceProfile &profile : {DeviceProfile::tablet(), DeviceProfile::phoneSmall()}) {
         if (const int failed = passByTheTestButton(profile))
             return failed;

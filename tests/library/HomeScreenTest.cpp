@@ -7,7 +7,7 @@
 #include "shell/StoryImageButton.h"
 #include "shell/StoryUtils.h"
 #include "shell/StyledFont.h"
-#include "shell/UserDefaults.h"
+#include "shell/Preferences.h"
 #include "store/StoryBook.h"
 #include "support/Eventually.h"
 
@@ -221,7 +221,7 @@ TEST_F(HomeScreenTest, EditTogglesRemoveButtonsAndEveryAppearanceLeavesEditing)
 {
     addAuthor(QStringLiteral("Mia"));
     addAuthor(QStringLiteral("Leo"));
-    UserDefaults::standardUserDefaults().setBool(false, QStringLiteral("adultGateSetting"));
+    Preferences::shared().setAdultGate(false);
     StoryHomeViewController *home = showHome();
     auto *edit = control<StoryButton>("editAuthorButton");
     EXPECT_EQ(edit->text(), QStringLiteral("Edit"));
@@ -250,7 +250,7 @@ TEST_F(HomeScreenTest, EditTogglesRemoveButtonsAndEveryAppearanceLeavesEditing)
 
 TEST_F(HomeScreenTest, GrownUpButtonWithTheGateOffSaysComingSoonAndDisarmsTheGate)
 {
-    UserDefaults::standardUserDefaults().setBool(false, QStringLiteral("adultGateSetting"));
+    Preferences::shared().setAdultGate(false);
     StoryUtils::sharedUtils().setParentalGateActive(true);
     showHome();
     QTest::mouseClick(control("grownUpButton"), Qt::LeftButton);

@@ -1,4 +1,5 @@
 #include "shell/PictureChooser.h"
+#include "shell/Preferences.h"
 #include "shell/UserDefaults.h"
 
 #include <QAbstractItemView>
@@ -93,7 +94,8 @@ protected:
 
     QTemporaryDir folder;
     ScopedEnvironment environment;
-    UserDefaults defaults{folder.path() + QStringLiteral("/Fablewick.conf")};
+    UserDefaults store{folder.path() + QStringLiteral("/Fablewick.conf")};
+    Preferences defaults{store};
 };
 
 TEST_F(PictureChooserTest, OpensInThePicturesFolderListsPicturesAndRemembersTheFolderOfThePick)
@@ -122,7 +124,7 @@ TEST_F(PictureChooserTest, OpensInThePicturesFolderListsPicturesAndRemembersTheF
     EXPECT_EQ(picked.first().first().toString(), photos() + QStringLiteral("/trip/boat.png"));
     EXPECT_TRUE(cancelled.isEmpty());
     EXPECT_FALSE(chooser.isVisible());
-    EXPECT_EQ(defaults.stringForKey(PictureChooser::lastFolderKey), photos() + QStringLiteral("/trip"));
+    EXPECT_EQ(defaults.lastPictureFolder(), photos() + QStringLiteral("/trip"));
 
     PictureChooser next(nullptr, defaults);
     EXPECT_EQ(next.directory().absolutePath(), photos() + QStringLiteral("/trip"));
@@ -145,7 +147,7 @@ TEST_F(PictureChooserTest, CancelReportsCancelAndRemembersNothing)
     EXPECT_EQ(cancelled.size(), 1);
     EXPECT_TRUE(picked.isEmpty());
     EXPECT_FALSE(chooser.isVisible());
-    EXPECT_FALSE(defaults.objectForKey(PictureChooser::lastFolderKey).isValid());
+    EXPECT_TRUE(defaults.lastPictureFolder().isEmpty());
 }
 
 TEST_F(PictureChooserTest, StartsInTheNextFolderThatStillExists)
@@ -159,7 +161,7 @@ TEST_F(PictureChooserTest, StartsInTheNextFolderThatStillExists)
     namePicturesFolder(QStringLiteral("Photos"));
     QDir().mkpath(photos() + QStringLiteral("/old trip"));
     EXPECT_EQ(PictureChooser::startFolder(defaults), photos());
-    defaults.setObject(photos() + QStringLiteral("/old trip"), PictureChooser::lastFolderKey);
+    defaults.setLastPictureFolder(photos() + QStringLiteral("/old trip"));
     EXPECT_EQ(PictureChooser::startFolder(defaults), photos() + QStringLiteral("/old trip"));
     QDir(photos() + QStringLiteral("/old trip")).removeRecursively();
     EXPECT_EQ(PictureChooser::startFolder(defaults), photos());

@@ -33,7 +33,7 @@ void prepareSoundSetting(const QString &onOrOff)
     UserDefaults &defaults = UserDefaults::standardUserDefaults();
     defaults.registerDefaults({{soundEffectSetting, true}});
     if (onOrOff == QLatin1String("off"))
-        defaults.setBool(false, soundEffectSetting);
+        defaults.setBool(soundEffectSetting, false);
 }
 
 // Children that play sound run with leak detection: the media framework's own

@@ -5,6 +5,7 @@
 #include "shell/StoryButton.h"
 #include "shell/StoryUtils.h"
 #include "shell/StoryWindow.h"
+#include "shell/Preferences.h"
 #include "shell/UserDefaults.h"
 #include "support/ShellScreen.h"
 
@@ -78,8 +79,8 @@ TEST_F(StoryWindowTest, LaunchArmsTheGateRegistersDefaultsAndPicksTheLayoutByIdi
         StoryUtils::sharedUtils().setParentalGateActive(false);
         std::unique_ptr<AppDelegate> delegate = launch();
         EXPECT_TRUE(StoryUtils::sharedUtils().parentalGateActive());
-        EXPECT_TRUE(UserDefaults::standardUserDefaults().boolForKey(QStringLiteral("soundEffectSetting")));
-        EXPECT_TRUE(UserDefaults::standardUserDefaults().boolForKey(QStringLiteral("adultGateSetting")));
+        EXPECT_TRUE(Preferences::shared().soundEffects());
+        EXPECT_TRUE(Preferences::shared().adultGate());
         EXPECT_EQ(delegate->elapsedTimeTimer().interval(), AppDelegate::gateRearmIntervalMs);
         EXPECT_EQ(delegate->window()->screenRoot()->size(), profile.screenSize().toSize());
         StoryViewController *home = delegate->window()->rootViewController();

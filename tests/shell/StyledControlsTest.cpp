@@ -9,7 +9,7 @@
 #include "shell/StoryImageButton.h"
 #include "shell/StoryLabel.h"
 #include "shell/StoryTextField.h"
-#include "shell/UserDefaults.h"
+#include "shell/Preferences.h"
 #include "support/ShellScreen.h"
 
 #include <QAbstractAnimation>
@@ -214,7 +214,7 @@ TEST_F(StyledControlsTest, PressFeedbackAnimatesAlwaysAndSoundsOnlyWhenSoundsAre
 {
     for (const bool soundOn : {false, true}) {
         SCOPED_TRACE(soundOn ? "sound on" : "sound off");
-        UserDefaults::standardUserDefaults().setBool(soundOn, QStringLiteral("soundEffectSetting"));
+        Preferences::shared().setSoundEffects(soundOn);
         auto *button = new StoryButton(&screen());
         button->setGeometry(10, 10, 200, 60);
         button->show();

@@ -34,7 +34,7 @@ TEST_F(UserDefaultsTest, AFreshInstallReadsTheRegisteredDefaultsWithoutWritingTh
     EXPECT_FALSE(defaults.objectForKey(QStringLiteral("sessionFont")).isValid());
     EXPECT_FALSE(QFile::exists(file()));
 
-    defaults.setObject(QStringLiteral("Lato"), QStringLiteral("sessionFont"));
+    defaults.setObject(QStringLiteral("sessionFont"), QStringLiteral("Lato"));
     const QByteArray written = [&] {
         QFile stored(file());
         return stored.open(QIODevice::ReadOnly) ? stored.readAll() : QByteArray();
@@ -49,9 +49,9 @@ TEST_F(UserDefaultsTest, StoredValuesOutliveARestartAndWinOverRegisteredDefaults
     {
         UserDefaults defaults(file());
         registerLaunchDefaults(defaults);
-        defaults.setBool(false, soundEffectSetting);
-        defaults.setObject(QVariantMap{{QStringLiteral("1.0"), 3}}, QStringLiteral("kReviewCompletion"));
-        defaults.setObject(QStringLiteral("Chalkduster"), QStringLiteral("sessionFont"));
+        defaults.setBool(soundEffectSetting, false);
+        defaults.setObject(QStringLiteral("kReviewCompletion"), QVariantMap{{QStringLiteral("1.0"), 3}});
+        defaults.setObject(QStringLiteral("sessionFont"), QStringLiteral("Chalkduster"));
     }
     UserDefaults restarted(file());
     registerLaunchDefaults(restarted);
@@ -66,7 +66,7 @@ TEST_F(UserDefaultsTest, RemovingAStoredValueBringsBackTheRegisteredDefault)
 {
     UserDefaults defaults(file());
     registerLaunchDefaults(defaults);
-    defaults.setBool(false, adultGateSetting);
+    defaults.setBool(adultGateSetting, false);
     defaults.removeObjectForKey(adultGateSetting);
     EXPECT_TRUE(defaults.boolForKey(adultGateSetting));
     EXPECT_FALSE(UserDefaults(file()).objectForKey(adultGateSetting).isValid());
@@ -79,7 +79,7 @@ TEST_F(UserDefaultsTest, TheStandardPreferencesLiveUnderTheApplicationHome)
     UserDefaults::resetStandardUserDefaults();
     UserDefaults &standard = UserDefaults::standardUserDefaults();
     EXPECT_EQ(standard.filePath(), folder.path() + QStringLiteral("/Preferences/Fablewick.conf"));
-    standard.setBool(false, soundEffectSetting);
+    standard.setBool(soundEffectSetting, false);
 
     // A restart forgets what was registered but keeps what was stored.
     standard.registerDefaults({{adultGateSetting, false}});

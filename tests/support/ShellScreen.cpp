@@ -1,5 +1,6 @@
 #include "support/ShellScreen.h"
 
+#include "shell/Preferences.h"
 #include "shell/UserDefaults.h"
 #include "shell/StoryViewController.h"
 
@@ -13,8 +14,8 @@ void ShellScreen::SetUp()
     m_previousHome = qgetenv("FABLEWICK_HOME");
     qputenv("FABLEWICK_HOME", m_home.path().toUtf8());
     UserDefaults::resetStandardUserDefaults();
-    UserDefaults::standardUserDefaults().registerDefaults({{QStringLiteral("soundEffectSetting"), true}});
-    UserDefaults::standardUserDefaults().setBool(false, QStringLiteral("soundEffectSetting"));
+    Preferences::shared().registerLaunchDefaults();
+    Preferences::shared().setSoundEffects(false);
     m_screen = std::make_unique<QWidget>();
     useDevice(DeviceProfile::tablet());
     m_screen->show();
