@@ -65,15 +65,14 @@ bool isContainer(const AccessibleObject &object)
     return containers.contains(object.role);
 }
 
+QString describe(const QRect &r)
+{
+    return QStringLiteral("x %1-%2, y %3-%4").arg(r.left()).arg(r.right() + 1).arg(r.top()).arg(r.bottom() + 1);
+}
+
 QString describe(const AccessibleObject &object)
 {
-    const QRect &r = object.rect;
-    return QStringLiteral("%1 \"%2\" at x %3-%4, y %5-%6")
-        .arg(object.role, object.name)
-        .arg(r.left())
-        .arg(r.right() + 1)
-        .arg(r.top())
-        .arg(r.bottom() + 1);
+    return QStringLiteral("%1 \"%2\" at %3").arg(object.role, object.name, describe(object.rect));
 }
 
 QString describe(QColor colour)
@@ -176,7 +175,7 @@ public:
     }
 
     // The panel presented last: the top layer's largest part that does not
-    // cover the screen, without its rounded corners and frame.
+    // cover the screen.
     QRect panelRect() const
     {
         QRect panel;
@@ -189,7 +188,7 @@ public:
                 panel = object.rect;
             }
         }
-        return panel.adjusted(12, 12, -12, -12);
+        return panel;
     }
 
 private:
@@ -284,7 +283,12 @@ public:
         const std::optional<ShownScreen> screen = waitFor(names, 5000);
         if (!screen)
             return false;
-        m_session.click(screen->tree()[screen->shownControl(names)].rect.center());
+        const AccessibleObject &control = screen->tree()[screen->shownControl(names)];
+        // A control outside the screen (a fault the checks report) is pressed
+        // as switch access would, so that the walk goes on.
+        if (!screen->screenRect().contains(control.rect.center()))
+            return m_session.pressOverAccessibilityBus(control);
+        m_session.click(control.rect.center());
         return true;
     }
     bool press(const QString &name) const { return press(QStringList{name}); }
@@ -476,12 +480,11 @@ protected:
         return environment;
     }
 
-    // Checks the screen on the display against the case; one failure line
-    // per fault, naming the screen, the profile and the control.
-    void check(const ScreenCase &screenCase, const ShownScreen &screen, const QImage &grab)
+    // The faults of the screen on the display, one line each, naming the
+    // control and its rectangle.
+    static QStringList faultsOf(const ScreenCase &screenCase, const ShownScreen &screen, const QImage &grab)
     {
-        const QString where = QStringLiteral("%1 on %2: ").arg(QLatin1String(screenCase.screen),
-                                                              QLatin1String(GetParam().name));
+        QStringList faults;
         const Tree &tree = screen.tree();
         const QRect inside = screen.screenRect();
         const int shownOver = screenCase.coversThePresenter ? screen.topLayer() : screen.topScreen();
@@ -491,16 +494,19 @@ protected:
             if (!object.showing || isContainer(object) || object.rect.isEmpty())
                 continue;
             if (!inside.contains(object.rect))
-                ADD_FAILURE() << qPrintable(where) << "outside the screen (x " << inside.left() << "-"
-                              << inside.right() + 1 << ", y " << inside.top() << "-" << inside.bottom() + 1
-                              << "): " << qPrintable(describe(object));
+                faults.append(QStringLiteral("outside the screen (%1): %2").arg(describe(inside), describe(object)));
             if (!screen.inSubtree(shownOver, i))
-                ADD_FAILURE() << qPrintable(where) << "a control of a covered screen is showing: "
-                              << qPrintable(describe(object));
+                faults.append(QStringLiteral("showing, of a covered screen: ") + describe(object));
             else if (screen.inSubtree(screen.topLayer(), i))
                 controls.append(object.rect.adjusted(-4, -4, 4, 4));
         }
-        checkOpaque(where, screenCase, sampledArea(screenCase, screen), controls, grab);
+        if (const QRect panel = screen.panelRect();
+            screenCase.sampled == ScreenCase::Area::Panel && !panel.isEmpty() && !inside.contains(panel))
+            faults.append(QStringLiteral("the panel lies outside the screen (%1): %2").arg(describe(inside), describe(panel)));
+        const QString opaque = opacityFault(screenCase, sampledArea(screenCase, screen), controls, grab);
+        if (!opaque.isEmpty())
+            faults.append(opaque);
+        return faults;
     }
 
     static QRect sampledArea(const ScreenCase &screenCase, const ShownScreen &screen)
@@ -509,7 +515,8 @@ protected:
         case ScreenCase::Area::WholeScreen:
             return screen.screenRect();
         case ScreenCase::Area::Panel:
-            return screen.panelRect();
+            // The panel's rounded corners and frame are not its empty area.
+            return screen.panelRect().adjusted(12, 12, -12, -12);
         case ScreenCase::Area::Named:
             return screen.objectRect(screenCase.sampledObject);
         }
@@ -518,13 +525,11 @@ protected:
 
     // Samples the area's parts where no control is; each must have the
     // screen's own colour.
-    static void checkOpaque(const QString &where, const ScreenCase &screenCase, const QRect &area,
-                            const QList<QRect> &controls, const QImage &grab)
+    static QString opacityFault(const ScreenCase &screenCase, const QRect &area, const QList<QRect> &controls,
+                                const QImage &grab)
     {
-        if (area.isEmpty()) {
-            ADD_FAILURE() << qPrintable(where) << "no area named \"" << qPrintable(screenCase.sampledObject) << "\"";
-            return;
-        }
+        if (area.isEmpty())
+            return QStringLiteral("no area to sample for its colour");
         int samples = 0;
         QHash<QRgb, int> wrongColours;
         QRect wrongArea;
@@ -542,32 +547,34 @@ protected:
             }
         }
         if (wrongColours.isEmpty())
-            return;
+            return {};
         int wrong = 0;
-        QRgb commonest = 0;
+        QRgb commonest = wrongColours.cbegin().key();
         for (auto it = wrongColours.cbegin(); it != wrongColours.cend(); ++it) {
             wrong += it.value();
             if (it.value() > wrongColours.value(commonest))
                 commonest = it.key();
         }
-        ADD_FAILURE() << qPrintable(where) << wrong << " of " << samples
-                      << " samples of the empty area are not the screen's colour "
-                      << qPrintable(describe(screenCase.background)) << " (most often "
-                      << qPrintable(describe(QColor(commonest))) << "), within x " << wrongArea.left() << "-"
-                      << wrongArea.right() + 1 << ", y " << wrongArea.top() << "-" << wrongArea.bottom() + 1;
+        return QStringLiteral("not opaque: %1 of %2 samples of the empty area are not its colour %3 (most often %4), "
+                              "within %5")
+            .arg(wrong)
+            .arg(samples)
+            .arg(describe(screenCase.background), describe(QColor(commonest)), describe(wrongArea));
     }
 
-    // Draws the library as the screen itself draws it, in this process, on
-    // the store the program left.
-    QImage libraryAsItDrawsItself()
+    // Draws a screen as the screen itself draws it (a grab of that widget
+    // alone), in this process, on the store the program left: the home, or
+    // the library the home presents.
+    QImage drawnByItself(bool library)
     {
         const DeviceProfile previous = DeviceProfile::current();
         DeviceProfile::setCurrent(GetParam().device);
         const QByteArray previousHome = qgetenv("FABLEWICK_HOME");
         qputenv("FABLEWICK_HOME", m_home.path().toUtf8());
         UserDefaults::resetStandardUserDefaults();
-        Paths::setDocumentsFolder(m_home.filePath(QStringLiteral("Documents")));
-        auto root = std::make_shared<StoryDataManager>(QStringLiteral("Data"), m_home.filePath(QStringLiteral("Documents")));
+        const QString documents = m_home.filePath(QStringLiteral("Documents"));
+        Paths::setDocumentsFolder(documents);
+        auto root = std::make_shared<StoryDataManager>(QStringLiteral("Data"), documents);
         StoryDataManager::setSharedStoryDataManager(root);
         QImage drawn;
         {
@@ -576,19 +583,24 @@ protected:
             window.setRootViewController(home);
             window.resize(window.preferredWindowSize());
             window.show();
-            root->loadUsers();
-            auto *library = StoryLibraryViewController::viewControllerItself();
-            for (const auto &user : root->users()) {
-                if (user->name() == kAuthor)
-                    library->setUser(user);
+            StoryViewController *screen = home;
+            if (library) {
+                auto *books = StoryLibraryViewController::viewControllerItself();
+                root->loadUsers();
+                for (const auto &user : root->users()) {
+                    if (user->name() == kAuthor)
+                        books->setUser(user);
+                }
+                home->presentViewController(books);
+                screen = books;
             }
-            home->presentViewController(library);
-            // The screen slides in, and the covers are drawn on worker threads.
-            QImage previousDrawing;
-            for (int attempt = 0; attempt < 20 && (drawn.isNull() || drawn != previousDrawing); ++attempt) {
-                previousDrawing = drawn;
+            // The screen slides in, and portraits and covers are drawn on
+            // worker threads: the drawing once it no longer changes.
+            QImage before;
+            for (int attempt = 0; attempt < 20 && (drawn.isNull() || drawn != before); ++attempt) {
+                before = drawn;
                 QTest::qWait(150);
-                drawn = library->grab().toImage().convertToFormat(QImage::Format_RGB32);
+                drawn = screen->grab().toImage().convertToFormat(QImage::Format_RGB32);
             }
         }
         StoryDataManager::setSharedStoryDataManager(nullptr);
@@ -601,7 +613,7 @@ protected:
 
     // The display's screen area against the screen's own drawing, scaled as
     // the window scales it.
-    void compare(const QString &where, const QImage &display, const QRect &screen, QImage drawn)
+    void compare(const QString &name, const QImage &display, const QRect &screen, QImage drawn)
     {
         drawn = drawn.scaled(screen.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         const QImage shown = display.copy(screen);
@@ -611,27 +623,23 @@ protected:
         QRect differingArea;
         for (int y = 0; y < shown.height(); ++y) {
             for (int x = 0; x < shown.width(); ++x) {
-                const QRgb a = shown.pixel(x, y);
-                const QRgb b = drawn.pixel(x, y);
-                if (qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b)) <= 48)
+                if (sameColour(shown.pixel(x, y), QColor(drawn.pixel(x, y))))
                     continue;
                 ++differing;
                 differingArea |= QRect(x, y, 1, 1);
                 difference.setPixel(x, y, qRgb(255, 0, 0));
             }
         }
-        const QString name = QStringLiteral("%1/%2-%3").arg(m_outputFolder, QLatin1String(GetParam().name), where);
-        drawn.save(name + QStringLiteral("-drawn.png"));
-        difference.save(name + QStringLiteral("-difference.png"));
-        // Focus frames and text antialiasing differ by a few pixels; a screen
-        // showing through differs by whole controls.
+        const QString file = QStringLiteral("%1/%2-%3").arg(m_outputFolder, QLatin1String(GetParam().name), name);
+        drawn.save(file + QStringLiteral("-drawn.png"));
+        difference.save(file + QStringLiteral("-difference.png"));
+        // A focus frame and text drawn for another screen differ by a few
+        // pixels; a screen showing through differs by whole controls.
         const int allowed = shown.width() * shown.height() / 200;
-        EXPECT_LE(differing, allowed) << qPrintable(where) << " on " << GetParam().name
+        EXPECT_LE(differing, allowed) << qPrintable(name) << " on " << GetParam().name
                                       << ": the display differs from the screen's own drawing in " << differing
-                                      << " pixels, within x " << differingArea.left() << "-"
-                                      << differingArea.right() + 1 << ", y " << differingArea.top() << "-"
-                                      << differingArea.bottom() + 1 << " (see " << qPrintable(name)
-                                      << "-difference.png)";
+                                      << " pixels, within " << qPrintable(describe(differingArea)) << " (see "
+                                      << qPrintable(file) << "-difference.png)";
     }
 
     // The stroke across the middle of the page.
@@ -660,28 +668,31 @@ TEST_P(RealDisplayTest, EveryScreenIsShownAloneOpaqueAndInsideTheScreen)
     ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
     DisplayWalk walk(session, GetParam(), m_outputFolder);
 
+    QImage home;
     for (const ScreenCase &screenCase : screenCases()) {
         if (screenCase.tabletOnly && !GetParam().device.isTablet())
             continue;
-        SCOPED_TRACE(screenCase.screen);
-        ASSERT_TRUE(screenCase.reach(walk)) << screenCase.screen << " on " << GetParam().name
-                                            << ": a step towards it could not be taken";
+        const std::string where = std::string(screenCase.screen) + " on " + GetParam().name;
+        ASSERT_TRUE(screenCase.reach(walk)) << where << ": a step towards it could not be taken";
         const std::optional<ShownScreen> shown = walk.waitFor(screenCase.shownControls);
-        ASSERT_TRUE(shown) << screenCase.screen << " on " << GetParam().name << ": never showed "
+        ASSERT_TRUE(shown) << where << ": never showed "
                            << screenCase.shownControls.join(QStringLiteral(" or ")).toStdString();
         const QImage grab = walk.settledGrab();
         walk.keep(grab, QLatin1String(screenCase.screen));
+        if (home.isNull())
+            home = grab;
         // The tree again, once the display has settled.
-        check(screenCase, walk.waitFor(screenCase.shownControls).value_or(*shown), grab);
+        const QStringList faults = faultsOf(screenCase, walk.waitFor(screenCase.shownControls).value_or(*shown), grab);
+        if (!faults.isEmpty())
+            ADD_FAILURE() << where << ", " << faults.size() << " faults:\n  "
+                          << faults.join(QStringLiteral("\n  ")).toStdString();
         if (screenCase.leave) {
-            ASSERT_TRUE(screenCase.leave(walk)) << screenCase.screen << " on " << GetParam().name
-                                                << ": could not be left";
+            ASSERT_TRUE(screenCase.leave(walk)) << where << ": could not be left";
         }
     }
 
     // The flow's end: a stroke, Done, and the library as it comes back.
-    const ShownScreen editor = walk.shown();
-    const QRect page = editor.objectRect(QStringLiteral("Page"));
+    const QRect page = walk.shown().objectRect(QStringLiteral("Page"));
     ASSERT_FALSE(page.isEmpty());
     session.drag(strokeOver(page));
     ASSERT_TRUE(walk.pressAndWait({QStringLiteral("Done")}, {QStringLiteral("Back")}));
@@ -689,7 +700,13 @@ TEST_P(RealDisplayTest, EveryScreenIsShownAloneOpaqueAndInsideTheScreen)
     walk.keep(library, QStringLiteral("library-after-done"));
     const QRect screenRect = walk.shown().screenRect();
     session.endProgram();
-    compare(QStringLiteral("library-after-done"), library, screenRect, libraryAsItDrawsItself());
+    compare(QStringLiteral("home"), home, screenRect, drawnByItself(false));
+    compare(QStringLiteral("library-after-done"), library, screenRect, drawnByItself(true));
+}
+
+void PrintTo(const Profile &profile, std::ostream *out)
+{
+    *out << profile.name;
 }
 
 std::string profileName(const ::testing::TestParamInfo<Profile> &profile)

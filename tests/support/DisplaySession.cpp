@@ -46,7 +46,8 @@ QString DisplaySession::missingPrograms()
     const QString display = XvfbDisplay::missingPrograms();
     if (!display.isEmpty())
         missing.append(display);
-    for (const QString &program : {QStringLiteral("xdotool"), QStringLiteral("import"), QStringLiteral("dbus-daemon")}) {
+    for (const QString &program : {QStringLiteral("xdotool"), QStringLiteral("import"), QStringLiteral("dbus-daemon"),
+                                   QStringLiteral("dbus-send")}) {
         if (QStandardPaths::findExecutable(program).isEmpty())
             missing.append(program);
     }
@@ -72,14 +73,26 @@ QString DisplaySession::start(const QString &program, const QStringList &argumen
         return problem;
     m_program.setProcessEnvironment(m_environment);
     m_program.setProcessChannelMode(QProcess::MergedChannels);
-    m_program.start(program, arguments);
-    if (!m_program.waitForStarted())
-        return QStringLiteral("the program did not start");
-    const QList<AccessibleObject> tree =
-        objectsOnceTrue([](const QList<AccessibleObject> &objects) { return !objects.isEmpty(); }, 30000);
-    if (tree.isEmpty())
-        return QStringLiteral("the program did not appear on the accessibility bus: ") + programOutput();
-    return {};
+    // Xvfb on a loaded machine now and then refuses a program's first
+    // connection, and the program ends at once: it is started again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        m_program.start(program, arguments);
+        if (!m_program.waitForStarted())
+            return QStringLiteral("the program did not start");
+        const QList<AccessibleObject> tree = objectsOnceTrue(
+            [this](const QList<AccessibleObject> &objects) {
+                return !objects.isEmpty() || m_program.waitForFinished(0) || m_program.state() != QProcess::Running;
+            },
+            30000);
+        if (!tree.isEmpty())
+            return {};
+        if (m_program.state() == QProcess::Running)
+            break;
+        programOutput();
+    }
+    return QStringLiteral("the program did not appear on the accessibility bus (%1): %2")
+        .arg(m_program.state() == QProcess::Running ? QStringLiteral("running") : QStringLiteral("ended"),
+             programOutput());
 }
 
 QString DisplaySession::startBuses()
@@ -101,7 +114,25 @@ QString DisplaySession::startBuses()
     m_accessibilityBus.start(accessibilityBusLauncher, {QStringLiteral("--launch-immediately")});
     if (!m_accessibilityBus.waitForStarted())
         return QStringLiteral("the accessibility bus did not start");
+    // A program started before the accessibility bus is there never joins it.
+    while (!accessibilityBusAnswers()) {
+        if (deadline.hasExpired() || m_accessibilityBus.state() != QProcess::Running)
+            return QStringLiteral("the accessibility bus did not come up: ")
+                + QString::fromLocal8Bit(m_accessibilityBus.readAllStandardError());
+        QThread::msleep(50);
+    }
     return {};
+}
+
+bool DisplaySession::accessibilityBusAnswers() const
+{
+    QProcess query;
+    query.setProcessEnvironment(m_environment);
+    query.start(QStringLiteral("dbus-send"), {QStringLiteral("--session"), QStringLiteral("--print-reply"),
+                                              QStringLiteral("--dest=org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                                              QStringLiteral("org.a11y.Bus.GetAddress")});
+    query.waitForFinished(5000);
+    return query.exitCode() == 0 && query.readAllStandardOutput().contains("unix:");
 }
 
 void DisplaySession::endProgram()
@@ -111,6 +142,10 @@ void DisplaySession::endProgram()
 
 QString DisplaySession::programOutput()
 {
+    if (m_program.state() == QProcess::Running)
+        m_program.waitForReadyRead(100);
+    else
+        m_program.waitForFinished(0);
     m_programOutput += QString::fromLocal8Bit(m_program.readAll());
     return m_programOutput;
 }
@@ -157,6 +192,15 @@ void DisplaySession::click(QPoint position) const
 {
     xdotool({QStringLiteral("mousemove"), QString::number(position.x()), QString::number(position.y()),
              QStringLiteral("click"), QStringLiteral("1")});
+}
+
+bool DisplaySession::pressOverAccessibilityBus(const AccessibleObject &object) const
+{
+    QProcess press;
+    press.setProcessEnvironment(m_environment);
+    press.start(systemPython, {treeScript, QStringLiteral("fablewick"), QStringLiteral("--press"), object.name,
+                               QString::number(object.rect.x()), QString::number(object.rect.y())});
+    return press.waitForFinished(20000) && press.exitCode() == 0;
 }
 
 void DisplaySession::drag(const QList<QPoint> &points) const

@@ -57,6 +57,9 @@ public:
                                             int timeoutMs = 10000) const;
 
     void click(QPoint position) const;
+    // Presses the object as switch access does, over the accessibility bus:
+    // for controls that no pointer reaches.
+    bool pressOverAccessibilityBus(const AccessibleObject &object) const;
     // A mouse drag through the points, button held from the first to the last.
     void drag(const QList<QPoint> &points) const;
     void key(const QString &keys) const;
@@ -68,6 +71,7 @@ public:
 private:
     void xdotool(const QStringList &arguments) const;
     QString startBuses();
+    bool accessibilityBusAnswers() const;
 
     XvfbDisplay m_display;
     QProcess m_bus;
