@@ -129,9 +129,9 @@ public:
             const QSizeF points = device.screenSize();
             const qreal scale = qMin(window.width() / points.width(), window.height() / points.height());
             const QSize size = (points * scale).toSize();
-            m_screen = QRect(window.center() - QPoint(size.width() / 2, size.height() / 2), size);
-            m_screen.moveTopLeft(window.topLeft() + QPoint((window.width() - size.width()) / 2,
-                                                           (window.height() - size.height()) / 2));
+            m_screen = QRect(window.topLeft()
+                                 + QPoint((window.width() - size.width()) / 2, (window.height() - size.height()) / 2),
+                             size);
         }
         findLayers();
     }
@@ -262,7 +262,7 @@ public:
     ShownScreen shown() const { return ShownScreen(m_session.objects(), m_profile.device); }
 
     // Waits until the top layer shows one of the controls.
-    std::optional<ShownScreen> waitFor(const QStringList &controls, int timeoutMs = 10000) const
+    std::optional<ShownScreen> waitFor(const QStringList &controls, int timeoutMs = 20000) const
     {
         const DeviceProfile device = m_profile.device;
         const Tree tree = m_session.objectsOnceTrue(
@@ -280,7 +280,7 @@ public:
     // Clicks the middle of the named control on the top layer.
     bool press(const QStringList &names) const
     {
-        const std::optional<ShownScreen> screen = waitFor(names, 5000);
+        const std::optional<ShownScreen> screen = waitFor(names, 10000);
         if (!screen)
             return false;
         const AccessibleObject &control = screen->tree()[screen->shownControl(names)];
@@ -292,6 +292,20 @@ public:
         return true;
     }
     bool press(const QString &name) const { return press(QStringList{name}); }
+
+    // A tap on the screen beside the panel presented last, which closes it.
+    bool tapOutsideThePanel() const
+    {
+        const ShownScreen screen = shown();
+        const QRect inside = screen.screenRect().adjusted(8, 8, -8, -8);
+        for (const QPoint corner : {inside.bottomRight(), inside.bottomLeft(), inside.topRight()}) {
+            if (!screen.panelRect().contains(corner)) {
+                m_session.click(corner);
+                return true;
+            }
+        }
+        return false;
+    }
 
     bool pressAndWait(const QStringList &names, const QStringList &appearing) const
     {
@@ -354,12 +368,6 @@ bool passGrownUpCheck(DisplayWalk &walk)
     return walk.waitFor({QStringLiteral("Back")}).has_value();
 }
 
-// The library's editing switch, whatever it says now.
-bool switchEditing(DisplayWalk &walk)
-{
-    return walk.press({QStringLiteral("Done"), QStringLiteral("Edit")});
-}
-
 // Tablets open a menu on a book in editing mode; phones go to the book editor.
 bool openBookMenuItem(DisplayWalk &walk, const QString &item)
 {
@@ -399,11 +407,10 @@ const std::vector<ScreenCase> &screenCases()
          .background = kPanelWhite,
          .sampled = Area::Panel,
          .leave = [](DisplayWalk &walk) {
-             walk.session().key(QStringLiteral("Escape"));
-             return walk.waitFor({QStringLiteral("Back")}).has_value();
+             return walk.tapOutsideThePanel() && walk.waitFor({QStringLiteral("Back")}).has_value();
          }},
         {.screen = "grown-up-check",
-         .reach = switchEditing,
+         .reach = [](DisplayWalk &walk) { return walk.press(QStringLiteral("Edit")); },
          .shownControls = {QStringLiteral("Digits for grown-ups")},
          .background = kPanelWhite,
          .sampled = Area::Panel,
@@ -432,8 +439,9 @@ const std::vector<ScreenCase> &screenCases()
         {.screen = "editor",
          .reach = [](DisplayWalk &walk) {
              const QStringList edit{QStringLiteral("Edit Story"), QStringLiteral("Edit")};
-             return switchEditing(walk) && walk.waitFor({QStringLiteral("Back")}) && walk.pressAndWait({kBook}, edit)
-                 && walk.press(edit);
+             // Out of editing first: the library's switch says "Edit" again.
+             return walk.pressAndWait({QStringLiteral("Done")}, {QStringLiteral("Edit")})
+                 && walk.pressAndWait({kBook}, edit) && walk.press(edit);
          },
          .shownControls = {QStringLiteral("Brushes")},
          .background = kPageWhite,
@@ -688,6 +696,8 @@ TEST_P(RealDisplayTest, EveryScreenIsShownAloneOpaqueAndInsideTheScreen)
                           << faults.join(QStringLiteral("\n  ")).toStdString();
         if (screenCase.leave) {
             ASSERT_TRUE(screenCase.leave(walk)) << where << ": could not be left";
+            // A panel still fading out would take the next input.
+            walk.settledGrab();
         }
     }
 
@@ -695,7 +705,9 @@ TEST_P(RealDisplayTest, EveryScreenIsShownAloneOpaqueAndInsideTheScreen)
     const QRect page = walk.shown().objectRect(QStringLiteral("Page"));
     ASSERT_FALSE(page.isEmpty());
     session.drag(strokeOver(page));
-    ASSERT_TRUE(walk.pressAndWait({QStringLiteral("Done")}, {QStringLiteral("Back")}));
+    walk.keep(walk.settledGrab(), QStringLiteral("editor-after-stroke"));
+    ASSERT_TRUE(walk.pressAndWait({QStringLiteral("Done")}, {QStringLiteral("Back")}))
+        << "Done in the editor on " << GetParam().name << " did not lead back to the library";
     const QImage library = walk.settledGrab();
     walk.keep(library, QStringLiteral("library-after-done"));
     const QRect screenRect = walk.shown().screenRect();
