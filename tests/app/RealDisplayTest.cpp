@@ -174,6 +174,16 @@ public:
         return {};
     }
 
+    // The control with the keyboard focus; empty when none shows it.
+    QRect focusedControl() const
+    {
+        for (const AccessibleObject &object : m_tree) {
+            if (object.showing && object.focused && !isContainer(object))
+                return object.rect;
+        }
+        return {};
+    }
+
     // The panel presented last: the top layer's largest part that does not
     // cover the screen.
     QRect panelRect() const
@@ -403,7 +413,7 @@ const std::vector<ScreenCase> &screenCases()
          .background = kLibraryColour},
         {.screen = "book-actions",
          .reach = [](DisplayWalk &walk) { return walk.press(kBook); },
-         .shownControls = {QStringLiteral("Edit Story"), QStringLiteral("Edit")},
+         .shownControls = {QStringLiteral("Edit Book"), QStringLiteral("Edit")},
          .background = kPanelWhite,
          .sampled = Area::Panel,
          .leave = [](DisplayWalk &walk) {
@@ -433,12 +443,12 @@ const std::vector<ScreenCase> &screenCases()
          .background = kPanelWhite,
          .sampled = Area::Panel,
          .leave = [](DisplayWalk &walk) {
-             return walk.pressAndWait({QStringLiteral("Done")}, {QStringLiteral("Back")});
+             return walk.pressAndWait({QStringLiteral("Cancel"), QStringLiteral("Done")}, {QStringLiteral("Back")});
          },
          .tabletOnly = true},
         {.screen = "editor",
          .reach = [](DisplayWalk &walk) {
-             const QStringList edit{QStringLiteral("Edit Story"), QStringLiteral("Edit")};
+             const QStringList edit{QStringLiteral("Edit Book"), QStringLiteral("Edit")};
              // Out of editing first: the library's switch says "Edit" again.
              return walk.pressAndWait({QStringLiteral("Done")}, {QStringLiteral("Edit")})
                  && walk.pressAndWait({kBook}, edit) && walk.press(edit);
@@ -474,6 +484,8 @@ protected:
         ASSERT_TRUE(author && author->loadBooks());
         const auto book = author->addBookWithTitle(kBook, 3);
         ASSERT_TRUE(book && book->addPageWithTitle(QString()));
+        // Someone to move the book to.
+        ASSERT_TRUE(root.addUserWithAName(QStringLiteral("Leo"), {}));
 
         m_outputFolder = qEnvironmentVariable("FABLEWICK_SCREENSHOT_DIR",
                                               QDir::current().filePath(QStringLiteral("real-display")));
@@ -620,18 +632,21 @@ protected:
     }
 
     // The display's screen area against the screen's own drawing, scaled as
-    // the window scales it.
-    void compare(const QString &name, const QImage &display, const QRect &screen, QImage drawn)
+    // the window scales it. The focus frame around the control with the
+    // keyboard focus is the window's, not the screen's drawing.
+    void compare(const QString &name, const ShownScreen &shown, const QImage &display, QImage drawn)
     {
+        const QRect screen = shown.screenRect();
+        const QRect focusFrame = shown.focusedControl().adjusted(-4, -4, 4, 4).translated(-screen.topLeft());
         drawn = drawn.scaled(screen.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        const QImage shown = display.copy(screen);
+        const QImage onDisplay = display.copy(screen);
         QImage difference(screen.size(), QImage::Format_RGB32);
         difference.fill(Qt::white);
         int differing = 0;
         QRect differingArea;
-        for (int y = 0; y < shown.height(); ++y) {
-            for (int x = 0; x < shown.width(); ++x) {
-                if (sameColour(shown.pixel(x, y), QColor(drawn.pixel(x, y))))
+        for (int y = 0; y < onDisplay.height(); ++y) {
+            for (int x = 0; x < onDisplay.width(); ++x) {
+                if (focusFrame.contains(x, y) || sameColour(onDisplay.pixel(x, y), QColor(drawn.pixel(x, y))))
                     continue;
                 ++differing;
                 differingArea |= QRect(x, y, 1, 1);
@@ -641,9 +656,9 @@ protected:
         const QString file = QStringLiteral("%1/%2-%3").arg(m_outputFolder, QLatin1String(GetParam().name), name);
         drawn.save(file + QStringLiteral("-drawn.png"));
         difference.save(file + QStringLiteral("-difference.png"));
-        // A focus frame and text drawn for another screen differ by a few
-        // pixels; a screen showing through differs by whole controls.
-        const int allowed = shown.width() * shown.height() / 200;
+        // Text drawn for another platform may differ by a few pixels; a
+        // screen showing through differs by whole controls.
+        const int allowed = onDisplay.width() * onDisplay.height() / 200;
         EXPECT_LE(differing, allowed) << qPrintable(name) << " on " << GetParam().name
                                       << ": the display differs from the screen's own drawing in " << differing
                                       << " pixels, within " << qPrintable(describe(differingArea)) << " (see "
@@ -677,20 +692,26 @@ TEST_P(RealDisplayTest, EveryScreenIsShownAloneOpaqueAndInsideTheScreen)
     DisplayWalk walk(session, GetParam(), m_outputFolder);
 
     QImage home;
+    std::optional<ShownScreen> homeShown;
     for (const ScreenCase &screenCase : screenCases()) {
         if (screenCase.tabletOnly && !GetParam().device.isTablet())
             continue;
         const std::string where = std::string(screenCase.screen) + " on " + GetParam().name;
         ASSERT_TRUE(screenCase.reach(walk)) << where << ": a step towards it could not be taken";
         const std::optional<ShownScreen> shown = walk.waitFor(screenCase.shownControls);
+        if (!shown)
+            walk.keep(walk.settledGrab(), QLatin1String(screenCase.screen) + QStringLiteral("-never-shown"));
         ASSERT_TRUE(shown) << where << ": never showed "
                            << screenCase.shownControls.join(QStringLiteral(" or ")).toStdString();
         const QImage grab = walk.settledGrab();
         walk.keep(grab, QLatin1String(screenCase.screen));
-        if (home.isNull())
-            home = grab;
         // The tree again, once the display has settled.
-        const QStringList faults = faultsOf(screenCase, walk.waitFor(screenCase.shownControls).value_or(*shown), grab);
+        const ShownScreen settled = walk.waitFor(screenCase.shownControls).value_or(*shown);
+        if (home.isNull()) {
+            home = grab;
+            homeShown = settled;
+        }
+        const QStringList faults = faultsOf(screenCase, settled, grab);
         if (!faults.isEmpty())
             ADD_FAILURE() << where << ", " << faults.size() << " faults:\n  "
                           << faults.join(QStringLiteral("\n  ")).toStdString();
@@ -710,10 +731,10 @@ TEST_P(RealDisplayTest, EveryScreenIsShownAloneOpaqueAndInsideTheScreen)
         << "Done in the editor on " << GetParam().name << " did not lead back to the library";
     const QImage library = walk.settledGrab();
     walk.keep(library, QStringLiteral("library-after-done"));
-    const QRect screenRect = walk.shown().screenRect();
+    const ShownScreen libraryShown = walk.shown();
     session.endProgram();
-    compare(QStringLiteral("home"), home, screenRect, drawnByItself(false));
-    compare(QStringLiteral("library-after-done"), library, screenRect, drawnByItself(true));
+    compare(QStringLiteral("home"), *homeShown, home, drawnByItself(false));
+    compare(QStringLiteral("library-after-done"), libraryShown, library, drawnByItself(true));
 }
 
 void PrintTo(const Profile &profile, std::ostream *out)

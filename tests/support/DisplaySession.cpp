@@ -26,6 +26,7 @@ AccessibleObject objectFrom(const QJsonObject &json)
     object.name = json.value(QLatin1String("name")).toString();
     object.description = json.value(QLatin1String("description")).toString();
     object.showing = json.value(QLatin1String("showing")).toBool();
+    object.focused = json.value(QLatin1String("focused")).toBool();
     object.rect = QRect(json.value(QLatin1String("x")).toInt(), json.value(QLatin1String("y")).toInt(),
                         json.value(QLatin1String("w")).toInt(), json.value(QLatin1String("h")).toInt());
     object.depth = json.value(QLatin1String("depth")).toInt();

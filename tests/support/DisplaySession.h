@@ -20,6 +20,7 @@ struct AccessibleObject {
     QString name;
     QString description;
     bool showing = false;
+    bool focused = false;
     QRect rect; // on the display
     int depth = 0;
 };

@@ -3,8 +3,8 @@
 sees them over the accessibility bus (AT-SPI), as one JSON list on one line.
 
 Usage: atspi_tree.py APPLICATION_NAME [--press NAME X Y]
-Each object: {"role", "name", "description", "showing", "x", "y", "w", "h",
-"depth"}; the rectangle is in screen coordinates. With --press, instead
+Each object: {"role", "name", "description", "showing", "focused", "x", "y",
+"w", "h", "depth"}; the rectangle is in screen coordinates. With --press, instead
 presses the object named NAME whose rectangle starts at X, Y, as switch
 access does. Exit status 1 when the application is not on the bus within ten
 seconds or there is no such object."""
@@ -35,6 +35,7 @@ def describe(node, depth):
         "name": node.name or "",
         "description": node.description or "",
         "showing": states.contains(pyatspi.STATE_SHOWING),
+        "focused": states.contains(pyatspi.STATE_FOCUSED),
         "x": extents.x, "y": extents.y, "w": extents.width, "h": extents.height,
         "depth": depth,
     }
