@@ -459,7 +459,7 @@ const std::vector<ScreenCase> &screenCases()
          .sampledObject = QStringLiteral("Page")},
         {.screen = "tools-panel",
          .reach = [](DisplayWalk &walk) { return walk.press(QStringLiteral("Brushes")); },
-         .shownControls = {QStringLiteral("Brushes & Erasers")},
+         .shownControls = {QStringLiteral("Thin pencil")},
          .background = kToolsPanelColour,
          .sampled = Area::Panel,
          .coversThePresenter = false,
