@@ -35,7 +35,7 @@ QString XvfbDisplay::missingPrograms()
     return missing.join(QStringLiteral(", "));
 }
 
-QString XvfbDisplay::start()
+QString XvfbDisplay::start(QSize size)
 {
     const QString missing = missingPrograms();
     if (!missing.isEmpty())
@@ -44,7 +44,7 @@ QString XvfbDisplay::start()
         if (QFileInfo::exists(socketOf(display)) || QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(display)))
             continue;
         m_server.start(QStringLiteral("Xvfb"), {QStringLiteral(":%1").arg(display), QStringLiteral("-screen"),
-                                                QStringLiteral("0"), QStringLiteral("1024x768x24"),
+                                                QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(size.width()).arg(size.height()),
                                                 QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         if (!m_server.waitForStarted())
             return QStringLiteral("Xvfb did not start");

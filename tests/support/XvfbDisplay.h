@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -19,9 +20,9 @@ public:
     // The programs a display needs that are not installed, or an empty string.
     static QString missingPrograms();
 
-    // Starts the server on the first free display number. An empty string
-    // when it runs; otherwise what went wrong.
-    QString start();
+    // Starts the server, `size` pixels wide and high, on the first free
+    // display number. An empty string when it runs; otherwise what went wrong.
+    QString start(QSize size = QSize(1024, 768));
     // ":N" once started.
     const QString &name() const { return m_name; }
 
