@@ -480,6 +480,7 @@ void StoryCanvasViewController::openToolsPanel(ToolsMode mode)
     panel->setBackImageIndex(m_currentPage->currentSelectedIndex());
     panel->setExcludedBackgroundImage(mode == ToolsMode::Brushes);
     panel->setExcludedAllExceptBackgroundImage(mode == ToolsMode::Background);
+    panel->setCoversPresenter(false);
     panel->presentPopupFromViewController(this);
     const char *opener = mode == ToolsMode::Brushes ? "btnBrushes" : "btnChooseBgImages";
     auto *button = outlet<QWidget>(QLatin1String(opener));

@@ -5,6 +5,7 @@
 #include "platform/Paths.h"
 #include "shell/CrashReporter.h"
 #include "shell/DeviceIdentity.h"
+#include "shell/ControlAccessibility.h"
 #include "shell/EmojiFont.h"
 #include "shell/SavePageAnnouncer.h"
 #include "shell/StoryUtils.h"
@@ -26,6 +27,7 @@ AppDelegate::~AppDelegate() = default;
 bool AppDelegate::didFinishLaunching(const LaunchOptions &options)
 {
     EmojiFont::install();
+    ControlAccessibility::install();
     m_window = std::make_unique<StoryWindow>(DeviceProfile::current());
     m_window->setRootViewController(m_makeRootScreen());
     m_savePageAnnouncer = new SavePageAnnouncer(this);

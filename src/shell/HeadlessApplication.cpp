@@ -1,11 +1,13 @@
 #include "shell/HeadlessApplication.h"
 
 #include "shell/BackgroundWork.h"
+#include "shell/ControlAccessibility.h"
 #include "shell/EmojiFont.h"
 
 HeadlessApplication::HeadlessApplication(int &argc, char **argv) : m_application(prepareEnvironment(argc), argv)
 {
     EmojiFont::install();
+    ControlAccessibility::install();
 }
 
 HeadlessApplication::~HeadlessApplication()

@@ -1,13 +1,13 @@
 #include "shell/PopupBackgroundButton.h"
 
-#include "shell/ScreenReaderHiding.h"
+#include "shell/ControlAccessibility.h"
 
 PopupBackgroundButton::PopupBackgroundButton(QWidget *parent) : QAbstractButton(parent)
 {
     setObjectName(QStringLiteral("backgroundButton"));
     setFocusPolicy(Qt::NoFocus);
     setAccessibleName(tr("Close panel"));
-    ScreenReaderHiding::hide(this);
+    ControlAccessibility::hideFromScreenReaders(this);
 }
 
 void PopupBackgroundButton::paintEvent(QPaintEvent *) {}

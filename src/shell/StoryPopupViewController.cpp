@@ -41,6 +41,8 @@ void StoryPopupViewController::presentPopupFromViewController(QWidget *presenter
     setGeometry(presenter->rect());
     show();
     raise();
+    if (m_coversPresenter)
+        coverBelow(coveredBy(presenter));
     setRunningTransition(ViewAnimations::fade(this, 0, 1, fadeDurationMs));
     focusFirstControl();
     if (completion)
@@ -63,6 +65,7 @@ void StoryPopupViewController::closePopup()
         return;
     }
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    uncoverBelow();
     if (m_focusBeforeShowing)
         m_focusBeforeShowing->setFocus(Qt::OtherFocusReason);
     QAbstractAnimation *fadeOut = ViewAnimations::fade(this, 1, 0, fadeDurationMs);
@@ -71,6 +74,20 @@ void StoryPopupViewController::closePopup()
         hide();
         deleteLater();
     });
+}
+
+// A screen's own view, or, over the whole window, the topmost screen shown.
+QWidget *StoryPopupViewController::coveredBy(QWidget *presenter) const
+{
+    if (auto *screen = qobject_cast<StoryViewController *>(presenter))
+        return screen->view();
+    const QObjectList &children = presenter->children();
+    for (auto it = children.crbegin(); it != children.crend(); ++it) {
+        auto *screen = qobject_cast<StoryViewController *>(*it);
+        if (screen && screen != this && screen->isVisible())
+            return screen->view() ? screen->view() : screen;
+    }
+    return nullptr;
 }
 
 void StoryPopupViewController::onHiddenWith_sender(QObject *)

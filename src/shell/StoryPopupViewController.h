@@ -35,6 +35,10 @@ public:
     // completion gets true as the fade starts.
     void presentPopupFromViewController(QWidget *presenter, const std::function<void(bool)> &completion = {});
     virtual void closePopup();
+    // A panel whose changes show live on the screen below (the tools panel
+    // over the page) leaves that screen as it is; every other one shows it
+    // as a picture while it is up.
+    void setCoversPresenter(bool covers) { m_coversPresenter = covers; }
     // The background button's action.
     virtual void onHiddenWith_sender(QObject *sender);
 
@@ -49,10 +53,12 @@ protected:
 
 private:
     void installBackgroundButton();
+    QWidget *coveredBy(QWidget *presenter) const;
 
     QPointer<QWidget> m_contentView;
     QPointer<QAbstractButton> m_backgroundButton;
     QPointer<QWidget> m_focusBeforeShowing;
     bool m_isPresentedByMyself = false;
     bool m_closing = false;
+    bool m_coversPresenter = true;
 };

@@ -18,7 +18,26 @@ StoryViewController::StoryViewController(QWidget *parent) : QWidget(parent)
     setFocusPolicy(Qt::ClickFocus);
 }
 
-StoryViewController::~StoryViewController() = default;
+StoryViewController::~StoryViewController()
+{
+    delete m_coverBelow;
+    // Gone without being dismissed: the screen it hid comes back.
+    if (m_presenting && m_presenting->m_presented == this && m_presenting->isHidden())
+        m_presenting->show();
+}
+
+void StoryViewController::coverBelow(QWidget *below)
+{
+    uncoverBelow();
+    m_coverBelow = CoveredScreenPicture::cover(below);
+}
+
+void StoryViewController::uncoverBelow()
+{
+    if (m_coverBelow)
+        m_coverBelow->uncover();
+    m_coverBelow = nullptr;
+}
 
 bool StoryViewController::loadView(const QString &layoutName)
 {
@@ -74,6 +93,10 @@ void StoryViewController::presentViewController(StoryViewController *screen, con
     screen->setGeometry(container->rect());
     screen->show();
     screen->raise();
+    // Its view, not the screen itself: the screen does not disappear and
+    // appear again (which reads its lists anew) for a dialog.
+    if (!screen->isOpaque())
+        screen->coverBelow(m_view ? m_view : static_cast<QWidget *>(this));
     screen->focusFirstControl();
     QAbstractAnimation *transition = nullptr;
     if (screen->m_transitioningDelegate) {
@@ -104,6 +127,7 @@ void StoryViewController::dismissViewController(const std::function<void()> &com
     presenter->m_presented = nullptr;
     m_presenting = nullptr;
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    uncoverBelow();
     if (presenter->isHidden()) {
         presenter->show();
         raise();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/CoveredScreenPicture.h"
 #include "shell/PopoverTransitioningDelegate.h"
 
 #include <QAbstractAnimation>
@@ -93,6 +94,9 @@ protected:
     virtual void viewDidLoad() {}
 
     void setRunningTransition(QAbstractAnimation *animation);
+    // The screen below a dialog shows as a picture while the dialog is up.
+    void coverBelow(QWidget *below);
+    void uncoverBelow();
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -111,4 +115,5 @@ private:
     QPointer<PopoverTransitioningDelegate> m_transitioningDelegate;
     QPointer<QAbstractAnimation> m_transition;
     QPointer<QWidget> m_focusBeforePresenting;
+    QPointer<CoveredScreenPicture> m_coverBelow;
 };

@@ -548,7 +548,8 @@ TEST_F(CanvasToolsPanelTest, APhotoThatCannotBeUsedGivesOneAlertAndLeavesThePage
             << alerts.first()->message().toStdString();
         EXPECT_EQ(pageFileBytes(), pageBefore);
         EXPECT_EQ(storedPictures(), picturesBefore);
-        EXPECT_TRUE(control<ToolGridView>("backgroundImagesCollectionView")->selectionView()->isVisible());
+        // The page keeps its picture chosen (the panel shows as a picture under the alert).
+        EXPECT_FALSE(control<ToolGridView>("backgroundImagesCollectionView")->selectionView()->isHidden());
         tap(alerts.first()->actionButtons().first());
         ASSERT_TRUE(waitForTransitions(&screen()));
         ASSERT_TRUE(QTest::qWaitFor([&] { return screen().findChildren<StoryAlertController *>().isEmpty(); }));

@@ -139,6 +139,33 @@ TEST_F(PopupPresentationTest, FullScreenIsPresentedWithACrossDissolveAndDismisse
     EXPECT_EQ(presenter()->presentedViewController(), nullptr);
 }
 
+// Under a dialog the screen stays in sight as a picture of itself; its own
+// controls are out of reach (and of the accessibility tree) until it closes.
+TEST_F(PopupPresentationTest, TheScreenUnderADialogIsAPictureOfItselfUntilTheDialogCloses)
+{
+    auto *home = PlaceholderHomeViewController::viewControllerItself();
+    home->setParent(&screen());
+    home->setGeometry(screen().rect());
+    home->show();
+    const QImage before = screen().grab().toImage();
+    auto *button = home->findChild<StoryButton *>(QStringLiteral("btnAlert"));
+    ASSERT_NE(button, nullptr);
+
+    QPointer<PlaceholderPanelViewController> panel = PlaceholderPanelViewController::viewControllerItself();
+    panel->presentPopupFromViewController(home);
+    EXPECT_FALSE(button->isVisible());
+    auto *picture = home->findChild<QWidget *>(QStringLiteral("coveredScreenPicture"));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->geometry(), home->view()->geometry());
+    EXPECT_EQ(picture->grab().toImage(), before.copy(picture->geometry())) << "looks as the screen did";
+    panel->closePopup();
+    EXPECT_TRUE(button->isVisible()) << "back as the dialog fades out";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel.isNull(); }, 3000));
+    QTest::qWait(50);
+    EXPECT_EQ(home->findChild<QWidget *>(QStringLiteral("coveredScreenPicture")), nullptr);
+    EXPECT_EQ(screen().grab().toImage(), before);
+}
+
 TEST_F(PopupPresentationTest, TabAndShiftTabGoRoundThePanelAndNeverReachTheScreenBelow)
 {
     auto *below = new StoryButton(presenter());
