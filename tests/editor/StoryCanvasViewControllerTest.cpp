@@ -102,8 +102,7 @@ TEST_F(StoryCanvasViewControllerTest, OpensOnTheFirstPageInBlackWithItsButtonsSe
     EXPECT_EQ(editor->currentPage(), &page(0));
     EXPECT_EQ(editor->selectedPageIndex(), 0);
     EXPECT_EQ(editor->selectedColorIndex(), StoryCanvasViewController::startColorIndex);
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(page(i).currentColor(), 1) << "page " << i;
+    EXPECT_EQ(page(0).currentColor(), 1);
     EXPECT_EQ(colorStrip()->colorIndex(), 1);
     EXPECT_EQ(colorStrip()->selectionView()->geometry(), colorStrip()->cell(1)->geometry());
     EXPECT_FALSE(colorStrip()->selectionHighlighted());
@@ -114,6 +113,10 @@ TEST_F(StoryCanvasViewControllerTest, OpensOnTheFirstPageInBlackWithItsButtonsSe
     EXPECT_FALSE(control("btnRemoveAudio")->isVisible());
     EXPECT_EQ(editor->canvas()->geometry().topLeft(), QPoint(0, 0));
     EXPECT_EQ(editor->canvas()->size(), StoryPage::pageRect().size().toSize());
+    for (int i = 1; i < 3; ++i) {
+        goToPage(i);
+        EXPECT_EQ(page(i).currentColor(), 1) << "page " << i;
+    }
 }
 
 struct NavigationCase {
@@ -149,7 +152,7 @@ TEST_F(StoryCanvasViewControllerTest, PlusOnTheLastPageAddsAPageWithTheCurrentTo
 {
     makePages(1);
     openEditor();
-    editor->didChoosePen(2, 3);
+    editor->session().choosePen(2, 3);
     QTest::mouseClick(colorStrip()->cell(5), Qt::LeftButton);
     press("nextPageButton");
     ASSERT_TRUE(waitForPage(1));
@@ -281,7 +284,7 @@ TEST_F(StoryCanvasViewControllerTest, WhiteShowsTheDarkMarkOnTheStrip)
     const std::pair<int, bool> cases[] = {{0, true}, {1, false}, {28, false}};
     for (const auto &[index, dark] : cases) {
         SCOPED_TRACE(index);
-        editor->colorPanelWithColorView(colorStrip(), index);
+        editor->session().chooseColor(index);
         EXPECT_EQ(colorStrip()->selectionHighlighted(), dark);
         EXPECT_EQ(colorStrip()->selectionView()->geometry(), colorStrip()->cell(index)->geometry());
     }
@@ -298,24 +301,24 @@ struct ToolCase {
 TEST_F(StoryCanvasViewControllerTest, PenAndShapeChoicesReachEveryPageAndTheBrushesPicture)
 {
     const ToolCase cases[] = {
-        {"pencil", [](auto &e) { e.didChoosePen(0, 1); }, 0, 1, "btn_pencil"},
-        {"brush", [](auto &e) { e.didChoosePen(1, 4); }, 1, 4, "btn_brush"},
-        {"marker width 3", [](auto &e) { e.didChoosePen(2, 3); }, 2, 3, "btn_marker"},
-        {"eraser", [](auto &e) { e.didChoosePen(3, 1); }, 3, 1, "btn_eraser"},
-        {"filled ellipse", [](auto &e) { e.didChooseShape(105); }, 105, 1, "tool_shapes"},
+        {"pencil", [](auto &e) { e.session().choosePen(0, 1); }, 0, 1, "btn_pencil"},
+        {"brush", [](auto &e) { e.session().choosePen(1, 4); }, 1, 4, "btn_brush"},
+        {"marker width 3", [](auto &e) { e.session().choosePen(2, 3); }, 2, 3, "btn_marker"},
+        {"eraser", [](auto &e) { e.session().choosePen(3, 1); }, 3, 1, "btn_eraser"},
+        {"filled ellipse", [](auto &e) { e.session().chooseShape(105); }, 105, 1, "tool_shapes"},
     };
     for (const ToolCase &tool : cases) {
         SCOPED_TRACE(tool.name);
         makePages(3);
         openEditor();
-        editor->didChoosePen(0, 1);
+        editor->session().choosePen(0, 1);
         tool.choose(*editor);
         EXPECT_EQ(brushesButton()->imageName(), QLatin1String(tool.picture));
         for (int i = 0; i < 3; ++i) {
+            goToPage(i);
             EXPECT_EQ(page(i).currentStyle(), tool.style) << "page " << i;
             EXPECT_EQ(page(i).currentWidth(), tool.width) << "page " << i;
         }
-        goToPage(2);
         EXPECT_EQ(brushesButton()->imageName(), QLatin1String(tool.picture)) << "the tool stays across pages";
     }
 }
@@ -334,7 +337,7 @@ TEST_F(StoryCanvasViewControllerTest, BackgroundColourIsSavedAndUndone)
 {
     makePages(1);
     openEditor();
-    editor->didChooseBackgroundColor(5);
+    editor->session().chooseBackgroundColor(5);
     EXPECT_EQ(editor->canvas()->pageView().backgroundColor(), BrushPalette::colorForIndex(5));
     reloadBook();
     EXPECT_EQ(page(0).currentBackgroundColor(), 5);
@@ -353,7 +356,7 @@ TEST_F(StoryCanvasViewControllerTest, DeleteAllAsksFirstAndOneUndoRestores)
         drawStroke({100, 100}, {300, 100});
         drawStroke({100, 200}, {300, 200});
         editor->currentPage()->addImageWithAImage(squarePicture(Qt::blue));
-        editor->didRequestDeleteAll();
+        editor->confirmDeleteAll();
         StoryAlertController *alert = shownAlert();
         ASSERT_TRUE(alert);
         EXPECT_EQ(alert->title(), QStringLiteral("Delete Canvas"));
@@ -545,7 +548,7 @@ TEST_F(StoryCanvasViewControllerTest, ToolButtonsOpenThePanelWhichEscCloses)
         press(name);
         QPointer<CanvasToolsViewController> panel = editor->findChild<CanvasToolsViewController *>();
         ASSERT_TRUE(panel);
-        EXPECT_EQ(panel->delegate(), editor.data());
+        EXPECT_EQ(panel->session(), &editor->session());
         QTest::keyClick(editor->canvas(), Qt::Key_PageDown);
         EXPECT_EQ(editor->selectedPageIndex(), 0) << "keys belong to the open panel";
         QTest::keyClick(panel->focusWidget() ? panel->focusWidget() : panel.data(), Qt::Key_Escape);
@@ -558,7 +561,7 @@ TEST_F(StoryCanvasViewControllerTest, BackgroundPictureZeroIsStoredAsImg0000AndS
 {
     makePages(2);
     openEditor();
-    editor->didChooseBackgroundColor(27);
+    editor->session().chooseBackgroundColor(27);
     press("btnChooseBgImages");
     QPointer<CanvasToolsViewController> panel = editor->findChild<CanvasToolsViewController *>();
     ASSERT_TRUE(panel);
