@@ -51,7 +51,8 @@ bool EditorSession::showPage(const std::shared_ptr<StoryPage> &page)
     const int index = m_book && page ? int(m_book->pages().indexOf(page)) : -1;
     if (index < 0)
         return false;
-    becomeCurrent(index);
+    if (page != m_currentPage)
+        becomeCurrent(index);
     return true;
 }
 

@@ -49,7 +49,7 @@ public:
     // The current page's place in the book; -1 with none.
     int currentIndex() const { return m_currentIndex; }
     // Makes a page of the book current and gives it the tool; a page that is
-    // not in the book is refused.
+    // not in the book is refused, the current one stays as it is.
     bool showPage(const std::shared_ptr<StoryPage> &page);
 
     const Tool &tool() const { return m_tool; }

@@ -7,6 +7,7 @@
 #include "editor/StoryChooseColorView.h"
 #include "editor/ToolGridView.h"
 #include "shell/CameraAvailability.h"
+#include "shell/FeedbackButton.h"
 #include "shell/ColorButton.h"
 #include "shell/PictureChooser.h"
 #include "shell/ReviewActivity.h"
@@ -554,6 +555,65 @@ TEST_F(StoryCanvasViewControllerTest, ToolButtonsOpenThePanelWhichEscCloses)
         QTest::keyClick(panel->focusWidget() ? panel->focusWidget() : panel.data(), Qt::Key_Escape);
         EXPECT_TRUE(!panel || panel->isClosing());
         EXPECT_TRUE(QTest::qWaitFor([&] { return !panel; }, 3000));
+    }
+}
+
+struct PanelChoiceCase {
+    const char *name;
+    const char *opener;
+    // The panel's part that holds the choice, and the choice's tag or cell.
+    const char *part;
+    int choice;
+    std::function<void(const StoryPage &)> checkFile;
+};
+
+QAbstractButton *choiceIn(CanvasToolsViewController &panel, const char *part, int choice)
+{
+    QWidget *holder = panel.outlet(QLatin1String(part));
+    if (auto *grid = qobject_cast<ToolGridView *>(holder))
+        return qobject_cast<QAbstractButton *>(grid->cell(choice));
+    for (FeedbackButton *button : holder ? holder->findChildren<FeedbackButton *>() : QList<FeedbackButton *>()) {
+        if (button->tag() == choice)
+            return button;
+    }
+    return nullptr;
+}
+
+TEST_F(StoryCanvasViewControllerTest, AChoiceTappedInTheToolsPanelReachesThePageFile)
+{
+    const auto pen = [](int style, int width) {
+        return [style, width](const StoryPage &read) {
+            EXPECT_EQ(read.currentStyle(), style);
+            EXPECT_EQ(read.currentWidth(), width);
+            ASSERT_EQ(read.lines().size(), 1);
+            EXPECT_EQ(read.lines().first().style(), style) << "the stroke drawn after the choice";
+            EXPECT_EQ(read.lines().first().width(), width);
+        };
+    };
+    const PanelChoiceCase cases[] = {
+        {"marker width 3", "btnBrushes", "brushesView", 32, pen(2, 3)},
+        {"the eraser's picture", "btnBrushes", "brushesView", 44, pen(3, 1)},
+        {"filled ellipse", "btnBrushes", "shapesPage", 105,
+         [](const StoryPage &read) { EXPECT_EQ(read.currentStyle(), 105); }},
+        {"background colour", "btnChooseBgImages", "backgroundColorsCollectionView", 5,
+         [](const StoryPage &read) { EXPECT_EQ(read.currentBackgroundColor(), 5); }},
+    };
+    for (const PanelChoiceCase &test : cases) {
+        SCOPED_TRACE(test.name);
+        makePages(2);
+        openEditor();
+        press(test.opener);
+        QPointer<CanvasToolsViewController> panel = editor->findChild<CanvasToolsViewController *>();
+        ASSERT_TRUE(panel);
+        QAbstractButton *choice = choiceIn(*panel, test.part, test.choice);
+        ASSERT_TRUE(choice);
+        QTest::mouseClick(choice, Qt::LeftButton, {}, choice->rect().center());
+        panel->closePopup();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !panel; }, 3000));
+        drawStroke({100, 100}, {300, 120});
+        press("doneButton");
+        reloadBook();
+        test.checkFile(page(0));
     }
 }
 
