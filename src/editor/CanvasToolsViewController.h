@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/EditorSession.h"
 #include "shell/StoryPopupViewController.h"
 
 #include <QColor>
@@ -7,7 +8,6 @@
 #include <QPointer>
 
 class BrushButton;
-class EditorSession;
 class QAbstractButton;
 class QScrollArea;
 class RoundedColorView;
