@@ -147,30 +147,22 @@ void EditorSession::choosePen(int style, int width)
 
 void EditorSession::chooseShape(int style)
 {
-    Tool tool = m_tool;
-    tool.style = style;
-    setTool(tool);
+    changeTool(&Tool::style, style);
 }
 
 void EditorSession::chooseColor(int colorIndex)
 {
-    Tool tool = m_tool;
-    tool.color = colorIndex;
-    setTool(tool);
+    changeTool(&Tool::color, colorIndex);
 }
 
 void EditorSession::chooseTextFont(const QString &family)
 {
-    Tool tool = m_tool;
-    tool.textFont = family;
-    setTool(tool);
+    changeTool(&Tool::textFont, family);
 }
 
 void EditorSession::chooseTextColor(int colorIndex)
 {
-    Tool tool = m_tool;
-    tool.textColor = colorIndex;
-    setTool(tool);
+    changeTool(&Tool::textColor, colorIndex);
 }
 
 void EditorSession::chooseBackgroundColor(int colorIndex)

@@ -92,6 +92,13 @@ private:
     void moveCurrentIndexTo(int index);
     void writeToolInto(StoryPage &page) const;
     void setTool(const Tool &tool);
+    template <class Value>
+    void changeTool(Value Tool::*field, const Value &value)
+    {
+        Tool tool = m_tool;
+        tool.*field = value;
+        setTool(tool);
+    }
     void checkSaved();
 
     std::shared_ptr<StoryBook> m_book;

@@ -3,7 +3,6 @@
 #include "canvas/BrushPalette.h"
 #include "canvas/PageCanvasWidget.h"
 #include "canvas/PageInputRouter.h"
-#include "canvas/PageRenderer.h"
 #include "canvas/PickedPictureLoader.h"
 #include "canvas/StoryImageView.h"
 #include "canvas/StoryPageView.h"
