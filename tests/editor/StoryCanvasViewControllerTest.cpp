@@ -561,15 +561,15 @@ TEST_F(StoryCanvasViewControllerTest, ToolButtonsOpenThePanelWhichEscCloses)
 struct PanelChoiceCase {
     const char *name;
     const char *opener;
-    // The panel's part that holds the choice, and the choice's tag or cell.
-    const char *part;
+    // What in the panel holds the choice, and the choice's tag or cell.
+    const char *holder;
     int choice;
     std::function<void(const StoryPage &)> checkFile;
 };
 
-QAbstractButton *choiceIn(CanvasToolsViewController &panel, const char *part, int choice)
+QAbstractButton *choiceIn(CanvasToolsViewController &panel, const char *holderName, int choice)
 {
-    QWidget *holder = panel.outlet(QLatin1String(part));
+    QWidget *holder = panel.outlet(QLatin1String(holderName));
     if (auto *grid = qobject_cast<ToolGridView *>(holder))
         return qobject_cast<QAbstractButton *>(grid->cell(choice));
     for (FeedbackButton *button : holder ? holder->findChildren<FeedbackButton *>() : QList<FeedbackButton *>()) {
@@ -605,7 +605,7 @@ TEST_F(StoryCanvasViewControllerTest, AChoiceTappedInTheToolsPanelReachesThePage
         press(test.opener);
         QPointer<CanvasToolsViewController> panel = editor->findChild<CanvasToolsViewController *>();
         ASSERT_TRUE(panel);
-        QAbstractButton *choice = choiceIn(*panel, test.part, test.choice);
+        QAbstractButton *choice = choiceIn(*panel, test.holder, test.choice);
         ASSERT_TRUE(choice);
         QTest::mouseClick(choice, Qt::LeftButton, {}, choice->rect().center());
         panel->closePopup();
