@@ -36,7 +36,7 @@ public:
     static constexpr int startColorIndex = EditorSession::startColorIndex;
     // The shape style that keeps the brushes button's picture as it is.
     static constexpr int unchangedPictureStyle = 100;
-    static inline const QString sessionFont = QStringLiteral("Montserrat");
+    static inline const QString sessionFont = EditorSession::startTextFont;
 
     static StoryCanvasViewController *viewControllerItself();
     ~StoryCanvasViewController() override;
