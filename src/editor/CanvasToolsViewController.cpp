@@ -5,9 +5,7 @@
 #include "canvas/Picture.h"
 #include "editor/BackgroundThumbnails.h"
 #include "editor/BrushButton.h"
-#include "shell/CameraPopupViewController.h"
-#include "editor/CanvasToolsViewControllerDelegate.h"
-#include "editor/PaletteColorNames.h"
+#include "editor/EditorSession.h"
 #include "editor/RoundedColorView.h"
 #include "editor/ThumbnailButton.h"
 #include "editor/ToolGridView.h"
@@ -15,6 +13,7 @@
 #include "editor/WidgetTreeScaler.h"
 #include "platform/DeviceProfile.h"
 #include "shell/CameraAvailability.h"
+#include "shell/CameraPopupViewController.h"
 #include "shell/ColorButton.h"
 #include "shell/LayoutLoader.h"
 #include "shell/PictureChooser.h"
@@ -23,7 +22,6 @@
 #include "shell/StoryImageButton.h"
 #include "shell/StoryUtils.h"
 #include "shell/StoryVerticalPopoverView.h"
-#include "store/StoryPage.h"
 
 #include <QLabel>
 #include <QPropertyAnimation>
@@ -63,6 +61,17 @@ CanvasToolsViewController *CanvasToolsViewController::viewControllerItself()
     registerControl<RoundedColorView>("RoundedColorView");
     registerControl<ToolGridView>("ToolGridView");
     return StoryViewController::fromLayout<CanvasToolsViewController>();
+}
+
+void CanvasToolsViewController::setSession(EditorSession *session)
+{
+    m_session = session;
+    if (!session)
+        return;
+    const EditorSession::Tool &tool = session->tool();
+    m_style = tool.style;
+    m_width = tool.width;
+    m_color = tool.color;
 }
 
 void CanvasToolsViewController::anchorAt(const QRectF &sourceRect)
@@ -300,16 +309,14 @@ void CanvasToolsViewController::setUpColorGrid()
     ToolGridView *grid = m_backgroundColorsCollectionView;
     if (!grid)
         return;
-    if (m_colors.isEmpty()) {
-        for (int index = 0; index < BrushPalette::colorCount; ++index)
-            m_colors.append(BrushPalette::colorForIndex(index));
-    }
+    if (m_colors.isEmpty())
+        m_colors = BrushPalette::colors();
     const QSize cell(fitted(colorCellSide), fitted(colorCellSide));
     grid->setColumns(colorColumns, cell);
     for (int index = 0; index < m_colors.size(); ++index) {
         auto *swatch = new ColorButton;
         swatch->setColor(m_colors[index]);
-        swatch->setAccessibleName(PaletteColorNames::nameForIndex(index));
+        swatch->setAccessibleName(BrushPalette::colorName(index));
         swatch->setProperty("tag", index);
         grid->addCell(swatch, cell);
     }
@@ -408,23 +415,26 @@ void CanvasToolsViewController::actionChoosePencil(int tag)
 {
     StoryUtils::sharedUtils().setShouldShowShapes(false);
     if (tag == deleteAllTag) {
-        if (m_delegate)
-            m_delegate->didRequestDeleteAll();
+        Q_EMIT deleteAllRequested();
         closePopup();
         return;
     }
     const int brush = brushTagFor(tag);
     selectBrushButton(brush);
-    if (m_delegate)
-        m_delegate->didChoosePen(brush / 10 - 1, brush % 10 + 1);
+    const int style = brush / 10 - 1;
+    const int width = brush % 10 + 1;
+    if (m_session)
+        m_session->choosePen(style, width);
+    Q_EMIT penChosen(style, width);
     closePopup();
 }
 
 void CanvasToolsViewController::onShapeSelect(int tag)
 {
     StoryUtils::sharedUtils().setShouldShowShapes(true);
-    if (m_delegate)
-        m_delegate->didChooseShape(tag);
+    if (m_session)
+        m_session->chooseShape(tag);
+    Q_EMIT shapeChosen(tag);
     closePopup();
 }
 
@@ -432,9 +442,10 @@ void CanvasToolsViewController::chooseBackgroundColor(int index)
 {
     m_backgroundColor = index;
     if (m_backgroundColorsCollectionView)
-        m_backgroundColorsCollectionView->showSelection(colorMarkFrame(index), index == 0);
-    if (m_delegate)
-        m_delegate->didChooseBackgroundColor(index);
+        m_backgroundColorsCollectionView->showSelection(colorMarkFrame(index), BrushPalette::takesDarkCheckMark(index));
+    if (m_session)
+        m_session->chooseBackgroundColor(index);
+    Q_EMIT backgroundColorChosen(index);
 }
 
 void CanvasToolsViewController::chooseBackgroundImage(int index)
@@ -442,8 +453,9 @@ void CanvasToolsViewController::chooseBackgroundImage(int index)
     m_backImageIndex = index;
     if (m_backgroundImagesCollectionView)
         m_backgroundImagesCollectionView->showSelection(pictureMarkFrame(index), true);
-    if (StoryPage *page = m_delegate ? m_delegate->currentPage() : nullptr)
-        page->setCurrentBgImagePathWithPath(QString::number(index));
+    if (m_session)
+        m_session->chooseBackgroundPicture(index);
+    Q_EMIT backgroundPictureChosen(index);
 }
 
 void CanvasToolsViewController::actionBgGallery()
@@ -478,12 +490,11 @@ void CanvasToolsViewController::usePhotoFile(const QString &path)
 
 void CanvasToolsViewController::usePhoto(const QImage &photo)
 {
-    StoryPage *page = m_delegate ? m_delegate->currentPage() : nullptr;
-    if (!page || photo.isNull())
+    if (!m_session || !m_session->currentPage() || photo.isNull())
         return;
     if (m_backgroundImagesCollectionView)
         m_backgroundImagesCollectionView->hideSelection();
-    page->setCurrentBgImageWithImage(photo);
+    m_session->chooseBackgroundPhoto(photo);
 }
 
 void CanvasToolsViewController::showPictureProblem(const QString &reason)

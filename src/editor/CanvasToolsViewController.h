@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/EditorSession.h"
 #include "shell/StoryPopupViewController.h"
 
 #include <QColor>
@@ -7,7 +8,6 @@
 #include <QPointer>
 
 class BrushButton;
-class CanvasToolsViewControllerDelegate;
 class QAbstractButton;
 class QScrollArea;
 class RoundedColorView;
@@ -16,13 +16,16 @@ class ToolGridView;
 class ToolPageTabs;
 
 // The tools panel: brushes, erasers and shapes (brush mode), or background
-// pictures and colours (background mode). The editor sets the starting
-// selection and exactly one of the two exclusions before showing it.
+// pictures and colours (background mode). The editor gives it the session,
+// sets the starting selection and exactly one of the two exclusions before
+// showing it. Choices go to the session's tool and its current page, and are
+// told (penChosen ...) for whoever shows them; "Delete All" is only asked
+// for, as the screen that shows the page confirms it.
 //
 // The pages lie side by side in a horizontal pager under big tabs that name
-// them; the tab of the page in view is the current one. Brush, shape and "Delete All" choices close the panel; colours
-// and pictures can be tried one after another. Background pictures, built-in
-// or from a photo, go straight to the editor's current page.
+// them; the tab of the page in view is the current one. Brush, shape and
+// "Delete All" choices close the panel; colours and pictures can be tried one
+// after another.
 class CanvasToolsViewController : public StoryPopupViewController
 {
     Q_OBJECT
@@ -41,8 +44,9 @@ public:
     static CanvasToolsViewController *viewControllerItself();
     ~CanvasToolsViewController() override;
 
-    void setDelegate(CanvasToolsViewControllerDelegate *delegate) { m_delegate = delegate; }
-    CanvasToolsViewControllerDelegate *delegate() const { return m_delegate; }
+    // Also the starting tool: the session's.
+    void setSession(EditorSession *session);
+    EditorSession *session() const { return m_session; }
 
     void setColors(const QList<QColor> &colors) { m_colors = colors; }
     void setBackgroundColor(int colorIndex) { m_backgroundColor = colorIndex; }
@@ -83,6 +87,13 @@ public:
     void usePhotoFile(const QString &path);
     void usePhoto(const QImage &photo);
 
+Q_SIGNALS:
+    void penChosen(int style, int width);
+    void shapeChosen(int style);
+    void backgroundColorChosen(int colorIndex);
+    void backgroundPictureChosen(int index);
+    void deleteAllRequested();
+
 protected:
     void viewDidLoad() override;
     void showEvent(QShowEvent *event) override;
@@ -110,7 +121,7 @@ private:
     int fitted(int points) const;
     void showPictureProblem(const QString &reason);
 
-    CanvasToolsViewControllerDelegate *m_delegate = nullptr;
+    QPointer<EditorSession> m_session;
     QList<QColor> m_colors;
     int m_backgroundColor = 0;
     int m_backImageIndex = 0;

@@ -3,13 +3,11 @@
 #include "canvas/BrushPalette.h"
 #include "canvas/PageCanvasWidget.h"
 #include "canvas/PageInputRouter.h"
-#include "canvas/PageRenderer.h"
 #include "canvas/PickedPictureLoader.h"
 #include "canvas/StoryImageView.h"
 #include "canvas/StoryPageView.h"
 #include "editor/BrushesButton.h"
 #include "editor/CanvasToolsViewController.h"
-#include "editor/SaveFailureMessage.h"
 #include "editor/StoryChooseColorView.h"
 #include "platform/DeviceProfile.h"
 #include "platform/Logging.h"
@@ -75,14 +73,24 @@ void StoryCanvasViewController::viewDidLoad()
     m_colorPanelContainer = outlet<QWidget>(QStringLiteral("colorPanelContainer"));
     m_colorPanel = outlet<StoryChooseColorView>(QStringLiteral("colorPanel"));
     if (m_colorPanel)
-        m_colorPanel->setDelegate(this);
+        connect(m_colorPanel, &StoryChooseColorView::colorChosen, this, &StoryCanvasViewController::chooseColor);
     if (m_doneButton)
         m_doneButton->setText(tr("Done"));
     if (m_wavFormView)
         m_wavFormView->hide();
     styleColorPanel();
     connectActions();
+    followSession();
     installShortcuts();
+}
+
+void StoryCanvasViewController::followSession()
+{
+    connect(&m_session, &EditorSession::currentPageChanged, this, &StoryCanvasViewController::showCurrentPage);
+    connect(&m_session, &EditorSession::currentIndexChanged, this, &StoryCanvasViewController::followCurrentIndex);
+    connect(&m_session, &EditorSession::toolChanged, this, &StoryCanvasViewController::showTool);
+    connect(&m_session, &EditorSession::saveFailed, this,
+            [this](const QString &reason) { showAlert(tr("Your page could not be saved"), reason); });
 }
 
 void StoryCanvasViewController::styleColorPanel()
@@ -188,13 +196,7 @@ void StoryCanvasViewController::setBook(const std::shared_ptr<StoryBook> &book)
 {
     setAsideCanvas();
     m_recentCanvases.clear();
-    m_currentPage.reset();
-    m_book = book;
-    if (!m_book || m_book->pages().isEmpty())
-        return;
-    m_selectedColorIndex = startColorIndex;
-    showPageNow(m_book->pages().first());
-    applyNavigationRule();
+    m_session.setBook(book);
 }
 
 void StoryCanvasViewController::showEvent(QShowEvent *event)
@@ -211,16 +213,15 @@ void StoryCanvasViewController::showPage(const std::shared_ptr<StoryPage> &page)
 void StoryCanvasViewController::showPageLater(const std::shared_ptr<StoryPage> &page)
 {
     QTimer::singleShot(0, this, [this, page] {
-        showPageNow(page);
-        applyNavigationRule();
+        // A page taken out of the book meanwhile is not shown.
+        if (!m_session.showPage(page))
+            followCurrentIndex(std::max(m_session.currentIndex(), 0));
     });
 }
 
 // The canvas left stays among the recent ones, hidden, for a turn back.
 void StoryCanvasViewController::setAsideCanvas()
 {
-    if (m_currentPage)
-        disconnect(m_currentPage.get(), nullptr, this, nullptr);
     if (m_canvas)
         m_canvas->hide();
     m_canvas = nullptr;
@@ -243,39 +244,32 @@ PageCanvasWidget *StoryCanvasViewController::canvasFor(const std::shared_ptr<Sto
     return canvas;
 }
 
-void StoryCanvasViewController::showPageNow(const std::shared_ptr<StoryPage> &page)
+void StoryCanvasViewController::showCurrentPage()
 {
-    if (!page)
-        return;
     setAsideCanvas();
-    m_currentPage = page;
-    m_canvas = canvasFor(page);
-    m_canvas->lower();
-    m_canvas->show();
-    followPage(*page);
-    applyColor(m_selectedColorIndex);
+    m_selectedPageIndex = std::max(m_session.currentIndex(), 0);
+    if (const std::shared_ptr<StoryPage> &page = m_session.currentPage()) {
+        m_canvas = canvasFor(page);
+        m_canvas->lower();
+        m_canvas->show();
+        showTool();
+        letNextTouchPaint();
+    }
     updateRecordingButtons();
-    updateBrushesButton();
+    updatePageButtons();
 }
 
-void StoryCanvasViewController::followPage(StoryPage &page)
+void StoryCanvasViewController::followCurrentIndex(int index)
 {
-    connect(&page, &StoryPage::contentChanged, this, &StoryCanvasViewController::checkPageSaved);
-}
-
-void StoryCanvasViewController::applyNavigationRule()
-{
-    if (!m_book || !m_currentPage)
-        return;
-    m_selectedPageIndex = int(m_book->pages().indexOf(m_currentPage));
+    m_selectedPageIndex = index;
     updatePageButtons();
 }
 
 void StoryCanvasViewController::updatePageButtons()
 {
-    if (!m_book || !m_previousPageButton || !m_nextPageButton)
+    if (!book() || !m_previousPageButton || !m_nextPageButton)
         return;
-    const bool onLastPage = m_selectedPageIndex >= m_book->pages().size() - 1;
+    const bool onLastPage = m_selectedPageIndex >= book()->pages().size() - 1;
     m_previousPageButton->setEnabled(m_selectedPageIndex > 0);
     m_nextPageButton->setEnabled(true);
     m_nextPageButton->setImageName(onLastPage ? QStringLiteral("plus") : QStringLiteral("arrow_right"));
@@ -285,7 +279,7 @@ void StoryCanvasViewController::updatePageButtons()
 
 void StoryCanvasViewController::updateRecordingButtons()
 {
-    m_hasRecording = m_currentPage && QFile::exists(m_currentPage->recordingPath());
+    m_hasRecording = currentPage() && QFile::exists(currentPage()->recordingPath());
     if (m_playButton)
         m_playButton->setVisible(m_hasRecording);
     if (m_removeRecordingButton)
@@ -303,38 +297,28 @@ std::optional<QString> StoryCanvasViewController::brushesPictureForStyle(int sty
     return QStringLiteral("tool_shapes");
 }
 
-void StoryCanvasViewController::updateBrushesButton()
+void StoryCanvasViewController::showTool()
 {
-    if (!m_currentPage)
+    const EditorSession::Tool &tool = m_session.tool();
+    if (m_colorPanel)
+        m_colorPanel->setColorIndexWithCIndex(tool.color);
+    if (!m_brushesButton)
         return;
-    if (const auto picture = brushesPictureForStyle(m_currentPage->currentStyle()); picture && m_brushesButton)
+    m_brushesButton->setPaintColor(BrushPalette::colorForIndex(tool.color));
+    if (const auto picture = brushesPictureForStyle(tool.style))
         m_brushesButton->setImageName(*picture);
-    copyToolStateToAllPages();
 }
 
-void StoryCanvasViewController::copyToolStateToAllPages()
+void StoryCanvasViewController::chooseColor(int colorIndex)
 {
-    if (!m_book || !m_currentPage)
-        return;
-    for (const std::shared_ptr<StoryPage> &page : m_book->pages()) {
-        if (page != m_currentPage)
-            copyToolStateTo(*page);
-    }
-}
-
-void StoryCanvasViewController::copyToolStateTo(StoryPage &page) const
-{
-    page.setCurrentStyle(m_currentPage->currentStyle());
-    page.setCurrentWidth(m_currentPage->currentWidth());
-    page.setCurrentColor(m_currentPage->currentColor());
+    m_session.chooseColor(colorIndex);
+    letNextTouchPaint();
 }
 
 void StoryCanvasViewController::letNextTouchPaint()
 {
-    if (!m_currentPage)
-        return;
     StoryImageView *framed = m_canvas ? m_canvas->pageView().selectedItemView() : nullptr;
-    m_currentPage->setCurrentImageWithACurrentImage(-1);
+    m_session.clearSelection();
     // The frame stays on the item the child had chosen, as a reminder.
     if (framed)
         framed->setSelected(true);
@@ -342,34 +326,7 @@ void StoryCanvasViewController::letNextTouchPaint()
 
 void StoryCanvasViewController::saveCurrentPage()
 {
-    if (!m_currentPage || !m_currentPage->changedSinceSaved())
-        return;
-    // Pictures of the page as it was; the exports make them again.
-    for (const QString &path : {m_currentPage->cachedImagePath(), m_currentPage->videoFrameImagePath()}) {
-        if (!QFile::remove(path))
-            qCDebug(lcEditor) << "Save page error.";
-    }
-    m_currentPage->save();
-    PageRenderer::saveThumbnail(*m_currentPage);
-    checkPageSaved();
-    if (m_currentPage->writeError().isEmpty())
-        m_currentPage->markSaved();
-}
-
-void StoryCanvasViewController::checkPageSaved()
-{
-    if (!m_currentPage)
-        return;
-    const QString error = m_currentPage->writeError();
-    if (error.isEmpty()) {
-        m_saveFailureTold = false;
-        return;
-    }
-    qCWarning(lcEditor) << "page not saved:" << error;
-    if (m_saveFailureTold)
-        return;
-    m_saveFailureTold = true;
-    showAlert(tr("Your page could not be saved"), SaveFailureMessage::forWriteError(error));
+    m_session.saveCurrentPage();
 }
 
 void StoryCanvasViewController::showAlert(const QString &title, const QString &message)
@@ -381,86 +338,39 @@ void StoryCanvasViewController::showAlert(const QString &title, const QString &m
 
 void StoryCanvasViewController::onPreviousPage()
 {
-    if (!m_book || !m_currentPage)
+    if (!currentPage())
         return;
     saveCurrentPage();
     m_selectedPageIndex = std::max(m_selectedPageIndex - 1, 0);
-    showPageLater(m_book->pages().at(m_selectedPageIndex));
+    showPageLater(book()->pages().at(m_selectedPageIndex));
 }
 
 void StoryCanvasViewController::onNextPage()
 {
-    if (!m_book || !m_currentPage)
+    if (!currentPage())
         return;
     saveCurrentPage();
     ++m_selectedPageIndex;
-    if (m_selectedPageIndex < m_book->pages().size()) {
-        showPageLater(m_book->pages().at(m_selectedPageIndex));
+    if (m_selectedPageIndex < book()->pages().size()) {
+        showPageLater(book()->pages().at(m_selectedPageIndex));
         return;
     }
-    const std::shared_ptr<StoryPage> added = m_book->addPageWithTitle(QString());
+    const std::shared_ptr<StoryPage> added = book()->addPageWithTitle(QString());
     if (!added) {
-        m_selectedPageIndex = int(m_book->pages().indexOf(m_currentPage));
-        showAlert(tr("Your page could not be added"), m_book->writeError());
+        m_selectedPageIndex = m_session.currentIndex();
+        showAlert(tr("Your page could not be added"), book()->writeError());
         return;
     }
-    copyToolStateTo(*added);
     showPageLater(added);
 }
 
-void StoryCanvasViewController::colorPanelWithColorView(StoryChooseColorView *colorView, int colorIndex)
-{
-    Q_UNUSED(colorView);
-    applyColor(colorIndex);
-    copyToolStateToAllPages();
-}
-
-void StoryCanvasViewController::applyColor(int colorIndex)
-{
-    m_selectedColorIndex = colorIndex;
-    if (m_currentPage)
-        m_currentPage->setCurrentColor(colorIndex);
-    if (m_colorPanel)
-        m_colorPanel->setColorIndexWithCIndex(colorIndex);
-    if (m_brushesButton)
-        m_brushesButton->setPaintColor(BrushPalette::colorForIndex(colorIndex));
-    letNextTouchPaint();
-}
-
-void StoryCanvasViewController::didChoosePen(int style, int width)
-{
-    if (!m_currentPage)
-        return;
-    m_currentPage->setCurrentStyle(style);
-    m_currentPage->setCurrentWidth(width);
-    letNextTouchPaint();
-    updateBrushesButton();
-}
-
-void StoryCanvasViewController::didChooseShape(int style)
-{
-    if (!m_currentPage)
-        return;
-    m_currentPage->setCurrentStyle(style);
-    letNextTouchPaint();
-    if (m_brushesButton)
-        m_brushesButton->setImageName(QStringLiteral("tool_shapes"));
-    copyToolStateToAllPages();
-}
-
-void StoryCanvasViewController::didChooseBackgroundColor(int colorIndex)
-{
-    if (m_currentPage)
-        m_currentPage->setCurrentBackgroundColorWithColor(colorIndex);
-}
-
-void StoryCanvasViewController::didRequestDeleteAll()
+void StoryCanvasViewController::confirmDeleteAll()
 {
     auto *alert = StoryAlertController::alertControllerWithTitle(
         tr("Delete Canvas"), tr("Are you sure you want to delete everything on the canvas?"),
         StoryAlertController::Style::Alert);
     alert->addAction(tr("Cancel"), StoryAlertController::ActionStyle::Cancel);
-    alert->addAction(tr("Delete All"), StoryAlertController::ActionStyle::Destructive, [page = QPointer(m_currentPage.get())] {
+    alert->addAction(tr("Delete All"), StoryAlertController::ActionStyle::Destructive, [page = QPointer(currentPage())] {
         if (page)
             page->clearPage();
     });
@@ -469,15 +379,16 @@ void StoryCanvasViewController::didRequestDeleteAll()
 
 void StoryCanvasViewController::openToolsPanel(ToolsMode mode)
 {
-    if (!m_currentPage)
+    StoryPage *page = currentPage();
+    if (!page)
         return;
     CanvasToolsViewController *panel = CanvasToolsViewController::viewControllerItself();
-    panel->setDelegate(this);
-    panel->setBackgroundColor(m_currentPage->currentBackgroundColor());
-    panel->setStyle(m_currentPage->currentStyle());
-    panel->setWidth(m_currentPage->currentWidth());
-    panel->setColor(m_currentPage->currentColor());
-    panel->setBackImageIndex(m_currentPage->currentSelectedIndex());
+    panel->setSession(&m_session);
+    panel->setBackgroundColor(page->currentBackgroundColor());
+    panel->setBackImageIndex(page->currentSelectedIndex());
+    connect(panel, &CanvasToolsViewController::penChosen, this, &StoryCanvasViewController::letNextTouchPaint);
+    connect(panel, &CanvasToolsViewController::shapeChosen, this, &StoryCanvasViewController::letNextTouchPaint);
+    connect(panel, &CanvasToolsViewController::deleteAllRequested, this, &StoryCanvasViewController::confirmDeleteAll);
     panel->setExcludedBackgroundImage(mode == ToolsMode::Brushes);
     panel->setExcludedAllExceptBackgroundImage(mode == ToolsMode::Background);
     panel->setCoversPresenter(false);
@@ -567,9 +478,9 @@ void StoryCanvasViewController::actionPlay()
 
 void StoryCanvasViewController::actionRemoveRecording()
 {
-    if (!m_currentPage)
+    if (!currentPage())
         return;
-    m_currentPage->removeRecording();
+    currentPage()->removeRecording();
     updateRecordingButtons();
 }
 
@@ -585,19 +496,19 @@ void StoryCanvasViewController::actionRedo()
 
 void StoryCanvasViewController::stepThroughHistory(bool (StoryPage::*step)())
 {
-    if (!m_currentPage)
+    if (!currentPage())
         return;
     // A wheel gesture still running on an item is its own undo step.
     if (m_canvas)
         m_canvas->pageView().input().finishWheelGesture();
-    (m_currentPage.get()->*step)();
+    (currentPage()->*step)();
 }
 
 void StoryCanvasViewController::deleteSelectedItem()
 {
     StoryImageView *selected = m_canvas ? m_canvas->pageView().selectedItemView() : nullptr;
-    if (m_currentPage && selected)
-        m_currentPage->removeImageWithAImage(selected->storyImage());
+    if (currentPage() && selected)
+        currentPage()->removeImageWithAImage(selected->storyImage());
 }
 
 void StoryCanvasViewController::escape()
@@ -608,9 +519,7 @@ void StoryCanvasViewController::escape()
 // Also the frame an item kept while the page paints again.
 void StoryCanvasViewController::deselect()
 {
-    if (!m_currentPage)
-        return;
-    m_currentPage->setCurrentImageWithACurrentImage(-1);
+    m_session.clearSelection();
     if (StoryImageView *framed = m_canvas ? m_canvas->pageView().selectedItemView() : nullptr)
         framed->setSelected(false);
 }
@@ -631,8 +540,8 @@ void StoryCanvasViewController::placePicture(const QString &path)
         showAlert(tr("This picture cannot be used"), picked.reason());
         return;
     }
-    if (m_currentPage)
-        m_currentPage->addImageWithAImage(picked.image);
+    if (currentPage())
+        currentPage()->addImageWithAImage(picked.image);
 }
 
 void StoryCanvasViewController::openCamera()
@@ -642,8 +551,8 @@ void StoryCanvasViewController::openCamera()
         return;
     auto *camera = new CameraPopupViewController(QCameraDevice::BackFace);
     connect(camera, &CameraPopupViewController::pictureTaken, this, [this](const QImage &picture) {
-        if (m_currentPage)
-            m_currentPage->addImageWithAImage(PickedPictureLoader::pagePictureFromPicture(Picture(picture)));
+        if (currentPage())
+            currentPage()->addImageWithAImage(PickedPictureLoader::pagePictureFromPicture(Picture(picture)));
     });
     camera->presentPopupFromViewController(this);
 }

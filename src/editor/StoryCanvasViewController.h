@@ -1,9 +1,8 @@
 #pragma once
 
 #include "canvas/StoryPageViewDelegate.h"
-#include "editor/CanvasToolsViewControllerDelegate.h"
+#include "editor/EditorSession.h"
 #include "editor/RecentCanvases.h"
-#include "editor/StoryChooseColorViewDelegate.h"
 #include "shell/StoryViewController.h"
 
 #include <QPointer>
@@ -25,34 +24,32 @@ class StoryPopupViewController;
 // The library makes it with viewControllerItself(), sets the book and
 // presents it; the editor saves the book as it goes and says when it leaves.
 //
-// The tool (style, width, colour) is kept by the pages; whenever the editor
-// changes it, every page of the book gets the same, so the tool stays as the
-// child turns pages. The page is saved before every page change and on
+// What is edited (the book, the page shown, the tool) is the session's; the
+// editor shows it, turns its pages and presents its panels, which work on
+// the same session. The page is saved before every page change and on
 // leaving; every edit in between is saved by the page itself. A save that
 // fails is told once in an alert and tried again with the next change.
-class StoryCanvasViewController : public StoryViewController,
-                                  public CanvasToolsViewControllerDelegate,
-                                  public StoryChooseColorViewDelegate,
-                                  public StoryPageViewDelegate
+class StoryCanvasViewController : public StoryViewController, public StoryPageViewDelegate
 {
     Q_OBJECT
 public:
-    // The colour the editor starts with: black.
-    static constexpr int startColorIndex = 1;
+    static constexpr int startColorIndex = EditorSession::startColorIndex;
     // The shape style that keeps the brushes button's picture as it is.
     static constexpr int unchangedPictureStyle = 100;
-    static inline const QString sessionFont = QStringLiteral("Montserrat");
+    static inline const QString sessionFont = EditorSession::startTextFont;
 
     static StoryCanvasViewController *viewControllerItself();
     ~StoryCanvasViewController() override;
 
     // Shows the book's first page with the start colour.
     void setBook(const std::shared_ptr<StoryBook> &book);
-    const std::shared_ptr<StoryBook> &book() const { return m_book; }
+    const std::shared_ptr<StoryBook> &book() const { return m_session.book(); }
+    EditorSession &session() { return m_session; }
 
+    // The page shown, or the one a turn asked for until it shows.
     int selectedPageIndex() const { return m_selectedPageIndex; }
-    int selectedColorIndex() const { return m_selectedColorIndex; }
-    StoryPage *currentPage() const override { return m_currentPage.get(); }
+    int selectedColorIndex() const { return m_session.tool().color; }
+    StoryPage *currentPage() const { return m_session.currentPage().get(); }
     PageCanvasWidget *canvas() const { return m_canvas; }
     // The picture the brushes button shows for a tool style; none keeps the
     // current one.
@@ -83,11 +80,8 @@ public:
     void openCamera();
     void openTextTool();
 
-    void colorPanelWithColorView(StoryChooseColorView *colorView, int colorIndex) override;
-    void didChoosePen(int style, int width) override;
-    void didChooseShape(int style) override;
-    void didChooseBackgroundColor(int colorIndex) override;
-    void didRequestDeleteAll() override;
+    // Asks before everything on the page shown goes.
+    void confirmDeleteAll();
     void willEditTextWithImage(StoryImage &image) override;
 
 Q_SIGNALS:
@@ -104,21 +98,19 @@ private:
     enum class ToolsMode { Brushes, Background };
 
     void connectActions();
+    void followSession();
     void installShortcuts();
     void styleColorPanel();
-    void showPageNow(const std::shared_ptr<StoryPage> &page);
     void showPageLater(const std::shared_ptr<StoryPage> &page);
+    void showCurrentPage();
+    void followCurrentIndex(int index);
     void setAsideCanvas();
     PageCanvasWidget *canvasFor(const std::shared_ptr<StoryPage> &page);
-    void followPage(StoryPage &page);
-    void applyNavigationRule();
     void updatePageButtons();
     void updateRecordingButtons();
-    void updateBrushesButton();
-    void copyToolStateToAllPages();
-    void copyToolStateTo(StoryPage &page) const;
-    // The colour strip's choice shown and given to the page shown.
-    void applyColor(int colorIndex);
+    // The colour strip and the brushes button show the session's tool.
+    void showTool();
+    void chooseColor(int colorIndex);
     // The next touch paints; a selected item keeps its frame.
     void letNextTouchPaint();
     void openToolsPanel(ToolsMode mode);
@@ -131,7 +123,6 @@ private:
     void deleteSelectedItem();
     void escape();
     void deselect();
-    void checkPageSaved();
     void placePicture(const QString &path);
     void showAlert(const QString &title, const QString &message);
     StoryPopupViewController *openPanel() const;
@@ -140,15 +131,11 @@ private:
     bool ownsKeys() const;
     bool keysReachThisWindow() const;
 
-    std::shared_ptr<StoryBook> m_book;
-    std::shared_ptr<StoryPage> m_currentPage;
+    EditorSession m_session;
     PageCanvasWidget *m_canvas = nullptr;
     RecentCanvases m_recentCanvases;
     int m_selectedPageIndex = 0;
-    int m_selectedColorIndex = startColorIndex;
     bool m_hasRecording = false;
-    // A failed save was told; the next failure in a row stays quiet.
-    bool m_saveFailureTold = false;
     bool m_leaving = false;
 
     QPointer<StoryImageButton> m_previousPageButton;

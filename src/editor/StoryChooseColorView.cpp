@@ -1,7 +1,6 @@
 #include "editor/StoryChooseColorView.h"
 
 #include "canvas/BrushPalette.h"
-#include "editor/StoryChooseColorViewDelegate.h"
 #include "shell/ColorButton.h"
 #include "shell/LayoutLoader.h"
 #include "shell/Resources.h"
@@ -21,14 +20,6 @@ constexpr int kScrollAnimationMs = 250;
 // Below this side the mark's large picture would cover the colour.
 constexpr int kSmallMarkBelowSide = 56;
 constexpr int kWheelStep = 120;
-
-QList<QColor> paletteColors()
-{
-    QList<QColor> colors;
-    for (int index = 0; index < BrushPalette::colorCount; ++index)
-        colors.append(BrushPalette::colorForIndex(index));
-    return colors;
-}
 } // namespace
 
 StoryChooseColorView::Arrangement StoryChooseColorView::arrangementFor(QSize area)
@@ -80,7 +71,7 @@ StoryChooseColorView *StoryChooseColorView::fromLayout(QWidget *parent)
 {
     auto *strip = new StoryChooseColorView(parent);
     strip->setAttribute(Qt::WA_TranslucentBackground);
-    strip->setColors(paletteColors());
+    strip->setColors(BrushPalette::colors());
     return strip;
 }
 
@@ -109,11 +100,9 @@ void StoryChooseColorView::rebuildCells()
         auto *button = new ColorButton(m_cells);
         button->setTag(index);
         button->setColor(colors.at(index));
+        button->setAccessibleName(BrushPalette::colorName(index));
         button->installEventFilter(this);
-        connect(button, &QAbstractButton::clicked, this, [this, index] {
-            if (m_delegate)
-                m_delegate->colorPanelWithColorView(this, index);
-        });
+        connect(button, &QAbstractButton::clicked, this, [this, index] { Q_EMIT colorChosen(index); });
         button->show();
         m_cellButtons.append(button);
     }
@@ -150,7 +139,7 @@ void StoryChooseColorView::setColorIndexWithCIndex(int colorIndex)
 
 void StoryChooseColorView::placeMark()
 {
-    m_selectionHighlighted = m_colorIndex == 0;
+    m_selectionHighlighted = BrushPalette::takesDarkCheckMark(m_colorIndex);
     QString picture = m_selectionHighlighted ? QStringLiteral("color_check_black") : QStringLiteral("color_check");
     if (m_arrangement.side < kSmallMarkBelowSide)
         picture += QStringLiteral("_small");

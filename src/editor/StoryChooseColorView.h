@@ -9,7 +9,6 @@
 class ColorButton;
 class QLabel;
 class QScrollArea;
-class StoryChooseColorViewDelegate;
 
 // A horizontal, scrolling strip of palette colours in palette order, with a
 // check mark over the marked one. The cells are squares of at least 36
@@ -18,7 +17,7 @@ class StoryChooseColorViewDelegate;
 // with a drag (finger or mouse, with momentum), the wheel and the arrow keys;
 // Enter or Space picks the focused colour.
 //
-// A tap reports the colour to the delegate; the owner moves the mark
+// A tap reports the colour (colorChosen); the owner moves the mark
 // (setColorIndexWithCIndex), so the strip only shows what its owner decided,
 // and the marked colour scrolls whole into view.
 class StoryChooseColorView : public QWidget
@@ -50,8 +49,6 @@ public:
     const std::optional<QList<QColor>> &colors() const { return m_colors; }
     void setColors(const std::optional<QList<QColor>> &colors);
     int colorIndex() const { return m_colorIndex; }
-    StoryChooseColorViewDelegate *delegate() const { return m_delegate; }
-    void setDelegate(StoryChooseColorViewDelegate *delegate) { m_delegate = delegate; }
 
     QScrollArea *collectionView() const { return m_collectionView; }
     QLabel *selectionView() const { return m_selectionView; }
@@ -64,6 +61,9 @@ public:
     void setColorIndexWithCIndex(int colorIndex);
     // Scrolls so that the marked colour is centred.
     void scrollToColorIndex();
+
+Q_SIGNALS:
+    void colorChosen(int colorIndex);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -83,7 +83,6 @@ private:
     int m_colorIndex = -1;
     bool m_selectionHighlighted = false;
     Arrangement m_arrangement;
-    StoryChooseColorViewDelegate *m_delegate = nullptr;
     QScrollArea *m_collectionView;
     QWidget *m_cells;
     QList<ColorButton *> m_cellButtons;

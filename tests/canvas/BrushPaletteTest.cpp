@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -26,6 +27,22 @@ TEST(BrushPaletteTest, ColourIndexesGiveThePaletteOrTransparent)
         const QColor color = BrushPalette::colorForIndex(c.index);
         EXPECT_EQ(color.rgba(), c.expected.rgba()) << "index " << c.index;
     }
+}
+
+TEST(BrushPaletteTest, EveryColourHasANameOfItsOwnAndOnlyWhiteTakesTheDarkMark)
+{
+    QSet<QString> names;
+    for (int index = 0; index < BrushPalette::colorCount; ++index) {
+        const QString name = BrushPalette::colorName(index);
+        EXPECT_FALSE(name.isEmpty()) << index;
+        EXPECT_FALSE(name.contains(QString::number(index))) << name.toStdString() << ": a word, not a number";
+        names.insert(name);
+        const bool white = BrushPalette::colorForIndex(index) == QColor(Qt::white);
+        EXPECT_EQ(BrushPalette::takesDarkCheckMark(index), white) << index;
+    }
+    EXPECT_EQ(names.size(), BrushPalette::colorCount) << "a screen reader tells every colour apart";
+    EXPECT_EQ(BrushPalette::colorName(BrushPalette::colorCount), QStringLiteral("Colour 29"));
+    EXPECT_EQ(BrushPalette::colors().size(), BrushPalette::colorCount);
 }
 
 TEST(BrushPaletteTest, WidthIndexesGiveTheDesignWidths)

@@ -2,7 +2,7 @@
 #include "canvas/StoryPageView.h"
 #include "editor/BrushButton.h"
 #include "editor/CanvasToolsViewController.h"
-#include "editor/CanvasToolsViewControllerDelegate.h"
+#include "editor/EditorSession.h"
 #include "editor/RoundedColorView.h"
 #include "editor/ThumbnailButton.h"
 #include "editor/ToolGridView.h"
@@ -14,6 +14,7 @@
 #include "shell/StoryAlertController.h"
 #include "shell/StoryButton.h"
 #include "shell/StoryUtils.h"
+#include "store/StoryBook.h"
 #include "store/StoryPage.h"
 #include "support/PictureFiles.h"
 #include "support/ShellScreen.h"
@@ -36,8 +37,8 @@
 
 namespace {
 
-// Records what the panel tells the editor.
-struct RecordingDelegate : CanvasToolsViewControllerDelegate
+// Records what the panel tells whoever shows it.
+struct PanelChoices
 {
     struct Pen
     {
@@ -46,18 +47,11 @@ struct RecordingDelegate : CanvasToolsViewControllerDelegate
         bool operator==(const Pen &) const = default;
     };
 
-    void didChoosePen(int style, int width) override { pens.append({style, width}); }
-    void didChooseShape(int style) override { shapes.append(style); }
-    void didChooseBackgroundColor(int colorIndex) override { backgroundColors.append(colorIndex); }
-    void didRequestDeleteAll() override { ++deleteAllRequests; }
-    StoryPage *currentPage() const override { return page; }
-
     int callCount() const
     {
         return int(pens.size() + shapes.size() + backgroundColors.size()) + deleteAllRequests;
     }
 
-    StoryPage *page = nullptr;
     QList<Pen> pens;
     QList<int> shapes;
     QList<int> backgroundColors;
@@ -83,11 +77,13 @@ protected:
         ASSERT_TRUE(m_store.isValid());
         Paths::setDocumentsFolder(m_store.path());
         StoryUtils::sharedUtils().setShouldShowShapes(false);
-        m_page = std::make_unique<StoryPage>(std::nullopt, m_store.filePath(QStringLiteral("Data/U/B")));
+        m_book = std::make_shared<StoryBook>(std::nullopt, m_store.filePath(QStringLiteral("Data/U")));
+        m_page = m_book->addPageWithTitle(QString());
+        ASSERT_TRUE(m_page);
         ASSERT_TRUE(m_page->save());
+        session.setBook(m_book);
         // The editor shows the page, so the page has a view to ask what it shows.
         m_pageView = std::make_unique<StoryPageView>(*m_page);
-        delegate.page = m_page.get();
     }
 
     void TearDown() override
@@ -95,7 +91,9 @@ protected:
         if (m_panel)
             delete m_panel;
         m_pageView.reset();
+        session.setBook(nullptr);
         m_page.reset();
+        m_book.reset();
         StoryUtils::sharedUtils().setShouldShowShapes(false);
         Paths::setDocumentsFolder(QString());
         ShellScreen::TearDown();
@@ -107,7 +105,8 @@ protected:
         if (m_panel)
             delete m_panel;
         m_panel = CanvasToolsViewController::viewControllerItself();
-        m_panel->setDelegate(&delegate);
+        m_panel->setSession(&session);
+        listenTo(*m_panel);
         m_panel->setBackgroundColor(m_page->currentBackgroundColor());
         m_panel->setBackImageIndex(tool.backImageIndex);
         m_panel->setColor(tool.color);
@@ -118,6 +117,18 @@ protected:
         m_panel->presentPopupFromViewController(&screen());
         EXPECT_TRUE(waitForTransitions(m_panel));
         return *m_panel;
+    }
+
+    void listenTo(CanvasToolsViewController &panel)
+    {
+        QObject::connect(&panel, &CanvasToolsViewController::penChosen, &panel,
+                         [this](int style, int width) { choices.pens.append({style, width}); });
+        QObject::connect(&panel, &CanvasToolsViewController::shapeChosen, &panel,
+                         [this](int style) { choices.shapes.append(style); });
+        QObject::connect(&panel, &CanvasToolsViewController::backgroundColorChosen, &panel,
+                         [this](int index) { choices.backgroundColors.append(index); });
+        QObject::connect(&panel, &CanvasToolsViewController::deleteAllRequested, &panel,
+                         [this] { ++choices.deleteAllRequests; });
     }
 
     template <class T = QWidget>
@@ -198,8 +209,10 @@ protected:
         }
     }
 
-    RecordingDelegate delegate;
-    std::unique_ptr<StoryPage> m_page;
+    EditorSession session;
+    PanelChoices choices;
+    std::shared_ptr<StoryBook> m_book;
+    std::shared_ptr<StoryPage> m_page;
 
 private:
     QTemporaryDir m_store;
@@ -265,7 +278,7 @@ TEST_F(CanvasToolsPanelTest, BrushModeShowsBrushesThenShapesWithThePageToolMarke
 struct ToolTapCase
 {
     int tag;
-    RecordingDelegate::Pen reported;
+    PanelChoices::Pen reported;
     int selectedTag;
 };
 
@@ -278,13 +291,12 @@ TEST_F(CanvasToolsPanelTest, BrushAndToolPictureButtonsReportTheirPenAndClose)
     };
     for (const ToolTapCase &test : cases) {
         SCOPED_TRACE(test.tag);
-        delegate = RecordingDelegate{};
-        delegate.page = m_page.get();
+        choices = PanelChoices{};
         StoryUtils::sharedUtils().setShouldShowShapes(true);
         open(Mode::Brushes, {0, 2, 5});
         tap(buttonTagged("brushesView", test.tag));
-        EXPECT_EQ(delegate.pens, QList<RecordingDelegate::Pen>{test.reported});
-        EXPECT_EQ(delegate.callCount(), 1);
+        EXPECT_EQ(choices.pens, QList<PanelChoices::Pen>{test.reported});
+        EXPECT_EQ(choices.callCount(), 1);
         EXPECT_EQ(checkedBrushTags(), QList<int>{test.selectedTag});
         EXPECT_FALSE(StoryUtils::sharedUtils().shouldShowShapes());
         EXPECT_TRUE(closed());
@@ -295,8 +307,8 @@ TEST_F(CanvasToolsPanelTest, DeleteAllAsksTheEditorAndClosesWithoutChoosingAPen)
 {
     open(Mode::Brushes, {1, 2, 3});
     tap(buttonTagged("brushesView", CanvasToolsViewController::deleteAllTag));
-    EXPECT_EQ(delegate.deleteAllRequests, 1);
-    EXPECT_EQ(delegate.callCount(), 1);
+    EXPECT_EQ(choices.deleteAllRequests, 1);
+    EXPECT_EQ(choices.callCount(), 1);
     EXPECT_EQ(checkedBrushTags(), QList<int>{21});
     EXPECT_TRUE(closed());
 }
@@ -308,7 +320,7 @@ TEST_F(CanvasToolsPanelTest, AChosenShapeIsRememberedUntilABrushIsChosen)
     ASSERT_TRUE(waitForTransitions(control("contentView")->window()));
     EXPECT_EQ(title(), QStringLiteral("Shapes"));
     tap(buttonTagged("shapesPage", 105));
-    EXPECT_EQ(delegate.shapes, QList<int>{105});
+    EXPECT_EQ(choices.shapes, QList<int>{105});
     EXPECT_TRUE(closed());
 
     CanvasToolsViewController &again = open(Mode::Brushes);
@@ -380,7 +392,7 @@ TEST_F(CanvasToolsPanelTest, BigNamedTabsTurnThePagesByClickAndByKeyboard)
         EXPECT_EQ(title(), test.names[0]);
         QTest::keyClick(tabs(), Qt::Key_Right);
         EXPECT_TRUE(QTest::qWaitFor([&] { return pagerOffset() == panel.pageWidth(); }, 3000));
-        EXPECT_EQ(delegate.callCount(), 0);
+        EXPECT_EQ(choices.callCount(), 0);
     }
 }
 
@@ -444,21 +456,21 @@ TEST_F(CanvasToolsPanelTest, ChosenColoursAreReportedAndMarkedWhiteWithTheDarkCh
     for (const ColorCase &test : cases) {
         SCOPED_TRACE(test.index);
         tapCell(colors, test.index);
-        EXPECT_EQ(delegate.backgroundColors.last(), test.index);
+        EXPECT_EQ(choices.backgroundColors.last(), test.index);
         EXPECT_EQ(colors->selectionView()->geometry(), test.mark);
         EXPECT_EQ(imageOf(colors->selectionView()->pixmap()),
                   imageOf(Resources::picture(QLatin1String(test.check))));
         EXPECT_FALSE(colors->cell(test.index)->accessibleName().isEmpty());
     }
-    EXPECT_EQ(delegate.backgroundColors.size(), 3);
+    EXPECT_EQ(choices.backgroundColors.size(), 3);
     // From the keyboard: the focused colour is picked with Enter or Space.
     const std::pair<int, Qt::Key> keyed[] = {{9, Qt::Key_Return}, {13, Qt::Key_Enter}, {2, Qt::Key_Space}};
     for (const auto &[index, key] : keyed) {
         colors->cell(index)->setFocus();
         QTest::keyClick(colors->cell(index), key);
-        EXPECT_EQ(delegate.backgroundColors.last(), index);
+        EXPECT_EQ(choices.backgroundColors.last(), index);
     }
-    EXPECT_EQ(delegate.backgroundColors.size(), 6);
+    EXPECT_EQ(choices.backgroundColors.size(), 6);
     EXPECT_FALSE(closed());
 }
 
@@ -485,7 +497,7 @@ TEST_F(CanvasToolsPanelTest, ABuiltInPictureIsCopiedIntoThePageAndThePanelStaysO
               QImage(BrushPalette::imageNameForIndex(0)).size());
     EXPECT_EQ(StoryPage(m_page->_id(), m_page->superPath()).currentBgImagePath(), QStringLiteral("img_0000"));
     EXPECT_FALSE(closed());
-    EXPECT_EQ(delegate.callCount(), 0);
+    EXPECT_EQ(choices.callCount(), 0);
 }
 
 TEST_F(CanvasToolsPanelTest, APhotoFromTheChooserBecomesTheBackgroundScaledToWhatTheScreenNeeds)
@@ -581,7 +593,7 @@ TEST_F(CanvasToolsPanelTest, TheCloseButtonEscAndATapOutsideCloseThePanelChoosin
         CanvasToolsViewController &panel = open(Mode::Brushes);
         close(panel);
         EXPECT_TRUE(closed());
-        EXPECT_EQ(delegate.callCount(), 0);
+        EXPECT_EQ(choices.callCount(), 0);
     }
 }
 

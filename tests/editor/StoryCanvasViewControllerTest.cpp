@@ -7,6 +7,7 @@
 #include "editor/StoryChooseColorView.h"
 #include "editor/ToolGridView.h"
 #include "shell/CameraAvailability.h"
+#include "shell/FeedbackButton.h"
 #include "shell/ColorButton.h"
 #include "shell/PictureChooser.h"
 #include "shell/ReviewActivity.h"
@@ -102,8 +103,7 @@ TEST_F(StoryCanvasViewControllerTest, OpensOnTheFirstPageInBlackWithItsButtonsSe
     EXPECT_EQ(editor->currentPage(), &page(0));
     EXPECT_EQ(editor->selectedPageIndex(), 0);
     EXPECT_EQ(editor->selectedColorIndex(), StoryCanvasViewController::startColorIndex);
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(page(i).currentColor(), 1) << "page " << i;
+    EXPECT_EQ(page(0).currentColor(), 1);
     EXPECT_EQ(colorStrip()->colorIndex(), 1);
     EXPECT_EQ(colorStrip()->selectionView()->geometry(), colorStrip()->cell(1)->geometry());
     EXPECT_FALSE(colorStrip()->selectionHighlighted());
@@ -114,6 +114,10 @@ TEST_F(StoryCanvasViewControllerTest, OpensOnTheFirstPageInBlackWithItsButtonsSe
     EXPECT_FALSE(control("btnRemoveAudio")->isVisible());
     EXPECT_EQ(editor->canvas()->geometry().topLeft(), QPoint(0, 0));
     EXPECT_EQ(editor->canvas()->size(), StoryPage::pageRect().size().toSize());
+    for (int i = 1; i < 3; ++i) {
+        goToPage(i);
+        EXPECT_EQ(page(i).currentColor(), 1) << "page " << i;
+    }
 }
 
 struct NavigationCase {
@@ -149,7 +153,7 @@ TEST_F(StoryCanvasViewControllerTest, PlusOnTheLastPageAddsAPageWithTheCurrentTo
 {
     makePages(1);
     openEditor();
-    editor->didChoosePen(2, 3);
+    editor->session().choosePen(2, 3);
     QTest::mouseClick(colorStrip()->cell(5), Qt::LeftButton);
     press("nextPageButton");
     ASSERT_TRUE(waitForPage(1));
@@ -281,7 +285,7 @@ TEST_F(StoryCanvasViewControllerTest, WhiteShowsTheDarkMarkOnTheStrip)
     const std::pair<int, bool> cases[] = {{0, true}, {1, false}, {28, false}};
     for (const auto &[index, dark] : cases) {
         SCOPED_TRACE(index);
-        editor->colorPanelWithColorView(colorStrip(), index);
+        editor->session().chooseColor(index);
         EXPECT_EQ(colorStrip()->selectionHighlighted(), dark);
         EXPECT_EQ(colorStrip()->selectionView()->geometry(), colorStrip()->cell(index)->geometry());
     }
@@ -298,24 +302,24 @@ struct ToolCase {
 TEST_F(StoryCanvasViewControllerTest, PenAndShapeChoicesReachEveryPageAndTheBrushesPicture)
 {
     const ToolCase cases[] = {
-        {"pencil", [](auto &e) { e.didChoosePen(0, 1); }, 0, 1, "btn_pencil"},
-        {"brush", [](auto &e) { e.didChoosePen(1, 4); }, 1, 4, "btn_brush"},
-        {"marker width 3", [](auto &e) { e.didChoosePen(2, 3); }, 2, 3, "btn_marker"},
-        {"eraser", [](auto &e) { e.didChoosePen(3, 1); }, 3, 1, "btn_eraser"},
-        {"filled ellipse", [](auto &e) { e.didChooseShape(105); }, 105, 1, "tool_shapes"},
+        {"pencil", [](auto &e) { e.session().choosePen(0, 1); }, 0, 1, "btn_pencil"},
+        {"brush", [](auto &e) { e.session().choosePen(1, 4); }, 1, 4, "btn_brush"},
+        {"marker width 3", [](auto &e) { e.session().choosePen(2, 3); }, 2, 3, "btn_marker"},
+        {"eraser", [](auto &e) { e.session().choosePen(3, 1); }, 3, 1, "btn_eraser"},
+        {"filled ellipse", [](auto &e) { e.session().chooseShape(105); }, 105, 1, "tool_shapes"},
     };
     for (const ToolCase &tool : cases) {
         SCOPED_TRACE(tool.name);
         makePages(3);
         openEditor();
-        editor->didChoosePen(0, 1);
+        editor->session().choosePen(0, 1);
         tool.choose(*editor);
         EXPECT_EQ(brushesButton()->imageName(), QLatin1String(tool.picture));
         for (int i = 0; i < 3; ++i) {
+            goToPage(i);
             EXPECT_EQ(page(i).currentStyle(), tool.style) << "page " << i;
             EXPECT_EQ(page(i).currentWidth(), tool.width) << "page " << i;
         }
-        goToPage(2);
         EXPECT_EQ(brushesButton()->imageName(), QLatin1String(tool.picture)) << "the tool stays across pages";
     }
 }
@@ -334,7 +338,7 @@ TEST_F(StoryCanvasViewControllerTest, BackgroundColourIsSavedAndUndone)
 {
     makePages(1);
     openEditor();
-    editor->didChooseBackgroundColor(5);
+    editor->session().chooseBackgroundColor(5);
     EXPECT_EQ(editor->canvas()->pageView().backgroundColor(), BrushPalette::colorForIndex(5));
     reloadBook();
     EXPECT_EQ(page(0).currentBackgroundColor(), 5);
@@ -353,7 +357,7 @@ TEST_F(StoryCanvasViewControllerTest, DeleteAllAsksFirstAndOneUndoRestores)
         drawStroke({100, 100}, {300, 100});
         drawStroke({100, 200}, {300, 200});
         editor->currentPage()->addImageWithAImage(squarePicture(Qt::blue));
-        editor->didRequestDeleteAll();
+        editor->confirmDeleteAll();
         StoryAlertController *alert = shownAlert();
         ASSERT_TRUE(alert);
         EXPECT_EQ(alert->title(), QStringLiteral("Delete Canvas"));
@@ -545,7 +549,7 @@ TEST_F(StoryCanvasViewControllerTest, ToolButtonsOpenThePanelWhichEscCloses)
         press(name);
         QPointer<CanvasToolsViewController> panel = editor->findChild<CanvasToolsViewController *>();
         ASSERT_TRUE(panel);
-        EXPECT_EQ(panel->delegate(), editor.data());
+        EXPECT_EQ(panel->session(), &editor->session());
         QTest::keyClick(editor->canvas(), Qt::Key_PageDown);
         EXPECT_EQ(editor->selectedPageIndex(), 0) << "keys belong to the open panel";
         QTest::keyClick(panel->focusWidget() ? panel->focusWidget() : panel.data(), Qt::Key_Escape);
@@ -554,11 +558,70 @@ TEST_F(StoryCanvasViewControllerTest, ToolButtonsOpenThePanelWhichEscCloses)
     }
 }
 
+struct PanelChoiceCase {
+    const char *name;
+    const char *opener;
+    // What in the panel holds the choice, and the choice's tag or cell.
+    const char *holder;
+    int choice;
+    std::function<void(const StoryPage &)> checkFile;
+};
+
+QAbstractButton *choiceIn(CanvasToolsViewController &panel, const char *holderName, int choice)
+{
+    QWidget *holder = panel.outlet(QLatin1String(holderName));
+    if (auto *grid = qobject_cast<ToolGridView *>(holder))
+        return qobject_cast<QAbstractButton *>(grid->cell(choice));
+    for (FeedbackButton *button : holder ? holder->findChildren<FeedbackButton *>() : QList<FeedbackButton *>()) {
+        if (button->tag() == choice)
+            return button;
+    }
+    return nullptr;
+}
+
+TEST_F(StoryCanvasViewControllerTest, AChoiceTappedInTheToolsPanelReachesThePageFile)
+{
+    const auto pen = [](int style, int width) {
+        return [style, width](const StoryPage &read) {
+            EXPECT_EQ(read.currentStyle(), style);
+            EXPECT_EQ(read.currentWidth(), width);
+            ASSERT_EQ(read.lines().size(), 1);
+            EXPECT_EQ(read.lines().first().style(), style) << "the stroke drawn after the choice";
+            EXPECT_EQ(read.lines().first().width(), width);
+        };
+    };
+    const PanelChoiceCase cases[] = {
+        {"marker width 3", "btnBrushes", "brushesView", 32, pen(2, 3)},
+        {"the eraser's picture", "btnBrushes", "brushesView", 44, pen(3, 1)},
+        {"filled ellipse", "btnBrushes", "shapesPage", 105,
+         [](const StoryPage &read) { EXPECT_EQ(read.currentStyle(), 105); }},
+        {"background colour", "btnChooseBgImages", "backgroundColorsCollectionView", 5,
+         [](const StoryPage &read) { EXPECT_EQ(read.currentBackgroundColor(), 5); }},
+    };
+    for (const PanelChoiceCase &test : cases) {
+        SCOPED_TRACE(test.name);
+        makePages(2);
+        openEditor();
+        press(test.opener);
+        QPointer<CanvasToolsViewController> panel = editor->findChild<CanvasToolsViewController *>();
+        ASSERT_TRUE(panel);
+        QAbstractButton *choice = choiceIn(*panel, test.holder, test.choice);
+        ASSERT_TRUE(choice);
+        QTest::mouseClick(choice, Qt::LeftButton, {}, choice->rect().center());
+        panel->closePopup();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !panel; }, 3000));
+        drawStroke({100, 100}, {300, 120});
+        press("doneButton");
+        reloadBook();
+        test.checkFile(page(0));
+    }
+}
+
 TEST_F(StoryCanvasViewControllerTest, BackgroundPictureZeroIsStoredAsImg0000AndShownAfterLeavingThePage)
 {
     makePages(2);
     openEditor();
-    editor->didChooseBackgroundColor(27);
+    editor->session().chooseBackgroundColor(27);
     press("btnChooseBgImages");
     QPointer<CanvasToolsViewController> panel = editor->findChild<CanvasToolsViewController *>();
     ASSERT_TRUE(panel);

@@ -1,6 +1,5 @@
 #include "canvas/BrushPalette.h"
 #include "editor/StoryChooseColorView.h"
-#include "editor/StoryChooseColorViewDelegate.h"
 #include "shell/ColorButton.h"
 #include "support/ShellScreen.h"
 
@@ -16,16 +15,6 @@ namespace {
 
 using fwtest::ShellScreen;
 
-class ChosenColors : public StoryChooseColorViewDelegate
-{
-public:
-    void colorPanelWithColorView(StoryChooseColorView *colorView, int colorIndex) override
-    {
-        chosen.append({colorView, colorIndex});
-    }
-    QList<QPair<StoryChooseColorView *, int>> chosen;
-};
-
 class StoryChooseColorViewTest : public ShellScreen
 {
 protected:
@@ -33,11 +22,13 @@ protected:
     {
         auto *strip = StoryChooseColorView::fromLayout(&screen());
         strip->setGeometry(10, 10, width, 74);
-        strip->setDelegate(&delegate);
+        QObject::connect(strip, &StoryChooseColorView::colorChosen, strip,
+                         [this, strip](int colorIndex) { chosen.append({strip, colorIndex}); });
         strip->show();
         return strip;
     }
-    ChosenColors delegate;
+    // Each colour a strip said was chosen, with the strip.
+    QList<QPair<StoryChooseColorView *, int>> chosen;
 };
 
 TEST_F(StoryChooseColorViewTest, MadeInCodeItHasNoColoursAndNoMark)
@@ -116,13 +107,13 @@ TEST_F(StoryChooseColorViewTest, OneRowOfLargeCellsWhenTheStripIsTooLowForTwo)
     EXPECT_EQ(wholeCellsInView(*strip), 6);
 }
 
-TEST_F(StoryChooseColorViewTest, ATapTellsTheDelegateAndLeavesTheMarkToTheOwner)
+TEST_F(StoryChooseColorViewTest, ATapTellsTheColourAndLeavesTheMarkToTheOwner)
 {
     StoryChooseColorView *strip = stripFromLayout();
     strip->setColorIndexWithCIndex(1);
     QTest::mouseClick(strip->cell(4), Qt::LeftButton);
-    ASSERT_EQ(delegate.chosen.size(), 1);
-    EXPECT_EQ(delegate.chosen.first(), qMakePair(strip, 4));
+    ASSERT_EQ(chosen.size(), 1);
+    EXPECT_EQ(chosen.first(), qMakePair(strip, 4));
     EXPECT_EQ(strip->colorIndex(), 1);
     EXPECT_EQ(strip->selectionView()->geometry(), strip->cell(1)->geometry());
 }
@@ -211,7 +202,7 @@ TEST_F(StoryChooseColorViewTest, TheWheelUpAndDownAndADragScrollTheStripWithoutC
     const int rest = scrollOffset(*strip);
     EXPECT_TRUE(rest % 37 == 0 || rest == strip->collectionView()->horizontalScrollBar()->maximum())
         << rest << ": it comes to rest on a whole column";
-    EXPECT_TRUE(delegate.chosen.isEmpty()) << "a drag picks no colour";
+    EXPECT_TRUE(chosen.isEmpty()) << "a drag picks no colour";
 }
 
 TEST_F(StoryChooseColorViewTest, ArrowKeysWalkTheSwatchesInViewAndEnterOrSpacePicks)
@@ -236,7 +227,7 @@ TEST_F(StoryChooseColorViewTest, ArrowKeysWalkTheSwatchesInViewAndEnterOrSpacePi
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
-    EXPECT_EQ(delegate.chosen, (QList<QPair<StoryChooseColorView *, int>>{{strip, 8}, {strip, 6}, {strip, 6}}));
+    EXPECT_EQ(chosen, (QList<QPair<StoryChooseColorView *, int>>{{strip, 8}, {strip, 6}, {strip, 6}}));
 }
 
 } // namespace
