@@ -78,7 +78,8 @@ QString StoreRemover::firstUnremovable(const QString &folder)
 bool StoreRemover::moveAside()
 {
     // An entry listed without a folder has nothing to move.
-    if (!QFileInfo(m_folder).isDir())
+    const QFileInfo folder(m_folder);
+    if (!folder.isDir() && !folder.isSymLink())
         return true;
     // A rename carries a file that cannot be removed along; the check keeps
     // the folder whole instead of leaving it half emptied after the list
@@ -115,7 +116,9 @@ void StoreRemover::finish()
     if (!m_moved)
         return;
     CrashPoint::reach("removal-unlisted");
-    if (!QDir(m_aside).removeRecursively())
+    // A link goes alone: what it points to is outside the store.
+    const bool removed = QFileInfo(m_aside).isSymLink() ? QFile::remove(m_aside) : QDir(m_aside).removeRecursively();
+    if (!removed)
         qCWarning(lcStore) << "cannot empty" << m_aside << "; the next start will";
     m_moved = false;
 }

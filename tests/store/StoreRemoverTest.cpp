@@ -15,6 +15,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 #include <functional>
 #include <memory>
@@ -109,9 +110,23 @@ QMap<QString, QByteArray> filesUnder(const QString &folder)
 class StoreRemoverTest : public TempStore
 {
 protected:
+    void TearDown() override
+    {
+        clearFlags();
+        TempStore::TearDown();
+    }
+
+    // A flagged file that a faulty removal moved away keeps its flag.
+    void clearFlags() const
+    {
+        if (QFileInfo::exists(dataFolder()))
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-R"), QStringLiteral("-i"), dataFolder()});
+    }
+
     // A fresh store for one case; the page identifiers in order.
     QStringList buildStore()
     {
+        clearFlags();
         QDir(dataFolder()).removeRecursively();
         auto fresh = reopenRoot();
         for (const QString &name : {QStringLiteral("Leo"), kAuthor})
@@ -263,6 +278,23 @@ TEST_F(StoreRemoverTest, EachRemovalIsAllOrNothing)
     }
     if (!skipped.isEmpty())
         GTEST_SKIP() << "needs root (chattr, bind mounts); not tried: " << qPrintable(skipped.join(u", "));
+}
+
+// A book whose folder is a link to a folder elsewhere: the removal takes the
+// link away and leaves what it pointed to.
+TEST_F(StoreRemoverTest, ALinkedFolderGoesWithoutWhatItPointsTo)
+{
+    buildStore();
+    Target target = openTarget(documents(), Entry::Book);
+    const QString elsewhere = temporary() + QStringLiteral("/elsewhere");
+    ASSERT_TRUE(QDir().rename(target.book->basePath(), elsewhere));
+    ASSERT_TRUE(QFile::link(elsewhere, target.book->basePath()));
+    const auto files = filesUnder(elsewhere);
+
+    ASSERT_TRUE(target.remove()) << qPrintable(target.owner->writeError());
+    EXPECT_FALSE(QFileInfo(target.book->basePath()).isSymLink());
+    EXPECT_EQ(filesUnder(elsewhere), files);
+    EXPECT_EQ(hiddenFolders(), QStringList());
 }
 
 // A book moved to an author on another file system is copied, listed there,
