@@ -1,6 +1,7 @@
 // Loading many authors and books, and book packages against zip and unzip.
 #include "platform/Paths.h"
 #include "store/BookPackage.h"
+#include "store/StoreRemover.h"
 #include "store/StoreSweeper.h"
 #include "store/StoryBook.h"
 #include "store/StoryDataManager.h"
@@ -82,6 +83,16 @@ void BM_StartSweep200(benchmark::State &state)
     }
 }
 BENCHMARK(BM_StartSweep200)->Unit(benchmark::kMillisecond)->Repetitions(9)->DisplayAggregatesOnly(true);
+
+// Before an author with 200 books is removed, every file and folder of
+// theirs is checked for removal.
+void BM_RemovalCheck200Books(benchmark::State &state)
+{
+    const QString folder = largeStore().prolific->basePath();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(StoreRemover::firstUnremovable(folder));
+}
+BENCHMARK(BM_RemovalCheck200Books)->Unit(benchmark::kMillisecond)->Repetitions(9)->DisplayAggregatesOnly(true);
 
 // A 20-page book with a photo, a sticker and a narration on every page, and
 // the same folder packed and unpacked by zip and unzip, timed side by side.
