@@ -136,7 +136,7 @@ std::optional<QSet<QString>> listedEntries(const QString &ownerFolder, const QSt
     return ids;
 }
 
-// Entries whose removal stopped part way go back while their owner still
+// Entries whose removal stopped half way go back while their owner still
 // lists them, and go when the list without them was saved. When nobody can
 // tell, the folder goes back rather than being lost. Answers whether any
 // went back.
