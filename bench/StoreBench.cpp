@@ -1,6 +1,8 @@
 // Loading many authors and books, and book packages against zip and unzip.
 #include "platform/Paths.h"
 #include "store/BookPackage.h"
+#include "store/StoreRemover.h"
+#include "store/StoreSweeper.h"
 #include "store/StoryBook.h"
 #include "store/StoryDataManager.h"
 #include "store/StoryPage.h"
@@ -69,6 +71,28 @@ void BM_LoadBooks200(benchmark::State &state)
     }
 }
 BENCHMARK(BM_LoadBooks200)->Unit(benchmark::kMillisecond)->Repetitions(9)->DisplayAggregatesOnly(true);
+
+// The start-up sweep after a clean end: every author and book folder is
+// looked into for work an interrupted change left.
+void BM_StartSweep200(benchmark::State &state)
+{
+    const QString root = largeStore().root->basePath();
+    for (auto _ : state) {
+        StoreSweeper sweeper(root);
+        sweeper.sweep();
+    }
+}
+BENCHMARK(BM_StartSweep200)->Unit(benchmark::kMillisecond)->Repetitions(9)->DisplayAggregatesOnly(true);
+
+// Before an author with 200 books is removed, every file and folder of
+// theirs is checked for removal.
+void BM_RemovalCheck200Books(benchmark::State &state)
+{
+    const QString folder = largeStore().prolific->basePath();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(StoreRemover::firstUnremovable(folder));
+}
+BENCHMARK(BM_RemovalCheck200Books)->Unit(benchmark::kMillisecond)->Repetitions(9)->DisplayAggregatesOnly(true);
 
 // A 20-page book with a photo, a sticker and a narration on every page, and
 // the same folder packed and unpacked by zip and unzip, timed side by side.

@@ -2,7 +2,6 @@
 
 #include "grownup/AdultGate.h"
 #include "library/AuthorGridView.h"
-#include "library/AuthorRemoval.h"
 #include "library/RecoveredListAlert.h"
 #include "library/StoryAuthorButton.h"
 #include "library/StoryCreateAuthorViewController.h"
@@ -259,10 +258,10 @@ void StoryHomeViewController::confirmRemoval(int index)
 
 void StoryHomeViewController::removeAuthor(int index)
 {
-    const AuthorRemoval::Result result = AuthorRemoval::removeUserAtIndex(*m_root, index);
+    const bool removed = m_root->removeUserAtIndexWithAIndex(index);
     refresh();
-    if (!result.removed) {
-        showProblem(tr("The author could not be deleted"), result.reason);
+    if (!removed) {
+        showProblem(tr("The author could not be deleted"), m_root->writeError());
         return;
     }
     setEditing(false);

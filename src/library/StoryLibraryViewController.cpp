@@ -5,7 +5,6 @@
 #include "library/AuthorsViewController.h"
 #include "library/BookCoverCache.h"
 #include "library/BookGridView.h"
-#include "library/BookRemoval.h"
 #include "library/RecoveredListAlert.h"
 #include "library/StoryBookButton.h"
 #include "library/StoryBookPopoverViewController.h"
@@ -470,9 +469,8 @@ void StoryLibraryViewController::deleteBook(int index)
 {
     if (!m_user)
         return;
-    const QString failure = BookRemoval::removeBook(*m_user, index);
-    if (!failure.isEmpty()) {
-        showMessage(tr("The book was not deleted"), failure);
+    if (!m_user->removeBookWithIndex(index)) {
+        showMessage(tr("The book was not deleted"), m_user->writeError());
         return;
     }
     m_selectedBookIndex.reset();

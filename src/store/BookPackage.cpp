@@ -8,6 +8,7 @@
 #include "platform/Paths.h"
 #include "platform/PropertyList.h"
 #include "platform/ZipWriter.h"
+#include "store/CrashPoint.h"
 #include "store/PackageUnpacker.h"
 #include "store/StoreSweeper.h"
 #include "store/StoryBook.h"
@@ -19,22 +20,12 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include <csignal>
-
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace {
 const QString kExtension = QStringLiteral("fablewick");
 const QString kRefreshBooks = QStringLiteral("refreshBooks");
-
-// Tests of the start-up recovery end the process at a named point, as a
-// kill or a power cut would.
-void crashPointForTests(const char *point)
-{
-    if (qEnvironmentVariable("FABLEWICK_CRASH_AT") == QLatin1String(point))
-        ::raise(SIGKILL);
-}
 
 // What was unpacked reaches the disk before any rename names it.
 void syncStagedFiles(const QString &staging)
@@ -62,7 +53,7 @@ bool moveIntoPlace(const QString &staging, const QString &target, const QString 
             error = QStringLiteral("The book's folder cannot be replaced.");
             return false;
         }
-        crashPointForTests("import-swap");
+        CrashPoint::reach("import-swap");
     }
     if (!AtomicFile::rename(staging, target, &why)) {
         qCWarning(lcStore) << why;

@@ -20,10 +20,35 @@ const QString kImportPrefix = QStringLiteral(".import-");
 const QString kReplacedPrefix = QStringLiteral(".replaced-");
 const QString kRemovalPrefix = QStringLiteral(".removing-");
 
-QStringList foldersIn(const QString &folder, const QString &prefix)
+const QString kRootListKey = QStringLiteral("users");
+const QString kAuthorListKey = QStringLiteral("books");
+const QString kBookListKey = QStringLiteral("pages");
+
+// The sub-folders, hidden ones among them, of a folder.
+QStringList subfolders(const QString &folder)
 {
-    return QDir(folder).entryList({prefix + QLatin1Char('*')},
-                                  QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    return QDir(folder).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+}
+
+QStringList named(const QStringList &names, const QString &prefix)
+{
+    QStringList found;
+    for (const QString &name : names) {
+        if (name.startsWith(prefix))
+            found.append(name);
+    }
+    return found;
+}
+
+// The folders of listed objects; the hidden ones are the store's own work.
+QStringList plainNames(const QStringList &names)
+{
+    QStringList found;
+    for (const QString &name : names) {
+        if (!name.startsWith(QLatin1Char('.')))
+            found.append(name);
+    }
+    return found;
 }
 
 void removeFolder(const QString &path)
@@ -43,19 +68,23 @@ void restoreFolder(const QString &aside, const QString &original)
 }
 
 // A folder moved aside as <prefix><name> goes back when keep says so and
-// nothing has taken its name; otherwise it goes.
+// nothing has taken its name; otherwise it goes. Answers whether any went back.
 template<typename Keep>
-void restoreOrRemove(const QString &folder, const QString &prefix, Keep keep)
+bool restoreOrRemove(const QString &folder, const QStringList &asideNames, const QString &prefix, Keep keep)
 {
-    for (const QString &name : foldersIn(folder, prefix)) {
+    bool restored = false;
+    for (const QString &name : asideNames) {
         const QString id = name.mid(prefix.size());
         const QString aside = folder + QLatin1Char('/') + name;
         const QString original = folder + QLatin1Char('/') + id;
-        if (RecordValues::identifier(id) && !QFileInfo::exists(original) && keep(id))
+        if (RecordValues::identifier(id) && !QFileInfo::exists(original) && keep(id)) {
             restoreFolder(aside, original);
-        else
+            restored = true;
+        } else {
             removeFolder(aside);
+        }
     }
+    return restored;
 }
 
 // Walks the tree by the entry types the folder listing gives, without a
@@ -84,10 +113,41 @@ void removeTemporaryFilesUnder(const QByteArray &folder)
     ::closedir(listing);
 }
 
-std::optional<QString> authorId(const QVariant &entry)
+// An entry of a list: an identifier, or a dictionary with one.
+std::optional<QString> entryId(const QVariant &entry)
 {
     return RecordValues::identifier(entry.typeId() == QMetaType::QVariantMap ? entry.toMap().value(QStringLiteral("id"))
                                                                             : entry);
+}
+
+// The entries that the owner's list names; nothing when the owner's file is
+// missing or cannot be read.
+std::optional<QSet<QString>> listedEntries(const QString &ownerFolder, const QString &listKey)
+{
+    const auto file = PropertyList::readDictionaryFile(ownerFolder + QLatin1Char('/') + StoryObject::globalMetaPath);
+    if (!file)
+        return std::nullopt;
+    QSet<QString> ids;
+    const QVariantList entries = file->value(listKey).toList();
+    for (const QVariant &entry : entries) {
+        if (const auto id = entryId(entry))
+            ids.insert(*id);
+    }
+    return ids;
+}
+
+// Entries whose removal stopped half way go back while their owner still
+// lists them, and go when the list without them was saved. When nobody can
+// tell, the folder goes back rather than being lost. Answers whether any
+// went back.
+bool restoreOrRemoveRemovals(const QString &ownerFolder, const QStringList &names, const QString &listKey)
+{
+    const QStringList removals = named(names, kRemovalPrefix);
+    if (removals.isEmpty())
+        return false;
+    const auto listed = listedEntries(ownerFolder, listKey);
+    return restoreOrRemove(ownerFolder, removals, kRemovalPrefix,
+                           [&listed](const QString &id) { return !listed || listed->contains(id); });
 }
 } // namespace
 
@@ -105,9 +165,9 @@ QString StoreSweeper::replacedFolder(const QString &authorFolder, const QString 
     return authorFolder + QLatin1Char('/') + kReplacedPrefix + bookId;
 }
 
-QString StoreSweeper::removalFolder(const QString &rootFolder, const QString &authorId)
+QString StoreSweeper::removalFolder(const QString &ownerFolder, const QString &entryId)
 {
-    return rootFolder + QLatin1Char('/') + kRemovalPrefix + authorId;
+    return ownerFolder + QLatin1Char('/') + kRemovalPrefix + entryId;
 }
 
 StoreSweeper::~StoreSweeper()
@@ -120,9 +180,10 @@ void StoreSweeper::sweep()
 {
     if (!QFileInfo(m_root).isDir())
         return;
-    restoreOrRemoveAuthorFolders();
-    const QStringList authors = QDir(m_root).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
-    for (const QString &author : authors)
+    QStringList authors = subfolders(m_root);
+    if (restoreOrRemoveRemovals(m_root, authors, kRootListKey))
+        authors = subfolders(m_root);
+    for (const QString &author : plainNames(authors))
         sweepAuthorFolder(m_root + QLatin1Char('/') + author);
     QFile marker(m_root + QLatin1Char('/') + inUseMarker);
     if (marker.exists())
@@ -132,39 +193,23 @@ void StoreSweeper::sweep()
 
 void StoreSweeper::sweepAuthorFolder(const QString &authorFolder)
 {
+    QStringList books = subfolders(authorFolder);
     // A swap that stopped between its two renames left the book's name
     // free: the previous folder, whole and listed, goes back.
-    restoreOrRemove(authorFolder, kReplacedPrefix, [](const QString &) { return true; });
-    for (const QString &name : foldersIn(authorFolder, kImportPrefix))
+    bool restored = restoreOrRemove(authorFolder, named(books, kReplacedPrefix), kReplacedPrefix,
+                                    [](const QString &) { return true; });
+    for (const QString &name : named(books, kImportPrefix))
         removeFolder(authorFolder + QLatin1Char('/') + name);
-}
-
-void StoreSweeper::restoreOrRemoveAuthorFolders() const
-{
-    // With a root list that cannot be read, nobody knows whether the author
-    // was still listed: the folder goes back rather than being lost.
-    const auto listed = listedAuthors();
-    restoreOrRemove(m_root, kRemovalPrefix, [&listed](const QString &id) { return !listed || listed->contains(id); });
+    restored = restoreOrRemoveRemovals(authorFolder, books, kAuthorListKey) || restored;
+    if (restored)
+        books = subfolders(authorFolder);
+    for (const QString &book : plainNames(books)) {
+        const QString bookFolder = authorFolder + QLatin1Char('/') + book;
+        restoreOrRemoveRemovals(bookFolder, subfolders(bookFolder), kBookListKey);
+    }
 }
 
 void StoreSweeper::removeTemporaryFiles() const
 {
     removeTemporaryFilesUnder(QFile::encodeName(m_root));
-}
-
-std::optional<QSet<QString>> StoreSweeper::listedAuthors() const
-{
-    const QString rootFile = m_root + QLatin1Char('/') + StoryObject::globalMetaPath;
-    QSet<QString> ids;
-    if (!QFileInfo::exists(rootFile))
-        return ids;
-    const auto file = PropertyList::readDictionaryFile(rootFile);
-    if (!file)
-        return std::nullopt;
-    const QVariantList users = file->value(QStringLiteral("users")).toList();
-    for (const QVariant &entry : users) {
-        if (const auto id = authorId(entry))
-            ids.insert(*id);
-    }
-    return ids;
 }

@@ -1,16 +1,15 @@
 #pragma once
 
-#include <QSet>
 #include <QString>
-
-#include <optional>
 
 // Finishes or undoes what a program that died while changing the store left
 // half done, then removes what it left behind. A program runs it once it
 // holds the store lock and before it reads the store, so no other writer is
 // at work:
-// - an author folder moved aside for removal (".removing-<id>") goes back
-//   when the root list still names the author, and is removed otherwise;
+// - a folder moved aside for removal (".removing-<id>", StoreRemover) of an
+//   author, a book or a page goes back when its owner's list (the root's,
+//   the author's, the book's) still names it, or cannot be read, and is
+//   removed otherwise;
 // - a book folder moved aside by a re-import (".replaced-<id>") goes back
 //   when the swap stopped before the new folder was in place, and is
 //   removed when the new folder is there;
@@ -33,19 +32,18 @@ public:
     void sweep();
     // The marker's name in the root folder.
     static inline const QString inUseMarker = QStringLiteral(".in-use");
-    // One author's folder: interrupted book swaps and import staging.
+    // One author's folder: interrupted book swaps, import staging, and the
+    // removals of its books and of their pages.
     static void sweepAuthorFolder(const QString &authorFolder);
 
     // Where the work that the sweep knows of keeps its folders.
     static QString importFolder(const QString &authorFolder);
     static QString replacedFolder(const QString &authorFolder, const QString &bookId);
-    static QString removalFolder(const QString &rootFolder, const QString &authorId);
+    // The entry's folder while it is being removed, beside where it was.
+    static QString removalFolder(const QString &ownerFolder, const QString &entryId);
 
 private:
-    void restoreOrRemoveAuthorFolders() const;
     void removeTemporaryFiles() const;
-    // The authors the root list names; nothing when it cannot be read.
-    std::optional<QSet<QString>> listedAuthors() const;
 
     QString m_root;
     bool m_marked = false;

@@ -203,15 +203,8 @@ bool StoryBook::addPageWithPage(const std::shared_ptr<StoryPage> &page, qsizetyp
 
 bool StoryBook::removePageAtIndex(qsizetype index)
 {
-    if (index < 0 || index >= m_pages.size())
+    if (!removeListedEntry(m_pages, index))
         return false;
-    // The list first: a book file that cannot be written keeps the page whole.
-    const auto page = m_pages.takeAt(index);
-    if (!save()) {
-        m_pages.insert(index, page);
-        return false;
-    }
-    page->deleteFileLocally();
     Q_EMIT pagesRemoved(int(index), int(index));
     return true;
 }

@@ -186,15 +186,8 @@ std::shared_ptr<StoryUser> StoryDataManager::insertUserWithAName(const QString &
 
 bool StoryDataManager::removeUserAtIndexWithAIndex(qsizetype index)
 {
-    if (index < 0 || index >= m_users.size())
+    if (!removeListedEntry(m_users, index))
         return false;
-    // The list first: a root file that cannot be written keeps the author whole.
-    const auto user = m_users.takeAt(index);
-    if (!save()) {
-        m_users.insert(index, user);
-        return false;
-    }
-    user->deleteFileLocally();
     Q_EMIT usersChanged();
     return true;
 }

@@ -41,7 +41,9 @@ public:
     // was added and writeError() says why.
     std::shared_ptr<StoryUser> addUserWithAName(const QString &name, const QImage &photo);
     std::shared_ptr<StoryUser> insertUserWithAName(const QString &name, const QImage &photo, qsizetype index);
-    // False for an index out of range or when the root file cannot be written.
+    // Removes the author with all of their books, all or nothing: false, with
+    // writeError() saying why, for an index out of range, a folder that
+    // cannot be removed or a root file that cannot be written.
     bool removeUserAtIndexWithAIndex(qsizetype index);
 
     std::optional<QVariantMap> dictionaryRepresentation() const override;

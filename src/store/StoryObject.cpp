@@ -5,6 +5,7 @@
 #include "platform/Uuid.h"
 #include "store/DamagedFile.h"
 #include "store/StoreAccess.h"
+#include "store/StoreRemover.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -89,5 +90,29 @@ bool StoryObject::deleteFileLocally()
         qCWarning(lcStore) << "cannot remove folder" << folder;
         return false;
     }
+    return true;
+}
+
+bool StoryObject::refuseMissingEntry()
+{
+    m_writeError = tr("It is no longer in the list.");
+    return false;
+}
+
+bool StoryObject::removeEntryFolder(const QString &folder, const std::function<bool()> &saveWithout)
+{
+    m_writeError.clear();
+    StoreRemover removal(folder);
+    if (!removal.moveAside()) {
+        m_writeError = removal.reason();
+        return false;
+    }
+    if (!saveWithout()) {
+        removal.putBack();
+        if (m_writeError.isEmpty())
+            m_writeError = tr("The list cannot be saved.");
+        return false;
+    }
+    removal.finish();
     return true;
 }

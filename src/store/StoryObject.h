@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <functional>
 #include <optional>
 
 // Base of every object kept in the store: an identifier that names the
@@ -34,8 +35,9 @@ public:
     // Creates the folder and replaces the file atomically. Returns whether the
     // file was written; failures are logged and the previous file stays.
     bool save();
-    // Why the last write of this object failed, naming the file; empty after
-    // a successful save.
+    // Why the last write of this object failed, naming the file, or why the
+    // last removal from its list changed nothing; empty after a successful
+    // save.
     const QString &writeError() const { return m_writeError; }
     // Removes the object's folder with everything in it.
     bool deleteFileLocally();
@@ -54,10 +56,31 @@ protected:
     bool keepsFileAsideBeforeWriting() const { return m_keepFileAside; }
     // Replaces the file with these bytes; the folder must exist.
     bool writeFile(const QByteArray &content);
+    // Takes the entry at index out of this object's list and saves, removing
+    // the entry's folder with everything in it (StoreRemover). When anything
+    // fails, list, file and folder stay as they were and writeError() says why.
+    template <typename List>
+    bool removeListedEntry(List &list, qsizetype index)
+    {
+        if (index < 0 || index >= list.size())
+            return refuseMissingEntry();
+        const auto entry = list.at(index);
+        return removeEntryFolder(entry->basePath(), [&] {
+            list.removeAt(index);
+            if (save())
+                return true;
+            list.insert(index, entry);
+            return false;
+        });
+    }
 
 private:
     // True, with the reason as the write error, while the store is only read.
     bool refusedWhileReadOnly();
+    bool refuseMissingEntry();
+    // Moves the folder aside, then empties it when saveWithout saved the list
+    // without its entry, or puts it back when that failed.
+    bool removeEntryFolder(const QString &folder, const std::function<bool()> &saveWithout);
 
     QString m_id;
     QString m_superPath;

@@ -194,15 +194,8 @@ std::shared_ptr<StoryBook> StoryUser::addBookWithTitle(const QString &title, int
 
 bool StoryUser::removeBookWithIndex(qsizetype index)
 {
-    if (index < 0 || index >= m_books.size())
+    if (!removeListedEntry(m_books, index))
         return false;
-    // The list first: an author's file that cannot be written keeps the book whole.
-    const auto book = m_books.takeAt(index);
-    if (!save()) {
-        m_books.insert(index, book);
-        return false;
-    }
-    book->deleteFileLocally();
     Q_EMIT booksChanged();
     return true;
 }
@@ -228,27 +221,31 @@ bool StoryUser::insertBookAtFront(const std::shared_ptr<StoryBook> &book)
     return false;
 }
 
+std::shared_ptr<StoryBook> StoryUser::listCopyOf(const StoryBook &book, StoryUser &destination, const QString &copyId)
+{
+    QString error;
+    if (!FileTree::copyFolder(book.basePath(), destination.basePath() + QLatin1Char('/') + copyId, &error)) {
+        qCWarning(lcStore) << "cannot copy book:" << error;
+        return nullptr;
+    }
+    auto copy = std::make_shared<StoryBook>(copyId, destination.basePath());
+    copy->setUser(&destination);
+    copy->setTitle(book.title());
+    copy->setCoverColor(book.coverColor());
+    if (!destination.insertBookAtFront(copy)) {
+        QDir(copy->basePath()).removeRecursively();
+        return nullptr;
+    }
+    return copy;
+}
+
 bool StoryUser::copyWithBook(const std::shared_ptr<StoryBook> &book, StoryUser *destination)
 {
     if (!book || !destination)
         return false;
     const bool toSelf = _id() == destination->_id();
-    if (indexOfBook(*book) >= 0) {
-        const QString copyId = Uuid::upper();
-        QString error;
-        if (!FileTree::copyFolder(book->basePath(), destination->basePath() + QLatin1Char('/') + copyId, &error)) {
-            qCWarning(lcStore) << "cannot copy book:" << error;
-            return false;
-        }
-        auto copy = std::make_shared<StoryBook>(copyId, destination->basePath());
-        copy->setUser(destination);
-        copy->setTitle(book->title());
-        copy->setCoverColor(book->coverColor());
-        if (!destination->insertBookAtFront(copy)) {
-            QDir(copy->basePath()).removeRecursively();
-            return false;
-        }
-    }
+    if (indexOfBook(*book) >= 0 && !listCopyOf(*book, *destination, Uuid::upper()))
+        return false;
     if (toSelf)
         loadBooks();
     return true;
@@ -265,10 +262,14 @@ bool StoryUser::moveWithBook(const std::shared_ptr<StoryBook> &book, StoryUser *
         return false;
     const QString from = book->basePath();
     const QString to = destination->basePath() + QLatin1Char('/') + book->_id();
-    QString error;
-    if (!FileTree::moveFolder(from, to, &error)) {
-        qCWarning(lcStore) << "cannot move book:" << error;
+    if (QFileInfo::exists(to)) {
+        qCWarning(lcStore) << "cannot move book:" << to << "exists already";
         return false;
+    }
+    QString error;
+    if (!AtomicFile::rename(from, to, &error)) {
+        qCInfo(lcStore) << "copying the book instead of renaming it:" << error;
+        return copyThenRemoveBook(index, *destination);
     }
     m_books.removeAt(index);
     const bool unlisted = save();
@@ -282,6 +283,24 @@ bool StoryUser::moveWithBook(const std::shared_ptr<StoryBook> &book, StoryUser *
     }
     Q_EMIT booksChanged();
     return reason.isEmpty();
+}
+
+bool StoryUser::copyThenRemoveBook(qsizetype index, StoryUser &destination)
+{
+    // Listed in both for a moment rather than in neither: a process that
+    // dies in between leaves a book too many, never one too few.
+    if (!listCopyOf(*m_books.at(index), destination, m_books.at(index)->_id()))
+        return false;
+    if (removeBookWithIndex(index))
+        return true;
+    const QString reason = writeError();
+    if (!destination.removeBookWithIndex(0)) {
+        qCWarning(lcStore) << "a failed move left the book with both authors:" << destination.writeError();
+        setWriteError(reason + QStringLiteral("; the book is now with both authors"));
+        return false;
+    }
+    setWriteError(reason);
+    return false;
 }
 
 QString StoryUser::putBackMovedFolder(const QString &movedTo, const QString &original, bool relist)

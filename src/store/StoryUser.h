@@ -54,14 +54,18 @@ public:
     const RecoveredList &recoveredList() const { return m_recovered; }
     // Null when the author's file cannot be written; then nothing was added.
     std::shared_ptr<StoryBook> addBookWithTitle(const QString &title, int cover);
+    // All or nothing, as removing an author.
     bool removeBookWithIndex(qsizetype index);
     // Copies the book's folder under a fresh identifier to the destination.
     // When the folder cannot be copied nothing changes and the answer is false.
     bool copyWithBook(const std::shared_ptr<StoryBook> &book, StoryUser *destination);
     // Moves the book's folder to the destination, keeping its identifier.
-    // When the folder cannot be moved, or either author's list cannot be
-    // written, the book goes back where it was and the answer is false
-    // (writeError() says why, and where the book is if it could not go back).
+    // A folder that cannot be renamed there (another file system) is copied,
+    // listed by the destination, then removed from this author all or
+    // nothing (StoreRemover). When the folder cannot be moved, or either
+    // author's list cannot be written, the book goes back where it was and
+    // the answer is false (writeError() says why, and where the book is if
+    // it could not go back).
     bool moveWithBook(const std::shared_ptr<StoryBook> &book, StoryUser *destination);
     // Lists the book first and saves the author's file; when it cannot be
     // written the book is not listed and the answer is false.
@@ -79,6 +83,10 @@ private:
     struct FromEntry {};
     StoryUser(const QString &objectId, const QString &superPath, FromEntry);
     qsizetype indexOfBook(const StoryBook &book) const;
+    // Copies the book's folder under copyId to the destination and lists it
+    // there first; null, with nothing left behind, when either fails.
+    std::shared_ptr<StoryBook> listCopyOf(const StoryBook &book, StoryUser &destination, const QString &copyId);
+    bool copyThenRemoveBook(qsizetype index, StoryUser &destination);
     // False when an entry could not be understood.
     bool readEntries(const QVariant &entries);
     void listUnlistedFolders();

@@ -10,6 +10,7 @@
 #include "shell/Preferences.h"
 #include "store/StoryBook.h"
 #include "support/Eventually.h"
+#include "support/ScopedBindMount.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,11 +19,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
-
-#include <cerrno>
-#include <cstring>
-
-#include <sys/mount.h>
 
 using fwtest::HomeScreenFixture;
 
@@ -315,30 +311,6 @@ TEST_F(HomeScreenTest, DeletingTheLastAuthorBringsBackTheBigAddTile)
     EXPECT_FALSE(control("editAuthorButton")->isEnabled());
 }
 
-// A folder that is a mount point cannot be renamed or removed, even by root.
-class ScopedBindMount
-{
-public:
-    explicit ScopedBindMount(const QString &folder) : m_folder(QFile::encodeName(folder))
-    {
-        m_mounted = ::mount(m_folder.constData(), m_folder.constData(), nullptr, MS_BIND, nullptr) == 0;
-        if (!m_mounted)
-            m_whyNot = QString::fromLocal8Bit(std::strerror(errno));
-    }
-    ~ScopedBindMount()
-    {
-        if (m_mounted)
-            ::umount2(m_folder.constData(), MNT_DETACH);
-    }
-    bool mounted() const { return m_mounted; }
-    const QString &whyNot() const { return m_whyNot; }
-
-private:
-    QByteArray m_folder;
-    bool m_mounted = false;
-    QString m_whyNot;
-};
-
 TEST_F(HomeScreenTest, AnAuthorWhoseFolderCannotBeRemovedStaysWholeAndTheAlertSaysSo)
 {
     const auto leo = addAuthor(QStringLiteral("Leo"));
@@ -347,7 +319,7 @@ TEST_F(HomeScreenTest, AnAuthorWhoseFolderCannotBeRemovedStaysWholeAndTheAlertSa
     const auto book = leo->addBookWithTitle(QStringLiteral("The Sea"), 3);
     ASSERT_TRUE(book && book->save());
     {
-        ScopedBindMount busy(leo->basePath());
+        fwtest::ScopedBindMount busy(leo->basePath());
         if (!busy.mounted())
             GTEST_SKIP() << "cannot make a folder that resists removal (bind mount needs root): "
                          << qPrintable(busy.whyNot());
