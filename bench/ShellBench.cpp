@@ -10,8 +10,8 @@
 // transition by 1/60 s and repaints the window synchronously, which is the
 // main thread's whole work for that frame. Budget: <= 16 ms per frame.
 #include "platform/DeviceProfile.h"
-#include "shell/PlaceholderHomeViewController.h"
-#include "shell/PlaceholderPanelViewController.h"
+#include "support/PlaceholderHomeViewController.h"
+#include "support/PlaceholderPanelViewController.h"
 #include "shell/StoryWindow.h"
 
 #include <QAbstractAnimation>

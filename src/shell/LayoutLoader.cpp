@@ -72,7 +72,27 @@ LayoutLoader::LayoutLoader(QObject *parent) : QUiLoader(withoutDesignerPlugins(p
 QString LayoutLoader::layoutFile(const QString &name)
 {
     const QString suffix = DeviceProfile::current().isTablet() ? QString() : QStringLiteral("_iPhone");
-    return Resources::folder() + QStringLiteral("/layouts/") + name + suffix + QStringLiteral(".ui");
+    const QString fileName = name + suffix + QStringLiteral(".ui");
+    const QString own = Resources::folder() + QStringLiteral("/layouts/") + fileName;
+    if (QFile::exists(own))
+        return own;
+    for (const QString &folder : std::as_const(addedLayoutFolders())) {
+        if (QFile::exists(folder + QLatin1Char('/') + fileName))
+            return folder + QLatin1Char('/') + fileName;
+    }
+    return own;
+}
+
+QStringList &LayoutLoader::addedLayoutFolders()
+{
+    static QStringList folders;
+    return folders;
+}
+
+void LayoutLoader::addLayoutFolder(const QString &folder)
+{
+    if (!addedLayoutFolders().contains(folder))
+        addedLayoutFolders().append(folder);
 }
 
 QWidget *LayoutLoader::loadLayout(const QString &name, QWidget *parent)

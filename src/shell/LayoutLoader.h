@@ -18,8 +18,11 @@ class LayoutLoader : public QUiLoader
 public:
     explicit LayoutLoader(QObject *parent = nullptr);
 
-    // "<name>.ui" on a tablet, "<name>_iPhone.ui" on every other device.
+    // "<name>.ui" on a tablet, "<name>_iPhone.ui" on every other device, in
+    // the resources' "layouts" folder or else in a folder added below.
     static QString layoutFile(const QString &name);
+    // Another folder of layouts (the tests' own screens).
+    static void addLayoutFolder(const QString &folder);
     // The device's layout of that name, built as a child of parent (filling
     // it when it has no other geometry); null, with a warning, when the file
     // is missing or broken.
@@ -37,4 +40,5 @@ private:
     static QObject *withoutDesignerPlugins(QObject *parent);
     static QStringList &savedLibraryPaths();
     static QHash<QString, ControlFactory> &registeredControls();
+    static QStringList &addedLayoutFolders();
 };

@@ -1,5 +1,5 @@
-#include "shell/PlaceholderHomeViewController.h"
-#include "shell/PlaceholderPanelViewController.h"
+#include "support/PlaceholderHomeViewController.h"
+#include "support/PlaceholderPanelViewController.h"
 #include "shell/PopoverTransitioningDelegate.h"
 #include "shell/StoryAlertController.h"
 #include "shell/StoryButton.h"

@@ -1,6 +1,6 @@
 #include "platform/NotificationCenter.h"
 #include "shell/AppDelegate.h"
-#include "shell/PlaceholderHomeViewController.h"
+#include "support/PlaceholderHomeViewController.h"
 #include "shell/SavePageAnnouncer.h"
 #include "shell/StoryButton.h"
 #include "shell/StoryUtils.h"

@@ -1,10 +1,13 @@
-#include "shell/PlaceholderPanelViewController.h"
+#include "support/PlaceholderPanelViewController.h"
 
+#include "TestPaths.h"
 #include "shell/ColorButton.h"
+#include "shell/LayoutLoader.h"
 #include "shell/StoryButton.h"
 
 PlaceholderPanelViewController *PlaceholderPanelViewController::viewControllerItself()
 {
+    LayoutLoader::addLayoutFolder(QStringLiteral(FABLEWICK_TEST_FIXTURES_DIR "/layouts"));
     return fromLayout<PlaceholderPanelViewController>();
 }
 

@@ -3,8 +3,7 @@
 #include "shell/PopoverTransitioningDelegate.h"
 #include "shell/StoryViewController.h"
 
-// The window's first screen until the authors' home exists: it says so, and
-// its buttons open a panel (as a child panel and, behind "Grown-ups", as a
+// A stand-in first screen for the shell's tests and benchmarks: its buttons open a panel (as a child panel and, behind "Grown-ups", as a
 // modal panel), an alert, an action sheet and the progress overlay.
 class PlaceholderHomeViewController : public StoryViewController
 {

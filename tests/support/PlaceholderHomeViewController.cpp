@@ -1,6 +1,9 @@
-#include "shell/PlaceholderHomeViewController.h"
+#include "support/PlaceholderHomeViewController.h"
 
-#include "shell/PlaceholderPanelViewController.h"
+#include "TestPaths.h"
+#include "shell/LayoutLoader.h"
+
+#include "support/PlaceholderPanelViewController.h"
 #include "shell/StoryAlertController.h"
 #include "shell/StoryButton.h"
 #include "shell/StoryImageButton.h"
@@ -15,6 +18,7 @@ constexpr int kProgressStepMs = 100;
 
 PlaceholderHomeViewController *PlaceholderHomeViewController::viewControllerItself()
 {
+    LayoutLoader::addLayoutFolder(QStringLiteral(FABLEWICK_TEST_FIXTURES_DIR "/layouts"));
     return fromLayout<PlaceholderHomeViewController>();
 }
 
