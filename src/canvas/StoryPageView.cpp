@@ -9,7 +9,6 @@
 #include "canvas/PageInputRouter.h"
 #include "canvas/ShownPictureReader.h"
 #include "canvas/StoryImageView.h"
-#include "canvas/StoryPageViewDelegate.h"
 #include "platform/DeviceProfile.h"
 #include "platform/Logging.h"
 #include "store/StoryImage.h"
@@ -204,8 +203,8 @@ StoryImageView *StoryPageView::makeItemView(StoryImage &item)
 {
     auto *view = new StoryImageView(item, this);
     connect(view, &StoryImageView::editRequested, this, [this](StoryImage *edited) {
-        if (m_delegate && edited)
-            m_delegate->willEditTextWithImage(*edited);
+        if (edited)
+            Q_EMIT textEditRequested(*edited);
     });
     view->applyTransform(item.transform().value_or(QTransform()));
     view->setPos(center());

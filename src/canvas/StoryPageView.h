@@ -21,7 +21,6 @@ class QGraphicsRectItem;
 class QTabletEvent;
 class QTouchEvent;
 class StoryImageView;
-class StoryPageViewDelegate;
 
 // The view of one page, the size of the page area: its background colour
 // and picture, the views of its items, and between the items below the
@@ -43,8 +42,6 @@ public:
     ~StoryPageView() override;
 
     StoryPage *page() const { return m_page; }
-    StoryPageViewDelegate *delegate() const { return m_delegate; }
-    void setDelegate(StoryPageViewDelegate *delegate) { m_delegate = delegate; }
     BackBufferView &backBuffer() const { return *m_backBuffer; }
     PageInputRouter &input() const { return *m_input; }
     const LiveStroke *currentLine() const { return m_currentLine.get(); }
@@ -96,6 +93,10 @@ public:
     // A pen's press, move or release at a point of the page view.
     bool tabletEvent(QTabletEvent *event, QPointF location);
 
+Q_SIGNALS:
+    // The edit button of a text item was pressed: the text tool opens on it.
+    void textEditRequested(StoryImage &item);
+
 protected:
     bool sceneEvent(QEvent *event) override;
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
@@ -121,7 +122,6 @@ private:
     const QImage &backgroundAtScale(qreal scale);
 
     QPointer<StoryPage> m_page;
-    StoryPageViewDelegate *m_delegate = nullptr;
     qreal m_rebuildScale;
     QSizeF m_size;
     BackBufferView *m_backBuffer;

@@ -239,7 +239,8 @@ PageCanvasWidget *StoryCanvasViewController::canvasFor(const std::shared_ptr<Sto
     canvas->setObjectName(QStringLiteral("pageCanvas"));
     canvas->setAccessibleName(tr("Page"));
     canvas->move(StoryPage::pageRect().topLeft().toPoint());
-    canvas->pageView().setDelegate(this);
+    connect(&canvas->pageView(), &StoryPageView::textEditRequested, this,
+            &StoryCanvasViewController::willEditTextWithImage);
     m_recentCanvases.keep(page, canvas);
     return canvas;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "canvas/StoryPageViewDelegate.h"
 #include "editor/EditorSession.h"
 #include "editor/RecentCanvases.h"
 #include "shell/StoryViewController.h"
@@ -16,6 +15,7 @@ class QAbstractButton;
 class QShortcut;
 class StoryBook;
 class StoryChooseColorView;
+class StoryImage;
 class StoryImageButton;
 class StoryPage;
 class StoryPopupViewController;
@@ -29,7 +29,7 @@ class StoryPopupViewController;
 // the same session. The page is saved before every page change and on
 // leaving; every edit in between is saved by the page itself. A save that
 // fails is told once in an alert and tried again with the next change.
-class StoryCanvasViewController : public StoryViewController, public StoryPageViewDelegate
+class StoryCanvasViewController : public StoryViewController
 {
     Q_OBJECT
 public:
@@ -82,7 +82,7 @@ public:
 
     // Asks before everything on the page shown goes.
     void confirmDeleteAll();
-    void willEditTextWithImage(StoryImage &image) override;
+    void willEditTextWithImage(StoryImage &image);
 
 Q_SIGNALS:
     // The editor has saved the book and is closing (the presenter refreshes

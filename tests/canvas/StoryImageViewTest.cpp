@@ -5,7 +5,6 @@
 #include "canvas/PinchGeometry.h"
 #include "canvas/StoryImageView.h"
 #include "canvas/StoryPageView.h"
-#include "canvas/StoryPageViewDelegate.h"
 #include "canvas/StrokeStyle.h"
 #include "store/StoryImage.h"
 #include "store/StoryPage.h"
@@ -327,24 +326,18 @@ TEST_F(StoryImageViewTest, UnreadablePicturesAreReportedToWhoeverDrawsThePage)
     EXPECT_EQ(unreadable, QStringList{item->resolvedImagePath()});
 }
 
-class EditRecorder : public StoryPageViewDelegate
-{
-public:
-    void willEditTextWithImage(StoryImage &image) override { edited = &image; }
-    StoryImage *edited = nullptr;
-};
-
 TEST_F(StoryImageViewTest, EditButtonAsksTheEditorToEditTheText)
 {
     QImage picture(40, 20, QImage::Format_ARGB32);
     picture.fill(Qt::black);
     const auto text = page().addTextImage(picture, QTransform(), QPointF(), QStringLiteral("Hello"),
                                           QStringLiteral("Montserrat"), 1, QString());
-    EditRecorder editor;
-    pageView().setDelegate(&editor);
+    StoryImage *edited = nullptr;
+    const auto connection = QObject::connect(&pageView(), &StoryPageView::textEditRequested,
+                                             [&](StoryImage &item) { edited = &item; });
     mouseClick(viewOf(*text).editButton()->scenePos());
-    EXPECT_EQ(editor.edited, text.get());
-    pageView().setDelegate(nullptr);
+    EXPECT_EQ(edited, text.get());
+    QObject::disconnect(connection);
 }
 
 TEST_F(StoryImageViewTest, WheelWithModifiersScalesAndTurnsTheSelectedItem)
