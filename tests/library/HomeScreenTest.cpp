@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 using fwtest::HomeScreenFixture;
@@ -113,25 +114,31 @@ TEST_F(HomeScreenTest, GridFillsTheWidthWithEqualTilesOnEveryDevice)
         SCOPED_TRACE(device.name);
         useDevice(device.profile);
         StoryHomeViewController *home = showHome();
-        AuthorGridView *grid = home->collectionView();
+        TileGridView *grid = home->collectionView();
         ASSERT_NE(grid, nullptr);
         const qreal width = device.profile.screenWidth();
         EXPECT_EQ(grid->geometry(), QRect(0, 80, int(width), int(device.profile.screenHeight()) - 90));
         EXPECT_EQ(grid->columnCount(), device.columns);
         EXPECT_EQ(home->collectionViewItemSize().height(), 244);
 
+        // Where each tile lies in the scrolled grid.
+        const auto placeOf = [&](StoryHomeCell *tile) {
+            return tile->geometry().translated(0, grid->verticalScrollBar()->value());
+        };
         QRect previous;
         for (int i = 0; i < 7; ++i) {
-            StoryHomeCell *cell = grid->cellAt(i);
-            const QRect shown = cell->geometry();
+            StoryHomeCell *shownCell = cell(i);
+            ASSERT_NE(shownCell, nullptr) << i;
+            const QRect shown = placeOf(shownCell);
             EXPECT_EQ(shown.size(), home->collectionViewItemSize().toSize()) << i;
             EXPECT_GE(shown.left(), 0) << i;
             EXPECT_LE(shown.right(), width) << i;
             EXPECT_FALSE(shown.intersects(previous)) << i;
-            EXPECT_TRUE(cell->rect().contains(cell->authorButton()->geometry())) << "the button stays in its tile " << i;
+            EXPECT_TRUE(shownCell->rect().contains(shownCell->authorButton()->geometry()))
+                << "the button stays in its tile " << i;
             previous = shown;
         }
-        EXPECT_EQ(grid->cellAt(device.columns)->x(), 0) << "the next row starts at the left";
+        EXPECT_EQ(placeOf(cell(device.columns)).x(), 0) << "the next row starts at the left";
     }
 }
 
