@@ -310,8 +310,10 @@ void TileGridView::place(QWidget *tile, int cell)
 {
     const QRect area = cellRect(cell);
     QRect shown(QPoint(), tile->size().boundedTo(area.size()));
-    shown.moveCenter(area.center());
-    tile->setGeometry(shown);
+    // Centred in the cell's own coordinates: the same offset wherever the
+    // cell is scrolled to.
+    shown.moveCenter(QRect(QPoint(), area.size()).center());
+    tile->setGeometry(shown.translated(area.topLeft()));
 }
 
 void TileGridView::orderTabChain()
