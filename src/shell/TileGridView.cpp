@@ -128,8 +128,10 @@ TileGridView::Columns TileGridView::columns() const
             return {count, m_margins.left() + spare / 2, qreal(width)};
         return {count, qreal(m_margins.left()), width + spare / (count - 1)};
     }
-    if (m_alignment & Qt::AlignHCenter)
-        return {count, m_margins.left() + (spare - (count - 1) * m_spacing) / 2, qreal(width + m_spacing)};
+    if (m_alignment & Qt::AlignHCenter) {
+        const int centred = (inner - count * width - (count - 1) * m_spacing) / 2;
+        return {count, qreal(m_margins.left() + centred), qreal(width + m_spacing)};
+    }
     return {count, qreal(m_margins.left()), qreal(width + m_spacing)};
 }
 
