@@ -30,7 +30,7 @@ TileGridView::TileGridView(QWidget *parent) : QAbstractScrollArea(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setAutoFillBackground(false);
     QScroller::grabGesture(viewport(), QScroller::TouchGesture);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { showFocusedTile(now); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { showFocusedWidget(now); });
 }
 
 // The scroller's gesture recognizer is registered per grab and freed only
@@ -106,10 +106,14 @@ void TileGridView::setColumnAlignment(Qt::Alignment alignment)
     modelChanged();
 }
 
+int TileGridView::modelRowCount() const
+{
+    return m_model ? m_model->rowCount() : 0;
+}
+
 int TileGridView::cellCount() const
 {
-    const int rows = m_model ? m_model->rowCount() : 0;
-    return rows + (m_trailingBinder ? 1 : 0);
+    return modelRowCount() + (m_trailingBinder ? 1 : 0);
 }
 
 int TileGridView::columnCount() const
@@ -135,7 +139,7 @@ TileGridView::Columns TileGridView::columns() const
     return {count, qreal(m_margins.left()), qreal(width + m_spacing)};
 }
 
-int TileGridView::rowCount() const
+int TileGridView::gridRowCount() const
 {
     const int columnsShown = columnCount();
     return (cellCount() + columnsShown - 1) / columnsShown;
@@ -143,7 +147,7 @@ int TileGridView::rowCount() const
 
 int TileGridView::contentHeight() const
 {
-    const int rows = rowCount();
+    const int rows = gridRowCount();
     if (rows == 0)
         return 0;
     return m_margins.top() + rows * m_cellSize.height() + (rows - 1) * m_spacing + m_margins.bottom();
@@ -185,12 +189,19 @@ QList<int> TileGridView::laidOutCells() const
 
 void TileGridView::scrollToCell(int cell)
 {
-    const QRect shown = cellRect(cell);
+    scrollToShow(cellRect(cell));
+}
+
+// Scrolls as little as brings the area into sight; an area taller than the
+// viewport shows its top.
+void TileGridView::scrollToShow(const QRect &area)
+{
     QScrollBar *bar = verticalScrollBar();
-    if (shown.top() < 0)
-        bar->setValue(bar->value() + shown.top());
-    else if (shown.bottom() + 1 > viewport()->height())
-        bar->setValue(bar->value() + shown.bottom() + 1 - viewport()->height());
+    const int height = viewport()->height();
+    if (area.top() < 0 || area.height() > height)
+        bar->setValue(bar->value() + area.top());
+    else if (area.bottom() + 1 > height)
+        bar->setValue(bar->value() + area.bottom() + 1 - height);
 }
 
 void TileGridView::rebindTiles()
@@ -299,8 +310,7 @@ void TileGridView::recycle(QWidget *tile)
 
 void TileGridView::bind(QWidget *tile, int cell)
 {
-    const int rows = m_model ? m_model->rowCount() : 0;
-    if (cell < rows) {
+    if (cell < modelRowCount()) {
         if (m_binder)
             m_binder(tile, m_model->index(cell, 0));
     } else if (m_trailingBinder) {
@@ -330,13 +340,10 @@ void TileGridView::orderTabChain()
     }
 }
 
-void TileGridView::showFocusedTile(QWidget *focused)
+void TileGridView::showFocusedWidget(QWidget *focused)
 {
-    if (!focused || !viewport()->isAncestorOf(focused))
-        return;
-    const int cell = cellOfTile(focused);
-    if (cell >= 0)
-        scrollToCell(cell);
+    if (focused && viewport()->isAncestorOf(focused))
+        scrollToShow(QRect(focused->mapTo(viewport(), QPoint(0, 0)), focused->size()));
 }
 
 void TileGridView::scrollContentsBy(int, int)

@@ -12,7 +12,7 @@
 
 // A grid of equal cells showing the rows of a list model, left to right and
 // top to bottom, scrolling vertically (by wheel, by a finger's drag, and by
-// following the keyboard focus). Only the cells on screen, and one row above
+// bringing the widget with the keyboard focus into sight). Only the cells on screen, and one row above
 // and below them, hold a tile: a tile scrolled out of reach is given to a
 // cell coming in and bound again, so a list of hundreds of rows costs a
 // screenful of tiles. The grid follows the model's inserts, removals, moves,
@@ -35,6 +35,7 @@ public:
     explicit TileGridView(QWidget *parent = nullptr);
     ~TileGridView() override;
 
+    // Set once, before the model.
     void setTiles(TileFactory factory, Binder binder);
     // One more cell after the model's rows (an "add" tile), filled by binder.
     void setTrailingTile(TrailingBinder binder);
@@ -101,14 +102,16 @@ private:
     void layoutTiles(bool rebindAll);
     std::pair<int, int> reachableCells() const;
     Columns columns() const;
-    int rowCount() const;
+    int modelRowCount() const;
+    int gridRowCount() const;
     int contentHeight() const;
     QWidget *takeTile();
     void recycle(QWidget *tile);
     void bind(QWidget *tile, int cell);
     void place(QWidget *tile, int cell);
     void orderTabChain();
-    void showFocusedTile(QWidget *focused);
+    void scrollToShow(const QRect &area);
+    void showFocusedWidget(QWidget *focused);
 
     TileFactory m_factory;
     Binder m_binder;

@@ -398,6 +398,36 @@ TEST_F(HomeScreenTest, ReturnAndSpacePressTheFocusedTile)
     }
 }
 
+// Only the tiles near the screen exist; Tab still reaches every author, in
+// order, and each is scrolled into sight.
+TEST_F(HomeScreenTest, TabReachesEveryAuthorInTheirOrderAndShowsEach)
+{
+    QStringList names;
+    for (int i = 0; i < 11; ++i) {
+        names.append(QStringLiteral("Author %1").arg(i, 2, 10, QLatin1Char('0')));
+        addAuthor(names.last());
+    }
+    useDevice(DeviceProfile::phoneSmall());
+    StoryHomeViewController *home = showHome();
+    screen().activateWindow();
+    QWidget *edit = control("editAuthorButton");
+    edit->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([edit] { return edit->hasFocus(); }));
+
+    QWidget *viewport = home->collectionView()->viewport();
+    QStringList reached;
+    for (int press = 0; press < 30 && reached.size() < names.size(); ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        const auto *button = qobject_cast<StoryAuthorButton *>(QApplication::focusWidget());
+        if (!button)
+            continue;
+        reached.append(button->name());
+        const QRect shown(button->mapTo(viewport, QPoint(0, 0)), button->size());
+        EXPECT_TRUE(viewport->rect().contains(shown)) << qPrintable(button->name());
+    }
+    EXPECT_EQ(reached, names);
+}
+
 TEST_F(HomeScreenTest, AnAuthorMadeInTheEditorGetsATileWithThePortraitAndIsThereAfterARestart)
 {
     const QString picture = documents() + QStringLiteral("/me.png");
