@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QScrollBar>
 #include <QScroller>
+#include <QShowEvent>
 #include <QtMath>
 
 #include <algorithm>
@@ -259,6 +260,9 @@ std::pair<int, int> TileGridView::reachableCells() const
 
 void TileGridView::layoutTiles(bool rebindAll)
 {
+    // A hidden grid makes and binds no tiles; it lays them out when shown.
+    if (isHidden())
+        return;
     const auto [first, last] = reachableCells();
     std::vector<Slot> kept;
     for (const Slot &slot : m_slots) {
@@ -349,6 +353,13 @@ void TileGridView::showFocusedWidget(QWidget *focused)
 void TileGridView::scrollContentsBy(int, int)
 {
     layoutTiles(false);
+}
+
+void TileGridView::showEvent(QShowEvent *event)
+{
+    QAbstractScrollArea::showEvent(event);
+    if (!event->spontaneous())
+        layoutTiles(true);
 }
 
 void TileGridView::resizeEvent(QResizeEvent *event)
