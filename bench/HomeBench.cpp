@@ -13,7 +13,6 @@
 // steps once the portraits are cached; each step repaints the window
 // synchronously, the main thread's whole work for a frame. Budget: no frame
 // over 16 ms of this thread's CPU time.
-#include "library/AuthorGridView.h"
 #include "library/CircularPortrait.h"
 #include "library/PortraitCache.h"
 #include "library/StoryAuthorButton.h"
@@ -22,6 +21,7 @@
 #include "platform/DeviceProfile.h"
 #include "platform/Paths.h"
 #include "shell/StoryWindow.h"
+#include "shell/TileGridView.h"
 #include "store/StoryDataManager.h"
 #include "store/StoryUser.h"
 
@@ -33,6 +33,7 @@
 #include <QTest>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 #include <sys/resource.h>
@@ -88,13 +89,21 @@ private:
 
 bool visiblePortraitsShown(StoryHomeViewController *home)
 {
-    AuthorGridView *grid = home->collectionView();
-    for (int i = 0; grid && grid->cellAt(i); ++i) {
-        StoryHomeCell *cell = grid->cellAt(i);
-        if (!cell->visibleRegion().isEmpty() && !cell->authorButton()->hasPortrait())
-            return false;
-    }
-    return grid != nullptr;
+    TileGridView *grid = home->collectionView();
+    if (!grid)
+        return false;
+    const QList<int> cells = grid->laidOutCells();
+    return std::all_of(cells.begin(), cells.end(), [home](int cell) {
+        const StoryHomeCell *tile = home->cellAt(cell);
+        return tile->visibleRegion().isEmpty() || tile->authorButton()->hasPortrait();
+    });
+}
+
+bool laidOutPortraitsShown(StoryHomeViewController *home)
+{
+    const QList<int> cells = home->collectionView()->laidOutCells();
+    return std::all_of(cells.begin(), cells.end(),
+                       [home](int cell) { return home->cellAt(cell)->authorButton()->hasPortrait(); });
 }
 
 void ProgramStart(benchmark::State &state)
@@ -179,10 +188,12 @@ void ScrollFrame(benchmark::State &state)
         state.SkipWithError("the window did not show");
     QScrollBar *scroll = home->collectionView()->verticalScrollBar();
     // Every portrait decoded once, as after the first scroll through.
-    for (int i = 0; home->collectionView()->cellAt(i); ++i) {
-        if (!QTest::qWaitFor([&] { return home->collectionView()->cellAt(i)->authorButton()->hasPortrait(); }, 5000))
+    for (int value = 0; value <= scroll->maximum() + kScrollStep; value += kScrollStep) {
+        scroll->setValue(value);
+        if (!QTest::qWaitFor([&] { return laidOutPortraitsShown(home); }, 5000))
             state.SkipWithError("the portraits did not come");
     }
+    scroll->setValue(0);
     double slowest = 0;
     double total = 0;
     int frames = 0;

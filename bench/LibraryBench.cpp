@@ -10,11 +10,11 @@
 // the scroll (tiles reused and bound again) and a synchronous repaint.
 // Budget: no frame over 16 ms of main-thread CPU.
 #include "library/BookCoverCache.h"
-#include "library/BookGridView.h"
 #include "library/StoryLibraryViewController.h"
 #include "platform/DeviceProfile.h"
 #include "platform/Paths.h"
 #include "shell/StoryWindow.h"
+#include "shell/TileGridView.h"
 #include "store/StoryBook.h"
 #include "store/StoryDataManager.h"
 #include "store/StoryPage.h"

@@ -1,24 +1,27 @@
 #include "library/AuthorsViewController.h"
 
+#include "library/OtherAuthorsModel.h"
 #include "library/StoryBookCell.h"
 #include "library/StoryLibraryViewController.h"
 #include "platform/DeviceProfile.h"
+#include "platform/NotificationCenter.h"
 #include "shell/StoryAlertController.h"
 #include "shell/StoryButton.h"
 #include "shell/StoryUtils.h"
+#include "shell/TileGridView.h"
+#include "store/AuthorListModel.h"
 #include "store/BookPackage.h"
 #include "store/StoryBook.h"
 #include "store/StoryDataManager.h"
 #include "store/StoryUser.h"
 
-#include <QGridLayout>
 #include <QLabel>
-#include <QScrollArea>
-#include <QScroller>
 
 namespace {
 const QColor kDoneBlue(52, 152, 219);
 const QColor kCancelGrey(149, 165, 166);
+constexpr int kGridLeftMargin = 20;
+constexpr int kGridSpacing = 8;
 } // namespace
 
 AuthorsViewController *AuthorsViewController::viewControllerItself()
@@ -26,17 +29,7 @@ AuthorsViewController *AuthorsViewController::viewControllerItself()
     return fromLayout<AuthorsViewController>();
 }
 
-AuthorsViewController::~AuthorsViewController()
-{
-    // The scroller's gesture recognizer is freed only by ungrabbing.
-    if (m_grid)
-        QScroller::ungrabGesture(m_grid->viewport());
-}
-
-void AuthorsViewController::setPopupPresentingViewController(StoryLibraryViewController *library)
-{
-    m_library = library;
-}
+AuthorsViewController::~AuthorsViewController() = default;
 
 void AuthorsViewController::viewDidLoad()
 {
@@ -53,6 +46,8 @@ void AuthorsViewController::viewDidLoad()
     m_doneButton = outlet<StoryButton>(QStringLiteral("doneButton"));
     if (m_doneButton)
         connect(m_doneButton, &QAbstractButton::clicked, this, &AuthorsViewController::onDone);
+    m_authors = new AuthorListModel(StoryDataManager::sharedStoryDataManager().get(), this);
+    m_offered = new OtherAuthorsModel(m_authors, this);
 }
 
 void AuthorsViewController::showEvent(QShowEvent *event)
@@ -72,71 +67,75 @@ QSize AuthorsViewController::cellSize() const
 
 void AuthorsViewController::reloadUsers()
 {
-    const auto &root = StoryDataManager::sharedStoryDataManager();
-    root->loadUsers();
-    m_users = root->users();
+    // A book cannot move to the author it already belongs to.
+    const StoryUser *owner = m_selectedBook ? m_selectedBook->user() : nullptr;
+    m_offered->leaveOut(m_bookAction == BookAction::Move && owner ? owner->_id() : QString());
+    StoryDataManager::sharedStoryDataManager()->loadUsers();
+    if (!m_grid && m_containerView)
+        createCollectionView();
+    showWhetherThereAreAuthors();
+}
+
+void AuthorsViewController::createCollectionView()
+{
+    m_grid = new TileGridView(m_containerView);
+    m_grid->setObjectName(QStringLiteral("collectionView"));
+    m_grid->setAccessibleName(tr("Authors"));
+    const int top = m_titleLabel ? m_titleLabel->geometry().bottom() + 8 : 0;
+    const int bottom = m_containerView->height() - 70;
+    m_grid->setGeometry(0, top, m_containerView->width(), bottom - top);
+    m_grid->setCellSize(cellSize());
+    m_grid->setSpacing(kGridSpacing);
+    m_grid->setGridMargins(QMargins(kGridLeftMargin, 0, 0, 0));
+    m_grid->setColumnAlignment(Qt::AlignLeft);
+    m_grid->setTiles([this](QWidget *parent) { return makeCell(parent); },
+                     [](QWidget *tile, const QModelIndex &row) { static_cast<StoryBookCell *>(tile)->showAuthor(row); });
+    m_grid->setModel(m_offered);
+    connect(m_grid, &TileGridView::rowsChanged, this, &AuthorsViewController::showWhetherThereAreAuthors);
+}
+
+StoryBookCell *AuthorsViewController::makeCell(QWidget *parent)
+{
+    auto *cell = new StoryBookCell(parent);
+    cell->resize(cellSize());
+    connect(cell, &QAbstractButton::clicked, this,
+            [this, cell] { onAuthorClicked(m_offered->authorAt(m_grid->cellOfTile(cell))); });
+    return cell;
+}
+
+QList<StoryBookCell *> AuthorsViewController::cells() const
+{
+    QList<StoryBookCell *> shown;
+    if (!m_grid)
+        return shown;
+    const QList<int> laidOut = m_grid->laidOutCells();
+    for (int cell : laidOut)
+        shown.append(static_cast<StoryBookCell *>(m_grid->tileAt(cell)));
+    return shown;
+}
+
+void AuthorsViewController::showWhetherThereAreAuthors()
+{
+    const bool none = m_offered->rowCount() == 0;
     const bool moving = m_bookAction == BookAction::Move;
-    if (moving)
-        leaveOutTheBooksAuthor();
     if (m_titleLabel) {
-        const QString none = moving ? tr("No Other Authors") : tr("No Authors");
-        m_titleLabel->setText(m_users.isEmpty() ? none : tr("Pick an Author"));
+        const QString noneTitle = moving ? tr("No Other Authors") : tr("No Authors");
+        m_titleLabel->setText(none ? noneTitle : tr("Pick an Author"));
     }
     if (m_detailLabel) {
         m_detailLabel->setText(moving ? tr("Please create another author to move this book to.")
                                       : tr("Please create at least one author to import your book."));
-        m_detailLabel->setVisible(m_users.isEmpty());
+        m_detailLabel->setVisible(none);
     }
     if (m_doneButton) {
         // Until an author is picked nothing has been done: closing cancels.
-        const bool pending = m_bookAction != BookAction::None && !m_users.isEmpty();
+        const bool pending = m_bookAction != BookAction::None && !none;
         m_doneButton->setText(pending ? tr("Cancel") : tr("Done"));
         m_doneButton->setAccessibleName(m_doneButton->text());
         m_doneButton->setButtonColor(pending ? kCancelGrey : kDoneBlue);
     }
-    if (!m_containerView)
-        return;
-    if (!m_grid) {
-        m_grid = new QScrollArea(m_containerView);
-        m_grid->setObjectName(QStringLiteral("collectionView"));
-        m_grid->setAccessibleName(tr("Authors"));
-        m_grid->setFrameShape(QFrame::NoFrame);
-        m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        m_grid->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
-        QScroller::grabGesture(m_grid->viewport(), QScroller::TouchGesture);
-        const int top = m_titleLabel ? m_titleLabel->geometry().bottom() + 8 : 0;
-        const int bottom = m_containerView->height() - 70;
-        m_grid->setGeometry(0, top, m_containerView->width(), bottom - top);
-    }
-    auto *content = new QWidget;
-    auto *layout = new QGridLayout(content);
-    layout->setContentsMargins(20, 0, 0, 0);
-    layout->setSpacing(8);
-    const QSize size = cellSize();
-    const int columns = qMax(1, (m_containerView->width() - 20) / (size.width() + 8));
-    m_cells.clear();
-    for (int i = 0; i < m_users.size(); ++i) {
-        auto *cell = new StoryBookCell(content);
-        cell->setFixedSize(size);
-        cell->setCurrentStoryUser(m_users[i]);
-        connect(cell, &QAbstractButton::clicked, this, [this, cell] { onAuthorClicked(cell->currentStoryUser()); });
-        layout->addWidget(cell, i / columns, i % columns, Qt::AlignLeft | Qt::AlignTop);
-        m_cells.append(cell);
-    }
-    layout->setRowStretch(int((m_users.size() + columns - 1) / columns), 1);
-    layout->setColumnStretch(columns, 1);
-    m_grid->setWidget(content);
-    m_grid->setVisible(!m_users.isEmpty());
-}
-
-// A book cannot move to the author it already belongs to.
-void AuthorsViewController::leaveOutTheBooksAuthor()
-{
-    const StoryUser *owner = m_selectedBook ? m_selectedBook->user() : nullptr;
-    if (!owner)
-        return;
-    const QString ownerId = owner->_id();
-    m_users.removeIf([&ownerId](const std::shared_ptr<StoryUser> &user) { return user->_id() == ownerId; });
+    if (m_grid)
+        m_grid->setVisible(!none);
 }
 
 void AuthorsViewController::onDone()
@@ -208,8 +207,7 @@ void AuthorsViewController::copyOrMove(StoryUser &author)
         failed(copying ? tr("Couldn't copy the book") : tr("Couldn't move the book"), reason);
         return;
     }
-    if (m_library)
-        m_library->refreshBooks();
+    NotificationCenter::defaultCenter().post(StoryLibraryViewController::refreshBooksNotification);
     confirm(copying ? tr("Book Copied!") : tr("Book Moved!"));
 }
 

@@ -3,22 +3,23 @@
 #include "library/BookAction.h"
 #include "shell/StoryPopupViewController.h"
 
-#include <QPointer>
-
 #include <memory>
 
+class AuthorListModel;
+class OtherAuthorsModel;
 class QLabel;
-class QScrollArea;
+class QModelIndex;
 class StoryBook;
 class StoryBookCell;
 class StoryButton;
-class StoryLibraryViewController;
 class StoryUser;
+class TileGridView;
 
 // "Pick an Author": the authors as tiles (for a move, every author but the
 // book's own); tapping one asks whether to copy or move the chosen book there
 // and does it (or imports a book package into that author), shows the
-// outcome and closes. Its button cancels while nothing has been done.
+// outcome and closes. Its button cancels while nothing has been done. A
+// book copied or moved is announced with the "refreshBooks" notification.
 class AuthorsViewController : public StoryPopupViewController
 {
     Q_OBJECT
@@ -26,7 +27,6 @@ public:
     static AuthorsViewController *viewControllerItself();
     ~AuthorsViewController() override;
 
-    void setPopupPresentingViewController(StoryLibraryViewController *library);
     void setBookAction(BookAction action) { m_bookAction = action; }
     BookAction bookAction() const { return m_bookAction; }
     void setSelectedBook(const std::shared_ptr<StoryBook> &book) { m_selectedBook = book; }
@@ -34,7 +34,9 @@ public:
 
     // Reads the authors afresh and shows them (done when the panel shows).
     void reloadUsers();
-    const QList<StoryBookCell *> &cells() const { return m_cells; }
+    TileGridView *collectionView() const { return m_grid; }
+    // The authors' tiles on screen, in order.
+    QList<StoryBookCell *> cells() const;
     QLabel *titleLabel() const { return m_titleLabel; }
     QLabel *detailLabel() const { return m_detailLabel; }
 
@@ -46,7 +48,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void leaveOutTheBooksAuthor();
+    void createCollectionView();
+    StoryBookCell *makeCell(QWidget *parent);
+    void showWhetherThereAreAuthors();
     void askToCopyOrMove(const std::shared_ptr<StoryUser> &author);
     void copyOrMove(StoryUser &author);
     void importPackage(StoryUser &author);
@@ -55,16 +59,15 @@ private:
     void showMessage(const QString &title, const QString &message);
     QSize cellSize() const;
 
-    QPointer<StoryLibraryViewController> m_library;
     BookAction m_bookAction = BookAction::None;
     std::shared_ptr<StoryBook> m_selectedBook;
     QString m_importedBookUrl;
-    QList<std::shared_ptr<StoryUser>> m_users;
-    QList<StoryBookCell *> m_cells;
+    AuthorListModel *m_authors = nullptr;
+    OtherAuthorsModel *m_offered = nullptr;
     QWidget *m_containerView = nullptr;
     QLabel *m_titleLabel = nullptr;
     QLabel *m_detailLabel = nullptr;
     StoryButton *m_doneButton = nullptr;
-    QScrollArea *m_grid = nullptr;
+    TileGridView *m_grid = nullptr;
     bool m_acting = false;
 };

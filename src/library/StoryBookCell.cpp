@@ -4,7 +4,7 @@
 #include "platform/DeviceProfile.h"
 #include "shell/Resources.h"
 #include "shell/StyledFont.h"
-#include "store/StoryUser.h"
+#include "store/StoreListModel.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -21,11 +21,10 @@ StoryBookCell::StoryBookCell(QWidget *parent) : FeedbackButton(parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void StoryBookCell::setCurrentStoryUser(const std::shared_ptr<StoryUser> &user)
+void StoryBookCell::showAuthor(const QModelIndex &row)
 {
-    m_user = user;
-    m_name = user ? user->name() : QString();
-    const QImage photo = user ? user->photo() : QImage();
+    m_name = row.data(StoreRole::Name).toString();
+    const QImage photo(row.data(StoreRole::ThumbnailPath).toString());
     m_portrait = photo.isNull() ? Resources::picture(QStringLiteral("user_anoymous")) : QPixmap::fromImage(photo);
     setAccessibleName(m_name.trimmed().isEmpty() ? tr("Author without a name") : m_name);
     update();

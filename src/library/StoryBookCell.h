@@ -4,9 +4,7 @@
 
 #include <QPixmap>
 
-#include <memory>
-
-class StoryUser;
+class QModelIndex;
 
 // A tile of the author picker: the author's round portrait (or
 // "user_anoymous") over the name. Pressing it picks the author.
@@ -16,15 +14,15 @@ class StoryBookCell : public FeedbackButton
 public:
     explicit StoryBookCell(QWidget *parent = nullptr);
 
-    void setCurrentStoryUser(const std::shared_ptr<StoryUser> &user);
-    const std::shared_ptr<StoryUser> &currentStoryUser() const { return m_user; }
+    // Shows an author's row of the list of authors.
+    void showAuthor(const QModelIndex &row);
+    const QString &name() const { return m_name; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    std::shared_ptr<StoryUser> m_user;
     QPixmap m_portrait;
     QString m_name;
 };

@@ -2,48 +2,30 @@
 
 #include "library/PortraitCache.h"
 #include "library/StoryAuthorButton.h"
-#include "library/StoryHomeCellDelegate.h"
 #include "shell/StoryImageButton.h"
-#include "store/StoryUser.h"
+#include "store/StoreListModel.h"
 
-StoryHomeCell::StoryHomeCell(QWidget *parent) : QWidget(parent)
+StoryHomeCell::StoryHomeCell(QWidget *parent) : QWidget(parent), m_authorButton(new StoryAuthorButton(this))
 {
+    centreButton();
+    connect(m_authorButton, &QAbstractButton::clicked, this, &StoryHomeCell::authorTapped);
+    connect(m_authorButton->removeButton(), &QAbstractButton::clicked, this, &StoryHomeCell::removeTapped);
     connect(&PortraitCache::shared(), &PortraitCache::portraitReady, this, [this](const QString &path) {
         if (path == m_photoPath)
             showPortrait();
     });
 }
 
-StoryAuthorButton *StoryHomeCell::authorButton()
+void StoryHomeCell::showAuthor(const QModelIndex &row, bool editing)
 {
-    if (m_authorButton)
-        return m_authorButton;
-    m_authorButton = new StoryAuthorButton(this);
-    centreButton();
-    m_authorButton->show();
-    connect(m_authorButton, &QAbstractButton::clicked, this, [this] {
-        if (m_delegate && m_currentStoryUser)
-            m_delegate->didTapAuthorButton(m_authorButton, m_currentStoryUser);
-    });
-    connect(m_authorButton->removeButton(), &QAbstractButton::clicked, this, [this] {
-        if (m_delegate)
-            m_delegate->didTapRemoveAtIndex(m_currentIndex);
-    });
-    return m_authorButton;
-}
-
-void StoryHomeCell::showAuthor(int index, const std::shared_ptr<StoryUser> &user, bool editing)
-{
-    StoryAuthorButton *button = authorButton();
-    m_currentIndex = index;
-    m_currentStoryUser = user;
-    const QString photoPath = user->photoPath();
+    const QString name = row.data(StoreRole::Name).toString();
+    const QString photoPath = row.data(StoreRole::ThumbnailPath).toString();
     if (photoPath != m_photoPath)
-        button->setPortrait({});
+        m_authorButton->setPortrait({});
     m_photoPath = photoPath;
-    button->setName(user->name());
-    button->removeButton()->setVisible(editing);
-    button->removeButton()->setAccessibleName(tr("Delete %1").arg(user->name()));
+    m_authorButton->setName(name);
+    m_authorButton->removeButton()->setVisible(editing);
+    m_authorButton->removeButton()->setAccessibleName(tr("Delete %1").arg(name));
     showPortrait();
 }
 
@@ -65,8 +47,6 @@ void StoryHomeCell::resizeEvent(QResizeEvent *event)
 // The button keeps its size unless the cell is narrower (small phones).
 void StoryHomeCell::centreButton()
 {
-    if (!m_authorButton)
-        return;
     const QSize preferred = StoryAuthorButton::deviceSize();
     const QSize shown(qMin(preferred.width(), width()), preferred.height());
     m_authorButton->setGeometry(QRect(QPoint((width() - shown.width()) / 2, (height() - shown.height()) / 2), shown));

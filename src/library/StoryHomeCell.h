@@ -2,11 +2,8 @@
 
 #include <QWidget>
 
-#include <memory>
-
+class QModelIndex;
 class StoryAuthorButton;
-class StoryHomeCellDelegate;
-class StoryUser;
 
 // One tile of the authors' grid: an author's button, centred in the cell,
 // with its remove button shown in editing mode. The portrait comes from the
@@ -17,13 +14,14 @@ class StoryHomeCell : public QWidget
 public:
     explicit StoryHomeCell(QWidget *parent = nullptr);
 
-    StoryAuthorButton *authorButton();
-    const std::shared_ptr<StoryUser> &currentStoryUser() const { return m_currentStoryUser; }
-    int currentIndex() const { return m_currentIndex; }
-    void setDelegate(StoryHomeCellDelegate *delegate) { m_delegate = delegate; }
+    StoryAuthorButton *authorButton() const { return m_authorButton; }
 
-    // Shows author `index` of the list.
-    void showAuthor(int index, const std::shared_ptr<StoryUser> &user, bool editing);
+    // Shows an author's row of the list of authors.
+    void showAuthor(const QModelIndex &row, bool editing);
+
+Q_SIGNALS:
+    void authorTapped();
+    void removeTapped();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -33,8 +31,5 @@ private:
     void showPortrait();
 
     StoryAuthorButton *m_authorButton = nullptr;
-    std::shared_ptr<StoryUser> m_currentStoryUser;
-    int m_currentIndex = -1;
-    StoryHomeCellDelegate *m_delegate = nullptr;
     QString m_photoPath;
 };

@@ -1,7 +1,6 @@
 #include "library/StoryHomeViewController.h"
 
 #include "grownup/AdultGate.h"
-#include "library/AuthorGridView.h"
 #include "library/RecoveredListAlert.h"
 #include "library/StoryAuthorButton.h"
 #include "library/StoryCreateAuthorViewController.h"
@@ -13,6 +12,7 @@
 #include "shell/StoryButton.h"
 #include "shell/StoryProgressOverlay.h"
 #include "shell/StoryUtils.h"
+#include "shell/TileGridView.h"
 #include "store/AuthorListModel.h"
 #include "store/StoryDataManager.h"
 #include "store/StoryUser.h"
@@ -87,7 +87,9 @@ void StoryHomeViewController::viewDidLoad()
     }
     if (m_editAuthorButton)
         connect(m_editAuthorButton, &QAbstractButton::clicked, this, &StoryHomeViewController::actionEdit);
+    createCollectionView();
     setEditing(false);
+    showAuthorsOrAddTile();
 }
 
 void StoryHomeViewController::showEvent(QShowEvent *event)
@@ -101,7 +103,6 @@ void StoryHomeViewController::viewWillAppear()
 {
     m_root->loadUsers();
     setEditing(false);
-    refresh();
     RecoveredListAlert::tellAboutAuthors(this, *m_root);
 }
 
@@ -116,21 +117,17 @@ void StoryHomeViewController::setEditing(bool editing)
         m_editAuthorButton->setButtonColor(editing ? kEditingColor : kEditColor);
     }
     if (changed && m_collectionView)
-        m_collectionView->reloadData();
+        m_collectionView->rebindTiles();
 }
 
-void StoryHomeViewController::refresh()
+void StoryHomeViewController::showAuthorsOrAddTile()
 {
-    const bool empty = m_root->users().isEmpty();
+    const bool empty = m_authors->rowCount() == 0;
+    m_collectionView->setVisible(!empty);
     if (empty) {
-        if (m_collectionView)
-            m_collectionView->hide();
         placeAddAuthorTile();
         if (m_editing)
             setEditing(false);
-    } else {
-        createCollectionView();
-        m_collectionView->show();
     }
     if (m_addAuthorButtonCell)
         m_addAuthorButtonCell->setVisible(empty);
@@ -150,28 +147,45 @@ void StoryHomeViewController::placeAddAuthorTile()
 
 void StoryHomeViewController::createCollectionView()
 {
-    if (m_collectionView)
-        return;
-    m_collectionView = new AuthorGridView(
-        m_authors.get(), m_collectionViewItemSize, [this](StoryHomeCell &cell, int row) { configureCell(cell, row); },
-        view());
+    m_collectionView = new TileGridView(view());
+    m_collectionView->setObjectName(QStringLiteral("collectionView"));
+    m_collectionView->setAccessibleName(tr("Authors"));
+    m_collectionView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_collectionView->setCellSize(m_collectionViewItemSize.toSize());
+    m_collectionView->setSpacing(gridSpacing);
+    m_collectionView->setColumnAlignment(Qt::AlignJustify);
     m_collectionView->setGeometry(0, gridTop, qRound(StoryUtils::screenWidth()),
                                   qRound(StoryUtils::screenHeight()) - gridTop - gridBottomMargin);
     if (m_addAuthorButtonCell)
         m_collectionView->stackUnder(m_addAuthorButtonCell);
-    // Later the grid follows the list's own change signals.
-    m_collectionView->reloadData();
+    m_collectionView->setTiles([this](QWidget *parent) { return makeCell(parent); },
+                               [this](QWidget *tile, const QModelIndex &row) {
+                                   static_cast<StoryHomeCell *>(tile)->showAuthor(row, m_editing);
+                               });
+    m_collectionView->setModel(m_authors.get());
+    connect(m_collectionView, &TileGridView::rowsChanged, this, &StoryHomeViewController::showAuthorsOrAddTile);
 }
 
-void StoryHomeViewController::configureCell(StoryHomeCell &cell, int row)
+StoryHomeCell *StoryHomeViewController::makeCell(QWidget *parent)
 {
-    cell.setDelegate(this);
-    cell.showAuthor(row, m_root->users().at(row), m_editing);
+    auto *cell = new StoryHomeCell(parent);
+    cell->resize(m_collectionViewItemSize.toSize());
+    connect(cell, &StoryHomeCell::authorTapped, this, [this, cell] { authorTapped(cell); });
+    connect(cell, &StoryHomeCell::removeTapped, this, [this, cell] { removeTapped(cell); });
+    return cell;
 }
 
-void StoryHomeViewController::didTapAuthorButton(StoryAuthorButton *button, const std::shared_ptr<StoryUser> &user)
+StoryHomeCell *StoryHomeViewController::cellAt(int row) const
 {
-    m_updatedAuthorButton = button;
+    return static_cast<StoryHomeCell *>(m_collectionView->tileAt(row));
+}
+
+void StoryHomeViewController::authorTapped(StoryHomeCell *cell)
+{
+    const std::shared_ptr<StoryUser> user = m_authors->objectAt(m_collectionView->cellOfTile(cell));
+    if (!user)
+        return;
+    m_updatedAuthorButton = cell->authorButton();
     if (m_editing)
         presentAuthorEditor(user);
     else
@@ -234,18 +248,18 @@ void StoryHomeViewController::openGrownUpArea()
     alert->presentFrom(this);
 }
 
-void StoryHomeViewController::didTapRemoveAtIndex(int index)
+void StoryHomeViewController::removeTapped(StoryHomeCell *cell)
 {
-    confirmRemoval(index);
+    confirmRemoval(m_collectionView->cellOfTile(cell));
 }
 
 void StoryHomeViewController::confirmRemoval(int index)
 {
-    if (index < 0 || index >= m_root->users().size())
+    const std::shared_ptr<StoryUser> user = m_authors->objectAt(index);
+    if (!user)
         return;
     auto *alert = StoryAlertController::alertControllerWithTitle(
-        tr("Warning"),
-        tr("Delete \"%1\"? Their books cannot be brought back.").arg(m_root->users().at(index)->name()),
+        tr("Warning"), tr("Delete \"%1\"? Their books cannot be brought back.").arg(user->name()),
         StoryAlertController::Style::Alert);
     QPointer<StoryHomeViewController> self(this);
     alert->addAction(tr("Confirm"), StoryAlertController::ActionStyle::Destructive, [self, index] {
@@ -259,7 +273,6 @@ void StoryHomeViewController::confirmRemoval(int index)
 void StoryHomeViewController::removeAuthor(int index)
 {
     const bool removed = m_root->removeUserAtIndexWithAIndex(index);
-    refresh();
     if (!removed) {
         showProblem(tr("The author could not be deleted"), m_root->writeError());
         return;
@@ -274,7 +287,6 @@ void StoryHomeViewController::didCreateAuthorWithName(const QString &name, const
     // author is written there, once the overlay has had time to show.
     QTimer::singleShot(kOverlayFirstFrameMs, this, [this, overlay, name, photo] {
         const std::shared_ptr<StoryUser> user = m_root->addUserWithAName(name, photo);
-        refresh();
         overlay->dismiss();
         if (!user)
             showProblem(tr("The author could not be saved"), m_root->writeError());
@@ -290,7 +302,6 @@ void StoryHomeViewController::didUpdateAuthorWithUser(const std::shared_ptr<Stor
         this,
         [this, overlay, user, name, photo] {
             applyAuthorChanges(user, name, photo);
-            refresh();
             overlay->dismiss();
             Q_EMIT authorSaved();
         },
@@ -304,9 +315,19 @@ void StoryHomeViewController::applyAuthorChanges(const std::shared_ptr<StoryUser
         showProblem(tr("The author could not be saved"), user->writeError());
         return;
     }
-    if (m_updatedAuthorButton) {
-        m_updatedAuthorButton->setName(name);
-        m_updatedAuthorButton->setPhoto(photo);
+    showNewPhoto(*user, photo);
+}
+
+// The author's tile shows the new photo at once, rather than the old one
+// until the portrait cache has decoded the new file.
+void StoryHomeViewController::showNewPhoto(const StoryUser &user, const QImage &photo)
+{
+    for (int row = 0; row < m_authors->rowCount(); ++row) {
+        if (m_authors->objectAt(row).get() != &user)
+            continue;
+        if (StoryHomeCell *cell = cellAt(row))
+            cell->authorButton()->setPhoto(photo);
+        return;
     }
 }
 

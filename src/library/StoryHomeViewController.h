@@ -3,7 +3,6 @@
 #include "library/StoryAuthorButton.h"
 #include "library/StoryCreateAuthorViewController.h"
 #include "library/StoryCreateAuthorViewControllerDelegate.h"
-#include "library/StoryHomeCellDelegate.h"
 #include "shell/PopoverTransitioningDelegate.h"
 #include "shell/StoryViewController.h"
 
@@ -13,27 +12,27 @@
 
 #include <memory>
 
-class AuthorGridView;
 class AuthorListModel;
+class QModelIndex;
 class StoryButton;
 class StoryDataManager;
 class StoryHomeCell;
 class StoryProgressOverlay;
+class TileGridView;
 
 // The first screen: every author as a tile with a round portrait and the
 // name; a tap opens the author's books. From here authors are added, and in
 // editing mode (behind the adult gate) renamed, given another photo or
 // deleted with all of their books. The authors are read from disk again
 // every time the screen appears.
-class StoryHomeViewController : public StoryViewController,
-                                public StoryHomeCellDelegate,
-                                public StoryCreateAuthorViewControllerDelegate
+class StoryHomeViewController : public StoryViewController, public StoryCreateAuthorViewControllerDelegate
 {
     Q_OBJECT
 public:
     static constexpr qreal itemHeight = 244;
     static constexpr int gridTop = 80;
     static constexpr int gridBottomMargin = 10;
+    static constexpr int gridSpacing = 10;
     static constexpr qreal addTileBelowMiddle = 40;
 
     static StoryHomeViewController *viewControllerItself();
@@ -49,13 +48,13 @@ public:
     void didCreateAuthorWithName(const QString &name, const QImage &photo) override;
     void didUpdateAuthorWithUser(const std::shared_ptr<StoryUser> &user, const QString &name,
                                  const QImage &photo) override;
-    void didTapAuthorButton(StoryAuthorButton *button, const std::shared_ptr<StoryUser> &user) override;
-    void didTapRemoveAtIndex(int index) override;
 
     // Reads the authors from disk again, leaves editing mode and shows them.
     void viewWillAppear();
 
-    AuthorGridView *collectionView() const { return m_collectionView; }
+    TileGridView *collectionView() const { return m_collectionView; }
+    // The tile of the author in that row of the grid, once it is on screen.
+    StoryHomeCell *cellAt(int row) const;
     QSizeF collectionViewItemSize() const { return m_collectionViewItemSize; }
     StoryCreateAuthorViewController *createController() const;
     StoryAuthorButton *updatedAuthorButton() const;
@@ -72,10 +71,13 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void refresh();
+    void showAuthorsOrAddTile();
     void createCollectionView();
+    StoryHomeCell *makeCell(QWidget *parent);
     void placeAddAuthorTile();
-    void configureCell(StoryHomeCell &cell, int row);
+    void authorTapped(StoryHomeCell *cell);
+    void removeTapped(StoryHomeCell *cell);
+    void showNewPhoto(const StoryUser &user, const QImage &photo);
     void presentAuthorEditor(const std::shared_ptr<StoryUser> &user);
     void presentLibrary(const std::shared_ptr<StoryUser> &user);
     void confirmRemoval(int index);
@@ -86,7 +88,7 @@ private:
 
     std::shared_ptr<StoryDataManager> m_root;
     std::unique_ptr<AuthorListModel> m_authors;
-    AuthorGridView *m_collectionView = nullptr;
+    TileGridView *m_collectionView = nullptr;
     QSizeF m_collectionViewItemSize;
     QPointer<StoryAuthorButton> m_updatedAuthorButton;
     QPointer<StoryCreateAuthorViewController> m_createController;

@@ -4,7 +4,6 @@
 #include "grownup/AdultGate.h"
 #include "library/AuthorsViewController.h"
 #include "library/BookCoverCache.h"
-#include "library/BookGridView.h"
 #include "library/RecoveredListAlert.h"
 #include "library/StoryBookButton.h"
 #include "library/StoryBookPopoverViewController.h"
@@ -16,6 +15,7 @@
 #include "shell/StoryAlertController.h"
 #include "shell/StoryButton.h"
 #include "shell/StoryUtils.h"
+#include "shell/TileGridView.h"
 #include "store/BookListModel.h"
 #include "store/StoryBook.h"
 #include "store/StoryUser.h"
@@ -35,7 +35,6 @@ constexpr int kGridTop = 80;
 constexpr int kGridBottomMargin = 90;
 // The space kept between the header and the buttons beside it.
 constexpr int kHeaderButtonGap = 8;
-const QString kRefreshBooks = QStringLiteral("refreshBooks");
 const QString kSaveToCameraRoll = QStringLiteral("SaveToCameraRoll");
 
 bool onTablet()
@@ -119,16 +118,17 @@ void StoryLibraryViewController::viewDidLoad()
     m_collectionViewItemSize = QSize(int(width / columns) - 8, onTablet() ? 280 : 190);
     m_coverCache = new BookCoverCache(StoryBookButton::photoSize() * Resources::pictureScale, this);
     connect(m_coverCache, &BookCoverCache::coverReady, this, [this](const QString &path) {
-        if (!m_collectionView || !m_books)
+        if (!m_books)
             return;
-        for (int index : m_collectionView->visibleIndexes()) {
-            if (index < m_books->rowCount() && coverPathOf(index) == path)
-                m_collectionView->reloadItem(index);
+        for (int cell : m_collectionView->laidOutCells()) {
+            if (cell < m_books->rowCount() && coverPathOf(cell) == path)
+                m_collectionView->rebindCell(cell);
         }
     });
+    createCollectionView();
 
     connect(&NotificationCenter::defaultCenter(), &NotificationCenter::posted, this, [this](const QString &name) {
-        if (name == kRefreshBooks)
+        if (name == refreshBooksNotification)
             refreshBooks();
         else if (name == kSaveToCameraRoll)
             savedCameraRollSuccessful();
@@ -141,20 +141,7 @@ void StoryLibraryViewController::setUser(const std::shared_ptr<StoryUser> &user)
     m_user = user;
     delete m_books;
     m_books = new BookListModel(user.get(), this);
-    const auto changed = [this] {
-        if (m_collectionView)
-            refresh();
-    };
-    connect(m_books, &QAbstractItemModel::modelReset, this, changed);
-    connect(m_books, &QAbstractItemModel::rowsInserted, this, changed);
-    connect(m_books, &QAbstractItemModel::rowsRemoved, this, changed);
-    connect(m_books, &QAbstractItemModel::rowsMoved, this, changed);
-    connect(m_books, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &from, const QModelIndex &to) {
-        if (!m_collectionView)
-            return;
-        for (int row = from.row(); row <= to.row(); ++row)
-            m_collectionView->reloadItem(row);
-    });
+    m_collectionView->setModel(m_books);
     showHeader();
     if (isVisible())
         refreshBooks();
@@ -236,22 +223,15 @@ void StoryLibraryViewController::refreshBooks()
 {
     if (!m_user)
         return;
-    // A grid that exists already follows the list's reset; the first one is
-    // made here.
-    const bool gridFollowsList = m_collectionView != nullptr;
     if (!m_user->loadBooks())
         qCWarning(lcLibrary) << "author's file not rewritten:" << m_user->writeError();
     RecoveredListAlert::tellAboutBooks(this, *m_user);
-    if (!gridFollowsList)
-        refresh();
 }
 
-void StoryLibraryViewController::refresh()
+void StoryLibraryViewController::showBooksOrAddTile()
 {
     const int count = m_books ? m_books->rowCount() : 0;
     if (count > 0) {
-        ensureCollectionView();
-        m_collectionView->setItemCount(count + 1);
         m_collectionView->show();
         if (m_btnAddBook)
             m_btnAddBook->hide();
@@ -260,8 +240,7 @@ void StoryLibraryViewController::refresh()
         return;
     }
     setEditing(false);
-    if (m_collectionView)
-        m_collectionView->hide();
+    m_collectionView->hide();
     if (m_btnAddBook) {
         m_btnAddBook->show();
         m_btnAddBook->move(m_btnAddBook->x(), int(StoryUtils::screenHeight() / 2 + 20) - m_btnAddBook->height() / 2);
@@ -270,28 +249,35 @@ void StoryLibraryViewController::refresh()
         m_btnEdit->setEnabled(false);
 }
 
-void StoryLibraryViewController::ensureCollectionView()
+void StoryLibraryViewController::createCollectionView()
 {
-    if (m_collectionView)
-        return;
-    m_collectionView = new BookGridView(view());
+    m_collectionView = new TileGridView(view());
     m_collectionView->setObjectName(QStringLiteral("collectionView"));
+    m_collectionView->setAccessibleName(tr("Books"));
     m_collectionView->setGeometry(0, kGridTop, int(StoryUtils::screenWidth()),
                                   int(StoryUtils::screenHeight()) - kGridBottomMargin);
+    m_collectionView->hide();
     if (m_btnAddBook)
         m_collectionView->stackUnder(m_btnAddBook);
-    connect(m_collectionView, &BookGridView::tileCreated, this, &StoryLibraryViewController::wireTile);
-    m_collectionView->setBinder([this](StoryBookButton *tile, int index) { bindTile(tile, index); });
     m_collectionView->setCellSize(m_collectionViewItemSize);
+    m_collectionView->setColumnAlignment(Qt::AlignHCenter);
+    m_collectionView->setTiles([this](QWidget *parent) { return makeTile(parent); },
+                               [this](QWidget *tile, const QModelIndex &row) {
+                                   bindTile(static_cast<StoryBookButton *>(tile), row);
+                               });
+    m_collectionView->setTrailingTile([this](QWidget *tile) { bindAddTile(static_cast<StoryBookButton *>(tile)); });
+    connect(m_collectionView, &TileGridView::rowsChanged, this, &StoryLibraryViewController::showBooksOrAddTile);
 }
 
-void StoryLibraryViewController::wireTile(StoryBookButton *tile)
+StoryBookButton *StoryLibraryViewController::makeTile(QWidget *parent)
 {
+    auto *tile = new StoryBookButton(parent);
     if (m_btnAddBook)
         tile->setTitleColor(m_btnAddBook->titleColor());
-    connect(tile, &QAbstractButton::clicked, this, [this, tile] { actionClickBook(tile->tag()); });
-    QAbstractButton *remove = tile->removeButton();
-    connect(remove, &QAbstractButton::clicked, this, [this, tile] { actionRemoveBook(tile->tag()); });
+    connect(tile, &QAbstractButton::clicked, this, [this, tile] { actionClickBook(m_collectionView->cellOfTile(tile)); });
+    connect(tile->removeButton(), &QAbstractButton::clicked, this,
+            [this, tile] { actionRemoveBook(m_collectionView->cellOfTile(tile)); });
+    return tile;
 }
 
 std::shared_ptr<StoryBook> StoryLibraryViewController::bookAt(int index) const
@@ -306,33 +292,29 @@ QString StoryLibraryViewController::coverPathOf(int index) const
     return m_books->data(m_books->index(index), StoreRole::ThumbnailPath).toString();
 }
 
-void StoryLibraryViewController::bindTile(StoryBookButton *tile, int index)
+void StoryLibraryViewController::bindTile(StoryBookButton *tile, const QModelIndex &row)
 {
-    const int count = m_books ? m_books->rowCount() : 0;
-    QAbstractButton *remove = tile->removeButton();
-    if (index >= count) {
-        tile->setName(tr("Add Book"));
-        tile->setCover(1);
-        tile->setPhoto(Resources::picture(QStringLiteral("book_avatar.png")).toImage());
-        remove->hide();
-        return;
-    }
-    const QModelIndex row = m_books->index(index);
-    const QString title = row.data(StoreRole::Title).toString();
-    tile->setName(title);
+    tile->setName(row.data(StoreRole::Title).toString());
     tile->setCover(row.data(StoreRole::CoverColor).toInt());
-    tile->setPhoto(m_coverCache->cover(coverPathOf(index)));
+    tile->setPhoto(m_coverCache->cover(row.data(StoreRole::ThumbnailPath).toString()));
+    QAbstractButton *remove = tile->removeButton();
     remove->setAccessibleName(tr("Remove %1").arg(tile->accessibleName()));
     remove->setVisible(m_editing);
 }
 
+void StoryLibraryViewController::bindAddTile(StoryBookButton *tile)
+{
+    tile->setName(tr("Add Book"));
+    tile->setCover(1);
+    tile->setPhoto(Resources::picture(QStringLiteral("book_avatar.png")).toImage());
+    tile->removeButton()->hide();
+}
+
 QRectF StoryLibraryViewController::tileRectInView(int index) const
 {
-    if (m_collectionView) {
-        m_collectionView->scrollToItem(index);
-        if (StoryBookButton *tile = m_collectionView->tileAt(index))
-            return {tile->mapTo(this, QPoint(0, 0)), QSizeF(tile->size())};
-    }
+    m_collectionView->scrollToCell(index);
+    if (QWidget *tile = m_collectionView->tileAt(index))
+        return {tile->mapTo(this, QPoint(0, 0)), QSizeF(tile->size())};
     return {};
 }
 
@@ -367,8 +349,7 @@ void StoryLibraryViewController::setEditing(bool editing)
         m_btnEdit->setAccessibleName(m_btnEdit->text());
         m_btnEdit->setButtonColor(editing ? kEditingGreen : kEditBlue);
     }
-    if (m_collectionView)
-        m_collectionView->reloadData();
+    m_collectionView->rebindTiles();
 }
 
 void StoryLibraryViewController::actionClickBook(int tag)
@@ -442,7 +423,6 @@ void StoryLibraryViewController::showBookEditor(const std::shared_ptr<StoryBook>
 void StoryLibraryViewController::showAuthorPicker(BookAction action, const std::shared_ptr<StoryBook> &book)
 {
     auto *picker = AuthorsViewController::viewControllerItself();
-    picker->setPopupPresentingViewController(this);
     picker->setBookAction(action);
     picker->setSelectedBook(book);
     picker->presentPopupFromViewController(this);
@@ -474,7 +454,6 @@ void StoryLibraryViewController::deleteBook(int index)
         return;
     }
     m_selectedBookIndex.reset();
-    refresh();
     setEditing(true);
 }
 
@@ -511,8 +490,6 @@ void StoryLibraryViewController::didUpdateBookWithBook(const std::shared_ptr<Sto
                                                              : QString();
         showMessage(tr("The book was not changed"), reason);
     }
-    if (m_collectionView)
-        m_collectionView->reloadData();
 }
 
 void StoryLibraryViewController::didChooseActionWithBookaction(BookAction action)

@@ -13,13 +13,14 @@
 #include <optional>
 
 class BookCoverCache;
-class BookGridView;
 class BookListModel;
 class QLabel;
+class QModelIndex;
 class StoryBook;
 class StoryBookButton;
 class StoryButton;
 class StoryUser;
+class TileGridView;
 
 // The books of one author: a header with the author's portrait and name, a
 // grid of book tiles and the "Add Book" tile. A tap on a book offers read,
@@ -33,6 +34,9 @@ class StoryLibraryViewController : public StoryViewController,
 {
     Q_OBJECT
 public:
+    // Posted by whoever changes an author's books behind the library's back.
+    static inline const QString refreshBooksNotification = QStringLiteral("refreshBooks");
+
     static StoryLibraryViewController *viewControllerItself();
     ~StoryLibraryViewController() override;
 
@@ -62,7 +66,7 @@ public:
     void didUpdateBookWithBook(const std::shared_ptr<StoryBook> &book, const QString &name, CoverColor color) override;
     void didChooseActionWithBookaction(BookAction action) override;
 
-    BookGridView *collectionView() const { return m_collectionView; }
+    TileGridView *collectionView() const { return m_collectionView; }
     BookCoverCache *coverCache() const { return m_coverCache; }
     StoryBookButton *bigAddBookButton() const { return m_btnAddBook; }
     StoryButton *editButton() const { return m_btnEdit; }
@@ -85,10 +89,11 @@ private:
     void showHeader();
     void layoutHeader();
     HeaderRoom headerRoom() const;
-    void refresh();
-    void ensureCollectionView();
-    void bindTile(StoryBookButton *tile, int index);
-    void wireTile(StoryBookButton *tile);
+    void showBooksOrAddTile();
+    void createCollectionView();
+    StoryBookButton *makeTile(QWidget *parent);
+    void bindTile(StoryBookButton *tile, const QModelIndex &row);
+    void bindAddTile(StoryBookButton *tile);
     std::shared_ptr<StoryBook> bookAt(int index) const;
     QString coverPathOf(int index) const;
     QRectF tileRectInView(int index) const;
@@ -112,7 +117,7 @@ private:
     PopoverTransitioningDelegate m_popoverTransitionDelegate;
     BookListModel *m_books = nullptr;
     BookCoverCache *m_coverCache = nullptr;
-    BookGridView *m_collectionView = nullptr;
+    TileGridView *m_collectionView = nullptr;
     StoryButton *m_backButton = nullptr;
     StoryButton *m_btnEdit = nullptr;
     StoryButton *m_addBookButton = nullptr;

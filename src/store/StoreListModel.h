@@ -45,7 +45,7 @@ public:
     QHash<int, QByteArray> roleNames() const override { return StoreRole::names(); }
 
     // The object a row shows; null out of range.
-    Object *objectAt(int row) const { return row >= 0 && row < m_rows.size() ? m_rows[row].get() : nullptr; }
+    std::shared_ptr<Object> objectAt(int row) const { return row >= 0 && row < m_rows.size() ? m_rows[row] : nullptr; }
 
 protected:
     // The list the rows show, as the store holds it now.

@@ -41,7 +41,7 @@ protected:
     {
         QStringList names;
         for (StoryBookCell *cell : picker->cells())
-            names.append(cell->currentStoryUser()->name());
+            names.append(cell->name());
         return names;
     }
 
@@ -54,7 +54,7 @@ protected:
     StoryBookCell *cellOf(AuthorsViewController *picker, const QString &name)
     {
         for (StoryBookCell *cell : picker->cells()) {
-            if (cell->currentStoryUser()->name() == name)
+            if (cell->name() == name)
                 return cell;
         }
         return nullptr;
@@ -140,7 +140,7 @@ TEST_P(AuthorPickerAnswerTest, CopyAndMoveAskFirstAndCancelLeavesTheStoreAsItWas
     EXPECT_EQ(alert()->title(), QLatin1String(answerCase.outcome));
     press(alert(), QStringLiteral("OK"));
     EXPECT_TRUE(shown<AuthorsViewController>().isEmpty());
-    EXPECT_EQ(library->collectionView()->itemCount(), answerCase.annaBooks + 1) << "the books and the add tile";
+    EXPECT_EQ(library->collectionView()->cellCount(), answerCase.annaBooks + 1) << "the books and the add tile";
 }
 
 // Book 1 is "Second"; Anna keeps both books unless one moves.

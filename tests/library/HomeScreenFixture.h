@@ -1,6 +1,5 @@
 #pragma once
 
-#include "library/AuthorGridView.h"
 #include "library/PortraitCache.h"
 #include "library/StoryAuthorButton.h"
 #include "library/StoryHomeCell.h"
@@ -9,6 +8,7 @@
 #include "shell/StoryAlertController.h"
 #include "shell/StoryButton.h"
 #include "shell/StoryProgressOverlay.h"
+#include "shell/TileGridView.h"
 #include "store/StoryDataManager.h"
 #include "store/StoryUser.h"
 #include "support/ShellScreen.h"
@@ -85,10 +85,20 @@ protected:
     }
     StoryHomeViewController *home() const { return m_home; }
 
+    // The tile of an author, scrolled into sight; null past the last.
+    StoryHomeCell *cell(int index) const
+    {
+        TileGridView *grid = m_home->collectionView();
+        if (!grid || index >= grid->cellCount())
+            return nullptr;
+        grid->scrollToCell(index);
+        return m_home->cellAt(index);
+    }
+
     StoryAuthorButton *tile(int index) const
     {
-        StoryHomeCell *cell = m_home->collectionView() ? m_home->collectionView()->cellAt(index) : nullptr;
-        return cell ? cell->authorButton() : nullptr;
+        StoryHomeCell *shown = cell(index);
+        return shown ? shown->authorButton() : nullptr;
     }
 
     QStringList tileNames() const
@@ -155,11 +165,9 @@ protected:
     static bool waitForPortraits(StoryHomeViewController *home)
     {
         return QTest::qWaitFor([home] {
-            for (int i = 0; home->collectionView() && home->collectionView()->cellAt(i); ++i) {
-                if (!home->collectionView()->cellAt(i)->authorButton()->hasPortrait())
-                    return false;
-            }
-            return true;
+            const QList<int> cells = home->collectionView()->laidOutCells();
+            return std::all_of(cells.begin(), cells.end(),
+                               [home](int cell) { return home->cellAt(cell)->authorButton()->hasPortrait(); });
         });
     }
 

@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 using fwtest::HomeScreenFixture;
@@ -113,25 +114,31 @@ TEST_F(HomeScreenTest, GridFillsTheWidthWithEqualTilesOnEveryDevice)
         SCOPED_TRACE(device.name);
         useDevice(device.profile);
         StoryHomeViewController *home = showHome();
-        AuthorGridView *grid = home->collectionView();
+        TileGridView *grid = home->collectionView();
         ASSERT_NE(grid, nullptr);
         const qreal width = device.profile.screenWidth();
         EXPECT_EQ(grid->geometry(), QRect(0, 80, int(width), int(device.profile.screenHeight()) - 90));
         EXPECT_EQ(grid->columnCount(), device.columns);
         EXPECT_EQ(home->collectionViewItemSize().height(), 244);
 
+        // Where each tile lies in the scrolled grid.
+        const auto placeOf = [&](StoryHomeCell *tile) {
+            return tile->geometry().translated(0, grid->verticalScrollBar()->value());
+        };
         QRect previous;
         for (int i = 0; i < 7; ++i) {
-            StoryHomeCell *cell = grid->cellAt(i);
-            const QRect shown = cell->geometry();
+            StoryHomeCell *shownCell = cell(i);
+            ASSERT_NE(shownCell, nullptr) << i;
+            const QRect shown = placeOf(shownCell);
             EXPECT_EQ(shown.size(), home->collectionViewItemSize().toSize()) << i;
             EXPECT_GE(shown.left(), 0) << i;
             EXPECT_LE(shown.right(), width) << i;
             EXPECT_FALSE(shown.intersects(previous)) << i;
-            EXPECT_TRUE(cell->rect().contains(cell->authorButton()->geometry())) << "the button stays in its tile " << i;
+            EXPECT_TRUE(shownCell->rect().contains(shownCell->authorButton()->geometry()))
+                << "the button stays in its tile " << i;
             previous = shown;
         }
-        EXPECT_EQ(grid->cellAt(device.columns)->x(), 0) << "the next row starts at the left";
+        EXPECT_EQ(placeOf(cell(device.columns)).x(), 0) << "the next row starts at the left";
     }
 }
 
@@ -389,6 +396,36 @@ TEST_F(HomeScreenTest, ReturnAndSpacePressTheFocusedTile)
         EXPECT_NE(qobject_cast<StoryLibraryViewController *>(home->presentedViewController()), nullptr);
         delete home->presentedViewController();
     }
+}
+
+// Only the tiles near the screen exist; Tab still reaches every author, in
+// order, and each is scrolled into sight.
+TEST_F(HomeScreenTest, TabReachesEveryAuthorInTheirOrderAndShowsEach)
+{
+    QStringList names;
+    for (int i = 0; i < 11; ++i) {
+        names.append(QStringLiteral("Author %1").arg(i, 2, 10, QLatin1Char('0')));
+        addAuthor(names.last());
+    }
+    useDevice(DeviceProfile::phoneSmall());
+    StoryHomeViewController *home = showHome();
+    screen().activateWindow();
+    QWidget *edit = control("editAuthorButton");
+    edit->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([edit] { return edit->hasFocus(); }));
+
+    QWidget *viewport = home->collectionView()->viewport();
+    QStringList reached;
+    for (int press = 0; press < 30 && reached.size() < names.size(); ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        const auto *button = qobject_cast<StoryAuthorButton *>(QApplication::focusWidget());
+        if (!button)
+            continue;
+        reached.append(button->name());
+        const QRect shown(button->mapTo(viewport, QPoint(0, 0)), button->size());
+        EXPECT_TRUE(viewport->rect().contains(shown)) << qPrintable(button->name());
+    }
+    EXPECT_EQ(reached, names);
 }
 
 TEST_F(HomeScreenTest, AnAuthorMadeInTheEditorGetsATileWithThePortraitAndIsThereAfterARestart)

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "library/BookGridView.h"
 #include "library/StoryBookButton.h"
 #include "library/StoryLibraryViewController.h"
 #include "platform/Paths.h"
 #include "shell/StoryAlertController.h"
 #include "shell/StoryButton.h"
+#include "shell/TileGridView.h"
 #include "store/StoryBook.h"
 #include "store/StoryDataManager.h"
 #include "store/StoryPage.h"
@@ -156,11 +156,11 @@ protected:
 
     static StoryBookButton *tile(StoryLibraryViewController *library, int index)
     {
-        BookGridView *grid = library->collectionView();
+        TileGridView *grid = library->collectionView();
         if (!grid)
             return nullptr;
-        grid->scrollToItem(index);
-        return grid->tileAt(index);
+        grid->scrollToCell(index);
+        return qobject_cast<StoryBookButton *>(grid->tileAt(index));
     }
 
     void snap(const QString &name)

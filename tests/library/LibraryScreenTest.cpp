@@ -35,7 +35,7 @@ protected:
     static QStringList tileNames(StoryLibraryViewController *library)
     {
         QStringList names;
-        for (int i = 0; i < library->collectionView()->itemCount(); ++i)
+        for (int i = 0; i < library->collectionView()->cellCount(); ++i)
             names.append(tile(library, i)->name());
         return names;
     }
@@ -181,7 +181,7 @@ TEST_F(LibraryScreenTest, TilesShowTheBooksInTheirOrderWithTheirCoversThenTheAdd
         }
         EXPECT_FALSE(library->bigAddBookButton()->isVisible());
         EXPECT_TRUE(library->editButton()->isEnabled());
-        library->collectionView()->scrollToItem(0);
+        library->collectionView()->scrollToCell(0);
         snap(QStringLiteral("library-3-books-%1").arg(QLatin1String(device.name)));
         enterEditing(library);
         for (int i = 0; i < 3; ++i)
@@ -189,7 +189,7 @@ TEST_F(LibraryScreenTest, TilesShowTheBooksInTheirOrderWithTheirCoversThenTheAdd
         EXPECT_FALSE(tile(library, 3)->removeButton()->isVisible()) << "the add tile has none";
         EXPECT_EQ(library->editButton()->text(), QStringLiteral("Done"));
         EXPECT_EQ(library->editButton()->buttonColor(), QColor(46, 204, 113));
-        library->collectionView()->scrollToItem(0);
+        library->collectionView()->scrollToCell(0);
         snap(QStringLiteral("library-editing-%1").arg(QLatin1String(device.name)));
         click(library->editButton());
         EXPECT_EQ(library->editButton()->text(), QStringLiteral("Edit"));
@@ -503,7 +503,7 @@ TEST_F(LibraryScreenTest, TheNotificationsRefreshTheBooksAndConfirmASavedVideo)
     addBook(*elsewhere, QStringLiteral("Imported"), 3);
     NotificationCenter::defaultCenter().post(QStringLiteral("refreshBooks"));
     EXPECT_EQ(tile(library, 0)->name(), QStringLiteral("Imported"));
-    EXPECT_EQ(library->collectionView()->itemCount(), 5);
+    EXPECT_EQ(library->collectionView()->cellCount(), 5);
 
     NotificationCenter::defaultCenter().post(QStringLiteral("SaveToCameraRoll"));
     ASSERT_TRUE(alert());
@@ -517,18 +517,18 @@ TEST_F(LibraryScreenTest, TwoHundredBooksScrollWithAScreenfulOfTiles)
     for (int i = 0; i < 200; ++i)
         ASSERT_TRUE(author->addBookWithTitle(QStringLiteral("Book %1").arg(200 - i), i % 10 + 1)->save());
     auto *library = openLibrary(author);
-    BookGridView *grid = library->collectionView();
-    EXPECT_EQ(grid->itemCount(), 201);
+    TileGridView *grid = library->collectionView();
+    EXPECT_EQ(grid->cellCount(), 201);
     const int tiles = grid->viewport()->findChildren<StoryBookButton *>().size();
     EXPECT_LT(tiles, 30);
     snap(QStringLiteral("library-200-books-tablet"));
-    grid->scrollToItem(200);
+    grid->scrollToCell(200);
     QCoreApplication::processEvents();
-    ASSERT_TRUE(grid->tileAt(200));
-    EXPECT_EQ(grid->tileAt(200)->name(), QStringLiteral("Add Book"));
-    EXPECT_EQ(grid->tileAt(199)->name(), QStringLiteral("Book 200"));
+    ASSERT_TRUE(tile(library, 200));
+    EXPECT_EQ(tile(library, 200)->name(), QStringLiteral("Add Book"));
+    EXPECT_EQ(tile(library, 199)->name(), QStringLiteral("Book 200"));
     EXPECT_EQ(grid->viewport()->findChildren<StoryBookButton *>().size(), tiles) << "tiles are reused";
-    click(grid->tileAt(199));
+    click(tile(library, 199));
     EXPECT_EQ(library->selectedBookIndex(), 199);
 }
 
@@ -562,7 +562,7 @@ TEST_F(LibraryScreenTest, EveryControlOfTheScreensHasAnAccessibleName)
         EXPECT_TRUE(waitForTransitions(&screen()));
         click(library->editButton());
         EXPECT_EQ(unnamed(), QStringList()) << "editing";
-        click(library->collectionView()->tileAt(library->collectionView()->itemCount() - 1));
+        click(tile(library, library->collectionView()->cellCount() - 1));
         EXPECT_EQ(unnamed(), QStringList()) << "book editor";
         shown<StoryCreateBookViewController>().first()->actionCancel();
         EXPECT_TRUE(waitForTransitions(&screen()));
@@ -590,7 +590,7 @@ TEST_F(LibraryScreenTest, ADamagedListOfBooksIsToldAboutOnceAndEveryBookIsShown)
     EXPECT_TRUE(alert()->message().contains(QLatin1String("Books found again on this device: 2.")))
         << qPrintable(alert()->message());
     ASSERT_TRUE(library->collectionView());
-    EXPECT_EQ(library->collectionView()->itemCount(), 3); // two books and the add tile
+    EXPECT_EQ(library->collectionView()->cellCount(), 3); // two books and the add tile
     press(alert(), QStringLiteral("OK"));
     library->dismissViewController();
     EXPECT_TRUE(waitForTransitions(&screen()));

@@ -5,7 +5,6 @@
 
 #include "canvas/PageCanvasWidget.h"
 #include "editor/StoryCanvasViewController.h"
-#include "library/BookGridView.h"
 #include "library/StoryBookButton.h"
 #include "library/StoryCreateBookViewController.h"
 #include "library/StoryLibraryViewController.h"
@@ -101,7 +100,8 @@ TEST_F(WholePathTest, NewAuthorNewBookAStrokeAndBackShowsTheStrokeInTheBooksTile
 
     StoryBookButton *bookTile = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] {
-        bookTile = library->collectionView() ? library->collectionView()->tileAt(0) : nullptr;
+        bookTile = library->collectionView() ? qobject_cast<StoryBookButton *>(library->collectionView()->tileAt(0))
+                                             : nullptr;
         return bookTile && !bookTile->photo().isNull() && inkedAcrossTheMiddle(bookTile->photo()) > 0;
     })) << "the book's tile shows the stroke";
     EXPECT_EQ(bookTile->name(), QStringLiteral("Moon Trip"));

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <QAbstractItemModel>
+#include <QAbstractScrollArea>
+#include <QList>
+#include <QMargins>
+#include <QPointer>
+#include <QSize>
+
+#include <functional>
+#include <vector>
+
+// A grid of equal cells showing the rows of a list model, left to right and
+// top to bottom, scrolling vertically (by wheel, by a finger's drag, and by
+// bringing the widget with the keyboard focus into sight). Only the cells on screen, and one row above
+// and below them, hold a tile: a tile scrolled out of reach is given to a
+// cell coming in and bound again, so a list of hundreds of rows costs a
+// screenful of tiles. The grid follows the model's inserts, removals, moves,
+// resets and changed rows by itself.
+//
+// A tile keeps the size it was made with (no larger than its cell) and is
+// centred in its cell. The tiles of the laid-out cells come in the cells'
+// order in the Tab chain, right after the grid.
+class TileGridView : public QAbstractScrollArea
+{
+    Q_OBJECT
+public:
+    // Makes a tile (its signals are connected here, once).
+    using TileFactory = std::function<QWidget *(QWidget *parent)>;
+    // Fills a tile from a row of the model.
+    using Binder = std::function<void(QWidget *tile, const QModelIndex &row)>;
+    // Fills the tile of the cell after the last row.
+    using TrailingBinder = std::function<void(QWidget *tile)>;
+
+    explicit TileGridView(QWidget *parent = nullptr);
+    ~TileGridView() override;
+
+    // Set once, before the model.
+    void setTiles(TileFactory factory, Binder binder);
+    // One more cell after the model's rows (an "add" tile), filled by binder.
+    void setTrailingTile(TrailingBinder binder);
+    void setModel(QAbstractItemModel *model);
+    QAbstractItemModel *model() const { return m_model; }
+
+    void setCellSize(QSize size);
+    QSize cellSize() const { return m_cellSize; }
+    // The least space between columns, and the space between rows.
+    void setSpacing(int spacing);
+    // Around the cells, inside the scrolled area.
+    void setGridMargins(QMargins margins);
+    // Qt::AlignLeft packs the columns from the left margin, Qt::AlignHCenter
+    // centres them, Qt::AlignJustify puts the first and last column at the
+    // margins and shares the spare width out between the columns.
+    void setColumnAlignment(Qt::Alignment alignment);
+
+    // The model's rows, and the trailing cell if there is one.
+    int cellCount() const;
+    int columnCount() const;
+    // The tile of a cell, or null when the cell is out of reach.
+    QWidget *tileAt(int cell) const;
+    // The cell a tile (or a widget inside one) shows, or -1.
+    int cellOfTile(const QWidget *widget) const;
+    // The cells that hold a tile, in order.
+    QList<int> laidOutCells() const;
+    // Every tile made so far, shown or kept for reuse.
+    int tileCount() const { return int(m_madeTiles); }
+    // Where a cell is, in the viewport's coordinates.
+    QRect cellRect(int cell) const;
+    void scrollToCell(int cell);
+
+    // Binds every tile again, for a change in how rows are shown (such as
+    // an editing mode) rather than in the rows.
+    void rebindTiles();
+    void rebindCell(int cell);
+
+Q_SIGNALS:
+    // The grid has followed rows inserted, removed, moved or reset in its
+    // model, or a new model.
+    void rowsChanged();
+
+protected:
+    void scrollContentsBy(int dx, int dy) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    struct Slot {
+        int cell;
+        QWidget *tile;
+    };
+    // Where the columns start and how far apart they are.
+    struct Columns {
+        int count;
+        qreal left;
+        qreal pitch;
+    };
+
+    void followModel();
+    void modelChanged();
+    void followRows();
+    void rowDataChanged(const QModelIndex &from, const QModelIndex &to);
+    void updateScrollRange();
+    void layoutTiles(bool rebindAll);
+    std::pair<int, int> reachableCells() const;
+    Columns columns() const;
+    int modelRowCount() const;
+    int gridRowCount() const;
+    int contentHeight() const;
+    QWidget *takeTile();
+    void recycle(QWidget *tile);
+    void bind(QWidget *tile, int cell);
+    void place(QWidget *tile, int cell);
+    void orderTabChain();
+    void scrollToShow(const QRect &area);
+    void showFocusedWidget(QWidget *focused);
+
+    TileFactory m_factory;
+    Binder m_binder;
+    TrailingBinder m_trailingBinder;
+    QPointer<QAbstractItemModel> m_model;
+    QList<QMetaObject::Connection> m_modelConnections;
+    QSize m_cellSize{100, 100};
+    int m_spacing = 0;
+    QMargins m_margins;
+    Qt::Alignment m_alignment = Qt::AlignHCenter;
+    std::vector<Slot> m_slots;
+    QList<QWidget *> m_spare;
+    qsizetype m_madeTiles = 0;
+};
