@@ -6,15 +6,13 @@
 
 CameraPopupViewController::CameraPopupViewController(QCameraDevice::Position preferredPosition, QSize panelSize,
                                                      QWidget *parent)
-    : StoryPopupViewController(parent), m_capturePanel(new CameraCapturePanel(preferredPosition, this))
+    : StoryPopupViewController(parent), m_panelSize(panelSize),
+      m_capturePanel(new CameraCapturePanel(preferredPosition, this))
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    if (panelSize.isValid()) {
-        m_capturePanel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        m_capturePanel->setMaximumSize(panelSize);
-        layout->addWidget(m_capturePanel, 0, Qt::AlignCenter);
-    } else {
+    // A panel of its own size is placed on every resize instead.
+    if (!m_panelSize.isValid()) {
+        auto *layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(m_capturePanel);
     }
     setContentView(m_capturePanel);
@@ -23,4 +21,13 @@ CameraPopupViewController::CameraPopupViewController(QCameraDevice::Position pre
         closePopup();
     });
     connect(m_capturePanel, &CameraCapturePanel::cancelled, this, &StoryPopupViewController::closePopup);
+}
+
+void CameraPopupViewController::resizeEvent(QResizeEvent *event)
+{
+    StoryPopupViewController::resizeEvent(event);
+    if (!m_panelSize.isValid())
+        return;
+    const QSize size = m_panelSize.boundedTo(this->size());
+    m_capturePanel->setGeometry(QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size));
 }

@@ -20,6 +20,10 @@ public:
 Q_SIGNALS:
     void pictureTaken(const QImage &picture);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    QSize m_panelSize;
     CameraCapturePanel *m_capturePanel;
 };
