@@ -54,15 +54,11 @@ struct Answers
     QSignalSpy cancelled;
 };
 
+// Picture files in a temporary folder.
 class PictureSourceTest : public ::testing::Test
 {
 protected:
-    QString write(const QString &name, const QByteArray &bytes)
-    {
-        const QString path = folder.filePath(name);
-        EXPECT_TRUE(fwtest::writeFileBytes(path, bytes)) << path.toStdString();
-        return path;
-    }
+    QString pathOf(const char *name) const { return folder.filePath(QLatin1String(name)); }
 
     QTemporaryDir folder;
 };
@@ -90,8 +86,10 @@ TEST_F(PictureSourceTest, AFileComesBackPreparedForItsUseOrWithOneReason)
     };
     for (const Case &test : cases) {
         SCOPED_TRACE(test.name);
-        const QString path = test.bytes.isEmpty() ? folder.filePath(QLatin1String(test.name))
-                                                  : write(QLatin1String(test.name), test.bytes);
+        const QString path = pathOf(test.name);
+        if (!test.bytes.isEmpty()) {
+            ASSERT_TRUE(fwtest::writeFileBytes(path, test.bytes));
+        }
         PictureSource source(test.use);
         Answers answers(source);
 
@@ -113,7 +111,8 @@ TEST_F(PictureSourceTest, AFileComesBackPreparedForItsUseOrWithOneReason)
 // A file too big to read whole is refused before it is read, whatever its header says.
 TEST_F(PictureSourceTest, AFileOfMoreBytesThanAnyPictureIsTooLarge)
 {
-    const QString path = write(QStringLiteral("padded.png"), fwtest::encodedPicture(fwtest::quarterPicture({8, 8}), "png"));
+    const QString path = pathOf("padded.png");
+    ASSERT_TRUE(fwtest::writeFileBytes(path, fwtest::encodedPicture(fwtest::quarterPicture({8, 8}), "png")));
     QFile file(path);
     ASSERT_TRUE(file.resize(PickedPictureLoader::maximumFileBytes + 1)); // sparse: costs no disk
     PictureSource source(Use::Page);
@@ -138,8 +137,8 @@ TEST_F(PictureSourceTest, ATakenPhotoIsBoundedForAPageAndCutSquareForAPortrait)
 
 TEST_F(PictureSourceTest, ASourceThatGoesWhileAPictureIsPreparedGetsNoAnswer)
 {
-    const QString path = write(QStringLiteral("large.jpg"),
-                               fwtest::encodedPicture(fwtest::quarterPicture({4000, 3000}), "jpeg"));
+    const QString path = pathOf("large.jpg");
+    ASSERT_TRUE(fwtest::writeFileBytes(path, fwtest::encodedPicture(fwtest::quarterPicture({4000, 3000}), "jpeg")));
     QObject caller;
     int answers = 0;
     auto *source = new PictureSource(Use::Page, &caller);
