@@ -7,6 +7,8 @@
 #include "shell/CameraPopupViewController.h"
 #include "shell/PictureChooser.h"
 
+#include <memory>
+
 namespace {
 // The camera over a portrait's editor keeps to a window of its own size.
 constexpr QSize portraitCameraSize(640, 480);
