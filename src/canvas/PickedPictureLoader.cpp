@@ -83,6 +83,8 @@ PickedPictureLoader::Result PickedPictureLoader::load(const QString &path, const
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {{}, Failure::Unreadable};
+    if (file.size() > maximumFileBytes)
+        return {{}, Failure::TooLarge};
     // Read from the device, so the format comes from the content whatever the file is named.
     QImageReader reader(&file);
     const QByteArray format = reader.format();

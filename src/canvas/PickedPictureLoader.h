@@ -25,7 +25,7 @@ public:
         Unreadable,  // missing, a folder, or not readable by the user
         NotAPicture, // not one of the five formats
         Damaged,     // cut off or corrupt
-        TooLarge,    // more than maximumPixels
+        TooLarge,    // more than maximumPixels, or a file of more than maximumFileBytes
     };
 
     struct Result
@@ -39,6 +39,10 @@ public:
     };
 
     static constexpr qint64 maximumPixels = 100'000'000;
+    // Room for any picture within maximumPixels in the five formats (an
+    // uncompressed BMP of 32 bits a pixel is the largest); the checks read the
+    // whole file, so a bigger one is refused before it is read.
+    static constexpr qint64 maximumFileBytes = qint64(512) << 20;
     static constexpr qreal portraitSide = 316;
 
     // For a page: upright, at scale 1, at most PictureHelpers::maximumPhotoSide

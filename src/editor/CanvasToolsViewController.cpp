@@ -1,8 +1,7 @@
 #include "editor/CanvasToolsViewController.h"
 
 #include "canvas/BrushPalette.h"
-#include "canvas/PickedPictureLoader.h"
-#include "canvas/Picture.h"
+#include "canvas/PictureSource.h"
 #include "editor/BackgroundThumbnails.h"
 #include "editor/BrushButton.h"
 #include "editor/EditorSession.h"
@@ -13,10 +12,8 @@
 #include "editor/WidgetTreeScaler.h"
 #include "platform/DeviceProfile.h"
 #include "shell/CameraAvailability.h"
-#include "shell/CameraPopupViewController.h"
 #include "shell/ColorButton.h"
 #include "shell/LayoutLoader.h"
-#include "shell/PictureChooser.h"
 #include "shell/Resources.h"
 #include "shell/StoryAlertController.h"
 #include "shell/StoryImageButton.h"
@@ -460,32 +457,27 @@ void CanvasToolsViewController::chooseBackgroundImage(int index)
 
 void CanvasToolsViewController::actionBgGallery()
 {
-    auto *chooser = new PictureChooser(window());
-    chooser->setAttribute(Qt::WA_DeleteOnClose);
-    chooser->setWindowModality(Qt::WindowModal);
-    connect(chooser, &PictureChooser::picturePicked, this, &CanvasToolsViewController::usePhotoFile);
-    chooser->open();
+    pictureSource()->chooseFromFiles(window());
 }
 
 void CanvasToolsViewController::actionBgCamera()
 {
-    if (!CameraAvailability::hasCamera())
-        return;
-    auto *camera = new CameraPopupViewController(QCameraDevice::BackFace);
-    connect(camera, &CameraPopupViewController::pictureTaken, this, [this](const QImage &picture) {
-        usePhoto(PickedPictureLoader::pagePictureFromPicture(Picture(picture)));
-    });
-    camera->presentPopupFromViewController(window());
+    pictureSource()->takeWithCamera(window());
 }
 
 void CanvasToolsViewController::usePhotoFile(const QString &path)
 {
-    const PickedPictureLoader::Result picked = PickedPictureLoader::loadForPage(path);
-    if (!picked.isValid()) {
-        showPictureProblem(picked.reason());
-        return;
+    pictureSource()->useFile(path);
+}
+
+PictureSource *CanvasToolsViewController::pictureSource()
+{
+    if (!m_pictureSource) {
+        m_pictureSource = new PictureSource(PictureSource::Use::Page, this);
+        connect(m_pictureSource, &PictureSource::picturePicked, this, &CanvasToolsViewController::usePhoto);
+        connect(m_pictureSource, &PictureSource::failed, this, &CanvasToolsViewController::showPictureProblem);
     }
-    usePhoto(picked.image);
+    return m_pictureSource;
 }
 
 void CanvasToolsViewController::usePhoto(const QImage &photo)

@@ -8,6 +8,7 @@
 #include <QPointer>
 
 class BrushButton;
+class PictureSource;
 class QAbstractButton;
 class QScrollArea;
 class RoundedColorView;
@@ -82,8 +83,9 @@ public:
     void actionDismissPopover();
     void chooseBackgroundColor(int index);
     void chooseBackgroundImage(int index);
-    // A picked photo file becomes the page's background; a file that cannot
-    // be used is explained in one alert and changes nothing.
+    // A picked photo file becomes the page's background (once prepared off the
+    // main thread); a file that cannot be used is explained in one alert and
+    // changes nothing.
     void usePhotoFile(const QString &path);
     void usePhoto(const QImage &photo);
 
@@ -120,8 +122,10 @@ private:
     QRect colorMarkFrame(int index) const;
     int fitted(int points) const;
     void showPictureProblem(const QString &reason);
+    PictureSource *pictureSource();
 
     QPointer<EditorSession> m_session;
+    PictureSource *m_pictureSource = nullptr;
     QList<QColor> m_colors;
     int m_backgroundColor = 0;
     int m_backImageIndex = 0;

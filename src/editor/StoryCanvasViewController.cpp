@@ -3,7 +3,7 @@
 #include "canvas/BrushPalette.h"
 #include "canvas/PageCanvasWidget.h"
 #include "canvas/PageInputRouter.h"
-#include "canvas/PickedPictureLoader.h"
+#include "canvas/PictureSource.h"
 #include "canvas/StoryImageView.h"
 #include "canvas/StoryPageView.h"
 #include "editor/BrushesButton.h"
@@ -11,9 +11,6 @@
 #include "editor/StoryChooseColorView.h"
 #include "platform/DeviceProfile.h"
 #include "platform/Logging.h"
-#include "shell/CameraAvailability.h"
-#include "shell/CameraPopupViewController.h"
-#include "shell/PictureChooser.h"
 #include "shell/ReviewActivity.h"
 #include "shell/StoryAlertController.h"
 #include "shell/StoryImageButton.h"
@@ -528,34 +525,30 @@ void StoryCanvasViewController::deselect()
 void StoryCanvasViewController::openPhotoLibrary()
 {
     saveCurrentPage();
-    auto *chooser = new PictureChooser(this);
-    chooser->setAttribute(Qt::WA_DeleteOnClose);
-    connect(chooser, &PictureChooser::picturePicked, this, &StoryCanvasViewController::placePicture);
-    chooser->open();
-}
-
-void StoryCanvasViewController::placePicture(const QString &path)
-{
-    const PickedPictureLoader::Result picked = PickedPictureLoader::loadForPage(path);
-    if (!picked.isValid()) {
-        showAlert(tr("This picture cannot be used"), picked.reason());
-        return;
-    }
-    if (currentPage())
-        currentPage()->addImageWithAImage(picked.image);
+    pictureSource()->chooseFromFiles(this);
 }
 
 void StoryCanvasViewController::openCamera()
 {
     saveCurrentPage();
-    if (!CameraAvailability::hasCamera())
-        return;
-    auto *camera = new CameraPopupViewController(QCameraDevice::BackFace);
-    connect(camera, &CameraPopupViewController::pictureTaken, this, [this](const QImage &picture) {
-        if (currentPage())
-            currentPage()->addImageWithAImage(PickedPictureLoader::pagePictureFromPicture(Picture(picture)));
-    });
-    camera->presentPopupFromViewController(this);
+    pictureSource()->takeWithCamera(this);
+}
+
+PictureSource *StoryCanvasViewController::pictureSource()
+{
+    if (!m_pictureSource) {
+        m_pictureSource = new PictureSource(PictureSource::Use::Page, this);
+        connect(m_pictureSource, &PictureSource::picturePicked, this, &StoryCanvasViewController::placePicture);
+        connect(m_pictureSource, &PictureSource::failed, this,
+                [this](const QString &reason) { showAlert(tr("This picture cannot be used"), reason); });
+    }
+    return m_pictureSource;
+}
+
+void StoryCanvasViewController::placePicture(const QImage &picture)
+{
+    if (currentPage())
+        currentPage()->addImageWithAImage(picture);
 }
 
 void StoryCanvasViewController::openTextTool()

@@ -11,6 +11,7 @@
 
 class BrushesButton;
 class PageCanvasWidget;
+class PictureSource;
 class QAbstractButton;
 class QShortcut;
 class StoryBook;
@@ -123,7 +124,8 @@ private:
     void deleteSelectedItem();
     void escape();
     void deselect();
-    void placePicture(const QString &path);
+    PictureSource *pictureSource();
+    void placePicture(const QImage &picture);
     void showAlert(const QString &title, const QString &message);
     StoryPopupViewController *openPanel() const;
     // Whether the keys pressed now are the editor's: it is the screen shown
@@ -132,6 +134,7 @@ private:
     bool keysReachThisWindow() const;
 
     EditorSession m_session;
+    PictureSource *m_pictureSource = nullptr;
     PageCanvasWidget *m_canvas = nullptr;
     RecentCanvases m_recentCanvases;
     int m_selectedPageIndex = 0;

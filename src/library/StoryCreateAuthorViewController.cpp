@@ -1,15 +1,11 @@
 #include "library/StoryCreateAuthorViewController.h"
 
-#include "canvas/Picture.h"
-#include "canvas/PickedPictureLoader.h"
+#include "canvas/PictureSource.h"
 #include "library/AuthorView.h"
-#include "shell/BackgroundWork.h"
 #include "library/CircularPortrait.h"
 #include "library/StoryCreateAuthorViewControllerDelegate.h"
 #include "platform/DeviceProfile.h"
 #include "shell/CameraAvailability.h"
-#include "shell/CameraCapturePanel.h"
-#include "shell/PictureChooser.h"
 #include "shell/StoryAlertController.h"
 #include "shell/StoryButton.h"
 #include "shell/StoryImageButton.h"
@@ -28,7 +24,6 @@
 
 namespace {
 constexpr int kFadeMs = 250;
-constexpr QSize kCameraPanelSize(640, 480);
 } // namespace
 
 StoryCreateAuthorViewController *StoryCreateAuthorViewController::viewControllerItself()
@@ -200,76 +195,65 @@ void StoryCreateAuthorViewController::actionDismissPopover()
 
 void StoryCreateAuthorViewController::actionChoosePhotoFromLibrary()
 {
-    auto *chooser = new PictureChooser(this);
-    chooser->setAttribute(Qt::WA_DeleteOnClose);
-    connect(chooser, &PictureChooser::picturePicked, this, &StoryCreateAuthorViewController::usePictureFile);
-    connect(chooser, &PictureChooser::cancelled, this, [this] {
-        if (m_tfName)
-            m_tfName->setFocus(Qt::OtherFocusReason);
-    });
-    chooser->open();
-}
-
-void StoryCreateAuthorViewController::usePictureFile(const QString &path)
-{
-    StoryProgressOverlay *overlay = StoryProgressOverlay::showOver(this, tr("Please wait..."));
-    const qreal scale = DeviceProfile::current().scale();
-    BackgroundWork::run<PickedPictureLoader::Result>(
-        this, [path, scale] { return PickedPictureLoader::loadPortrait(path, scale); },
-        [this, overlay](const PickedPictureLoader::Result &result) {
-            overlay->dismiss();
-            if (result.isValid()) {
-                usePortrait(result.image);
-            } else {
-                actionDismissPopover();
-                auto *alert = StoryAlertController::alertControllerWithTitle(
-                    tr("This picture cannot be used"), result.reason(), StoryAlertController::Style::Alert);
-                alert->addAction(tr("OK"), StoryAlertController::ActionStyle::Default);
-                alert->presentFrom(this);
-            }
-            Q_EMIT photoProcessed();
-        });
-}
-
-void StoryCreateAuthorViewController::usePortrait(const QImage &portrait)
-{
-    setPhoto(portrait);
-    actionDismissPopover();
+    pictureSource()->chooseFromFiles(this);
 }
 
 void StoryCreateAuthorViewController::actionTakePhoto()
 {
     if (m_popoverParentView)
         m_popoverParentView->hide();
-    auto *popup = new StoryPopupViewController;
-    auto *panel = new CameraCapturePanel(QCameraDevice::FrontFace, popup);
-    panel->setObjectName(QStringLiteral("cameraPanel"));
-    const QSize size = kCameraPanelSize.boundedTo(QSize(int(StoryUtils::screenWidth()), int(StoryUtils::screenHeight())));
-    panel->setGeometry(QRect(QPoint((int(StoryUtils::screenWidth()) - size.width()) / 2,
-                                    (int(StoryUtils::screenHeight()) - size.height()) / 2),
-                             size));
-    popup->setContentView(panel);
-    m_cameraPopup = popup;
-    const qreal scale = DeviceProfile::current().scale();
-    connect(panel, &CameraCapturePanel::pictureTaken, this, [this, scale](const QImage &picture) {
-        closeCamera();
-        StoryProgressOverlay *overlay = StoryProgressOverlay::showOver(this, tr("Please wait..."));
-        BackgroundWork::run<QImage>(
-            this, [picture, scale] { return PickedPictureLoader::portraitFromPicture(Picture(picture), scale); },
-            [this, overlay](const QImage &portrait) {
-                overlay->dismiss();
-                usePortrait(portrait);
-                Q_EMIT photoProcessed();
-            });
-    });
-    connect(panel, &CameraCapturePanel::cancelled, this, &StoryCreateAuthorViewController::closeCamera);
-    popup->presentPopupFromViewController(this);
+    pictureSource()->takeWithCamera(this);
 }
 
-void StoryCreateAuthorViewController::closeCamera()
+void StoryCreateAuthorViewController::usePictureFile(const QString &path)
 {
-    if (m_cameraPopup)
-        m_cameraPopup->closePopup();
+    pictureSource()->useFile(path);
+}
+
+PictureSource *StoryCreateAuthorViewController::pictureSource()
+{
+    if (m_pictureSource)
+        return m_pictureSource;
+    m_pictureSource = new PictureSource(PictureSource::Use::Portrait, this);
+    connect(m_pictureSource, &PictureSource::preparing, this,
+            [this] { m_preparingOverlay = StoryProgressOverlay::showOver(this, tr("Please wait...")); });
+    connect(m_pictureSource, &PictureSource::picturePicked, this, [this](const QImage &portrait) {
+        endPreparing();
+        setPhoto(portrait);
+        leavePhotoOptions();
+        Q_EMIT photoProcessed();
+    });
+    connect(m_pictureSource, &PictureSource::failed, this, [this](const QString &reason) {
+        endPreparing();
+        leavePhotoOptions();
+        auto *alert = StoryAlertController::alertControllerWithTitle(tr("This picture cannot be used"), reason,
+                                                                     StoryAlertController::Style::Alert);
+        alert->addAction(tr("OK"), StoryAlertController::ActionStyle::Default);
+        alert->presentFrom(this);
+        Q_EMIT photoProcessed();
+    });
+    connect(m_pictureSource, &PictureSource::cancelled, this, &StoryCreateAuthorViewController::focusName);
+    return m_pictureSource;
+}
+
+void StoryCreateAuthorViewController::endPreparing()
+{
+    if (m_preparingOverlay)
+        m_preparingOverlay->dismiss();
+}
+
+// The options fade out and hand the focus back to the name; after the camera
+// they are already hidden.
+void StoryCreateAuthorViewController::leavePhotoOptions()
+{
+    if (m_popoverParentView && m_popoverParentView->isVisible())
+        actionDismissPopover();
+    else
+        focusName();
+}
+
+void StoryCreateAuthorViewController::focusName()
+{
     if (m_tfName)
         m_tfName->setFocus(Qt::OtherFocusReason);
 }

@@ -9,11 +9,13 @@
 #include <optional>
 
 class AuthorView;
+class PictureSource;
 class QLineEdit;
 class StoryButton;
 class StoryCreateAuthorViewControllerDelegate;
 class StoryImageButton;
 class StoryPopupViewController;
+class StoryProgressOverlay;
 class StoryUser;
 
 // The panel in which a new author gets a first name and, if wanted, a
@@ -69,8 +71,10 @@ private:
     void setTexts();
     void placeContent();
     void setPushedUp(bool pushedUp);
-    void usePortrait(const QImage &portrait);
-    void closeCamera();
+    PictureSource *pictureSource();
+    void endPreparing();
+    void leavePhotoOptions();
+    void focusName();
     void refuseEmptyName();
 
     StoryCreateAuthorViewControllerDelegate *m_delegate = nullptr;
@@ -88,5 +92,6 @@ private:
     QPointer<StoryButton> m_photoLibraryButton;
     QPointer<StoryButton> m_cameraButton;
     QPointer<StoryButton> m_changePhotoButton;
-    QPointer<StoryPopupViewController> m_cameraPopup;
+    PictureSource *m_pictureSource = nullptr;
+    QPointer<StoryProgressOverlay> m_preparingOverlay;
 };

@@ -30,7 +30,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
-#include <zlib.h>
 
 #include <memory>
 #include <optional>
@@ -223,23 +222,6 @@ private:
 QImage imageOf(const QPixmap &pixmap)
 {
     return pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
-}
-
-// A PNG whose header claims a size no picture of ours may have.
-QByteArray pngClaimingSize(quint32 width, quint32 height)
-{
-    QByteArray png = fwtest::encodedPicture(QImage(4, 4, QImage::Format_RGB32), "png");
-    // The IHDR chunk: length(4) "IHDR"(4) width(4) height(4) ... CRC over type and data.
-    const int ihdr = 8;
-    auto putBigEndian = [&png](int at, quint32 value) {
-        for (int i = 0; i < 4; ++i)
-            png[at + i] = char((value >> (24 - 8 * i)) & 0xff);
-    };
-    putBigEndian(ihdr + 8, width);
-    putBigEndian(ihdr + 12, height);
-    const auto crc = quint32(crc32(0, reinterpret_cast<const Bytef *>(png.constData() + ihdr + 4), 17));
-    putBigEndian(ihdr + 21, crc);
-    return png;
 }
 
 // ---- brush mode ----
@@ -539,7 +521,7 @@ TEST_F(CanvasToolsPanelTest, APhotoThatCannotBeUsedGivesOneAlertAndLeavesThePage
     const BadPhotoCase cases[] = {
         {"notes.png", "These are not the pixels you are looking for.", "This file is not a picture"},
         {"cut.png", png.left(png.size() / 2), "This picture is damaged"},
-        {"huge.png", pngClaimingSize(12000, 9000), "This picture is too large"},
+        {"huge.png", fwtest::pngClaimingSize(12000, 9000), "This picture is too large"},
         {"gone.png", {}, "The file could not be opened"},
     };
     for (const BadPhotoCase &test : cases) {
@@ -554,6 +536,7 @@ TEST_F(CanvasToolsPanelTest, APhotoThatCannotBeUsedGivesOneAlertAndLeavesThePage
 
         panel.usePhotoFile(path);
 
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !screen().findChildren<StoryAlertController *>().isEmpty(); }));
         const QList<StoryAlertController *> alerts = screen().findChildren<StoryAlertController *>();
         ASSERT_EQ(alerts.size(), 1);
         EXPECT_TRUE(alerts.first()->message().startsWith(QLatin1String(test.reasonStart)))

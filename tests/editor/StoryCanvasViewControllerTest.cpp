@@ -743,6 +743,8 @@ TEST_F(StoryCanvasViewControllerTest, PhotoFromThePictureFolderIsPlacedOrRefused
         // Set whole, so that no completion list takes the Return key.
         fileName->setText(path);
         QTest::keyClick(fileName, Qt::Key_Return);
+        // The picture is checked off the main thread: an answer comes either way.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !editor->currentPage()->images().isEmpty() || shownAlert(); }));
         EXPECT_EQ(editor->currentPage()->images().size(), placed ? 1 : 0);
         StoryAlertController *alert = shownAlert();
         EXPECT_EQ(alert != nullptr, !placed);

@@ -1,5 +1,6 @@
 #include "shell/CameraAvailability.h"
 #include "shell/CameraCapturePanel.h"
+#include "shell/CameraPopupViewController.h"
 
 #include <QAbstractButton>
 #include <QPushButton>
@@ -60,6 +61,30 @@ TEST_F(NoCameraTest, CapturePanelSaysNoCameraAndOnlyCancels)
         EXPECT_EQ(cancelled.size(), 1);
         QTest::keyClick(&panel, Qt::Key_Escape);
         EXPECT_EQ(cancelled.size(), 2);
+    }
+}
+
+// A portrait's camera keeps to a window of its own in the middle; a page's
+// covers the whole screen.
+TEST_F(NoCameraTest, CameraPopupFillsTheScreenOrKeepsToItsWindowInTheMiddle)
+{
+    QWidget screen;
+    screen.resize(1000, 700);
+    screen.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+    const std::pair<QSize, QRect> cases[] = {
+        {QSize(), QRect(0, 0, 1000, 700)},
+        {QSize(640, 480), QRect(180, 110, 640, 480)},
+        {QSize(1200, 480), QRect(0, 110, 1000, 480)},
+    };
+    for (const auto &[panelSize, expected] : cases) {
+        auto *popup = new CameraPopupViewController(QCameraDevice::FrontFace, panelSize);
+        popup->presentPopupFromViewController(&screen);
+        QCoreApplication::sendPostedEvents();
+        auto *panel = popup->findChild<CameraCapturePanel *>();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(QRect(panel->mapTo(&screen, QPoint(0, 0)), panel->size()), expected);
+        delete popup;
     }
 }
 

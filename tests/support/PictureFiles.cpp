@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include <zlib.h>
+
 namespace fwtest {
 
 QImage quarterPicture(QSize size)
@@ -91,6 +93,22 @@ bool closeColours(const QColor &a, const QColor &b, int tolerance)
 {
     return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
            std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+QByteArray pngClaimingSize(quint32 width, quint32 height)
+{
+    QByteArray png = fwtest::encodedPicture(QImage(4, 4, QImage::Format_RGB32), "png");
+    // The IHDR chunk: length(4) "IHDR"(4) width(4) height(4) ... CRC over type and data.
+    const int ihdr = 8;
+    auto putBigEndian = [&png](int at, quint32 value) {
+        for (int i = 0; i < 4; ++i)
+            png[at + i] = char((value >> (24 - 8 * i)) & 0xff);
+    };
+    putBigEndian(ihdr + 8, width);
+    putBigEndian(ihdr + 12, height);
+    const auto crc = quint32(crc32(0, reinterpret_cast<const Bytef *>(png.constData() + ihdr + 4), 17));
+    putBigEndian(ihdr + 21, crc);
+    return png;
 }
 
 } // namespace fwtest

@@ -41,4 +41,7 @@ QList<QColor> quarterColours(const QImage &image);
 // Whether two colours differ by at most tolerance in every channel.
 bool closeColours(const QColor &a, const QColor &b, int tolerance);
 
+// A PNG file whose header claims the given size over 4 x 4 pixels.
+QByteArray pngClaimingSize(quint32 width, quint32 height);
+
 } // namespace fwtest
