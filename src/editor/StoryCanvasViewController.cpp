@@ -408,7 +408,7 @@ void StoryCanvasViewController::letTapsThrough(StoryPopupViewController &panel, 
 
 bool StoryCanvasViewController::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_panelBackground && event->type() == QEvent::MouseButtonRelease) {
+    if (event->type() == QEvent::MouseButtonRelease && watched == m_panelBackground) {
         const auto *release = static_cast<QMouseEvent *>(event);
         if (m_panelBackground->rect().contains(release->position().toPoint()))
             tapThrough(release->globalPosition().toPoint());
