@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/PortraitCache.h"
+#include "shell/ThumbnailCache.h"
 #include "library/StoryAuthorButton.h"
 #include "library/StoryHomeCell.h"
 #include "library/StoryHomeViewController.h"
@@ -39,7 +39,7 @@ protected:
         Paths::setDocumentsFolder(m_documents.path());
         m_root = reopenRoot();
         StoryDataManager::setSharedStoryDataManager(m_root);
-        PortraitCache::shared().clear();
+        ThumbnailCache::shared().clear();
     }
 
     void TearDown() override
