@@ -16,7 +16,7 @@ constexpr QSize kShown(32, 32);
 constexpr QSize kPicture(64, 48);
 
 // A fitted look that counts its decodings and, while holding, keeps each one
-// waiting until the test lets it go.
+// waiting, its file already read, until the test lets it go.
 struct HeldLook
 {
     struct State
@@ -32,11 +32,12 @@ struct HeldLook
     {
         return {QStringLiteral("held"), [shared = state](const QString &path, QSize size) {
                     ++shared->decodes;
+                    const QImage thumbnail = ThumbnailCache::fitted().make(path, size);
                     if (shared->holding) {
                         shared->entered.release();
                         shared->released.acquire();
                     }
-                    return ThumbnailCache::fitted().make(path, size);
+                    return thumbnail;
                 }};
     }
     // Waits until a decoding is held, runs change, then lets every decoding go.
@@ -84,6 +85,7 @@ struct Case
     QColor shownAtOnce; // what the second request answers before decoding (invalid: null)
     QColor final;
     int decodes;
+    int readies;
 };
 
 class ThumbnailCacheTest : public ::testing::Test
@@ -116,12 +118,13 @@ TEST_F(ThumbnailCacheTest, KeepsAThumbnailUntilItsFileChanges)
 {
     const QColor none;
     const Case cases[] = {
-        {"hit", Change::None, When::AfterReady, kShown, Qt::red, Qt::red, 1},
-        {"miss: another size", Change::None, When::AfterReady, kShown / 2, none, Qt::red, 2},
-        {"stale by size", Change::Size, When::AfterReady, kShown, Qt::red, Qt::blue, 2},
-        {"stale by modification time", Change::ModificationTime, When::AfterReady, kShown, Qt::red, Qt::blue, 2},
-        {"size changed while decoding", Change::Size, When::WhileDecoding, kShown, none, Qt::blue, 2},
-        {"time changed while decoding", Change::ModificationTime, When::WhileDecoding, kShown, none, Qt::blue, 2},
+        {"hit", Change::None, When::AfterReady, kShown, Qt::red, Qt::red, 1, 1},
+        {"miss: another size", Change::None, When::AfterReady, kShown / 2, none, Qt::red, 2, 2},
+        {"stale by size", Change::Size, When::AfterReady, kShown, Qt::red, Qt::blue, 2, 2},
+        {"stale by modification time", Change::ModificationTime, When::AfterReady, kShown, Qt::red, Qt::blue, 2, 2},
+        // The old pixels were read; the one ready signal carries the new ones.
+        {"size changed while decoding", Change::Size, When::WhileDecoding, kShown, none, Qt::blue, 2, 1},
+        {"time changed while decoding", Change::ModificationTime, When::WhileDecoding, kShown, none, Qt::blue, 2, 1},
     };
     for (const Case &test : cases) {
         SCOPED_TRACE(test.name);
@@ -129,11 +132,10 @@ TEST_F(ThumbnailCacheTest, KeepsAThumbnailUntilItsFileChanges)
         writePicture(path(), kPicture, Qt::red);
         setModified(path(), QDateTime::currentDateTime().addSecs(-3600));
         const HeldLook held;
-        QList<QColor> readyColours;
+        int readies = 0;
         const QMetaObject::Connection heard =
-            QObject::connect(&m_cache, &ThumbnailCache::thumbnailReady, [&](const QString &readyPath, QSize size) {
-                if (readyPath == path())
-                    readyColours.append(centreOf(m_cache.thumbnail(readyPath, size, held.look())));
+            QObject::connect(&m_cache, &ThumbnailCache::thumbnailReady, [&](const QString &readyPath) {
+                readies += readyPath == path() ? 1 : 0;
             });
 
         held.state->holding = test.when == When::WhileDecoding;
@@ -148,11 +150,13 @@ TEST_F(ThumbnailCacheTest, KeepsAThumbnailUntilItsFileChanges)
             ASSERT_EVENTUALLY(m_cache.decodingCount() == 0);
         }
 
-        EXPECT_EQ(centreOf(m_cache.thumbnail(path(), test.askedAgain, held.look())), test.final);
-        EXPECT_EQ(m_cache.decodingCount(), 0) << "the kept thumbnail is fresh";
-        ASSERT_FALSE(readyColours.isEmpty());
-        EXPECT_EQ(readyColours.last(), test.final) << "the last ready signal carries the file as it is";
+        QObject receiver;
+        QColor handedOver;
+        m_cache.deliver(path(), test.askedAgain, held.look(), &receiver,
+                        [&](const QImage &thumbnail) { handedOver = centreOf(thumbnail); });
+        EXPECT_EQ(handedOver, test.final) << "a fresh thumbnail is kept and handed over at once";
         EXPECT_EQ(held.state->decodes, test.decodes);
+        EXPECT_EQ(readies, test.readies);
         QObject::disconnect(heard);
     }
 }
