@@ -116,8 +116,8 @@ ThumbnailCache::FileState ThumbnailCache::FileState::of(const QString &path)
 
 QString ThumbnailCache::keyOf(const QString &path, QSize size, const Look &look)
 {
-    return look.name + QLatin1Char('|') + QString::number(size.width()) + QLatin1Char('x') +
-           QString::number(size.height()) + QLatin1Char('|') + path;
+    return look.name + QLatin1Char('|') + QString::number(size.width()) + QLatin1Char('x')
+        + QString::number(size.height()) + QLatin1Char('|') + path;
 }
 
 const ThumbnailCache::Entry *ThumbnailCache::freshEntry(const QString &key, const QString &path) const
@@ -150,8 +150,7 @@ void ThumbnailCache::decode(const QString &key, const QString &path, QSize size,
 
 // A file that changed while it decoded is decoded again before anyone hears
 // of it: the one ready signal always carries the file as it is now.
-void ThumbnailCache::arrived(const QString &key, const QString &path, QSize size, const Look &look,
-                             const Entry &entry)
+void ThumbnailCache::arrived(const QString &key, const QString &path, QSize size, const Look &look, const Entry &entry)
 {
     m_decoding.remove(key);
     m_kept.insert(key, new Entry(entry), qMax<qint64>(1, entry.image.sizeInBytes()));

@@ -25,8 +25,7 @@ public:
     // How a thumbnail is made from its file. `name` tells looks apart in the
     // cache; `make` decodes the file for `size` pixels on a worker thread, so
     // it touches nothing but its arguments and what it captured by value.
-    struct Look
-    {
+    struct Look {
         QString name;
         std::function<QImage(const QString &path, QSize size)> make;
     };
@@ -63,16 +62,14 @@ Q_SIGNALS:
     void thumbnailReady(const QString &path, QSize size);
 
 private:
-    struct FileState
-    {
+    struct FileState {
         qint64 size = -1;
         QDateTime modified;
 
         static FileState of(const QString &path);
         bool operator==(const FileState &) const = default;
     };
-    struct Entry
-    {
+    struct Entry {
         QImage image;
         FileState file;
     };

@@ -17,10 +17,8 @@ constexpr QSize kPicture(64, 48);
 
 // A fitted look that counts its decodings and, while holding, keeps each one
 // waiting, its file already read, until the test lets it go.
-struct HeldLook
-{
-    struct State
-    {
+struct HeldLook {
+    struct State {
         std::atomic<int> decodes{0};
         std::atomic<bool> holding{false};
         QSemaphore entered;
@@ -76,8 +74,7 @@ QColor centreOf(const QImage &image)
 enum class Change { None, Size, ModificationTime };
 enum class When { AfterReady, WhileDecoding };
 
-struct Case
-{
+struct Case {
     const char *name;
     Change change;
     When when;
@@ -133,10 +130,9 @@ TEST_F(ThumbnailCacheTest, KeepsAThumbnailUntilItsFileChanges)
         setModified(path(), QDateTime::currentDateTime().addSecs(-3600));
         const HeldLook held;
         int readies = 0;
-        const QMetaObject::Connection heard =
-            QObject::connect(&m_cache, &ThumbnailCache::thumbnailReady, [&](const QString &readyPath) {
-                readies += readyPath == path() ? 1 : 0;
-            });
+        const QMetaObject::Connection heard = QObject::connect(
+            &m_cache, &ThumbnailCache::thumbnailReady,
+            [&](const QString &readyPath) { readies += readyPath == path() ? 1 : 0; });
 
         held.state->holding = test.when == When::WhileDecoding;
         EXPECT_TRUE(m_cache.thumbnail(path(), kShown, held.look()).isNull()) << "nothing kept yet";
@@ -181,7 +177,8 @@ TEST_F(ThumbnailCacheTest, DeliversOnlyToReceiversStillThere)
 
     // A kept thumbnail is handed over at once.
     QColor atOnce;
-    m_cache.deliver(path(), kShown, held.look(), &staying, [&](const QImage &thumbnail) { atOnce = centreOf(thumbnail); });
+    m_cache.deliver(path(), kShown, held.look(), &staying,
+                    [&](const QImage &thumbnail) { atOnce = centreOf(thumbnail); });
     EXPECT_EQ(atOnce, QColor(Qt::red));
 }
 
