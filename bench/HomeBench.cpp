@@ -14,13 +14,13 @@
 // synchronously, the main thread's whole work for a frame. Budget: no frame
 // over 16 ms of this thread's CPU time.
 #include "library/CircularPortrait.h"
-#include "library/PortraitCache.h"
 #include "library/StoryAuthorButton.h"
 #include "library/StoryHomeCell.h"
 #include "library/StoryHomeViewController.h"
 #include "platform/DeviceProfile.h"
 #include "platform/Paths.h"
 #include "shell/StoryWindow.h"
+#include "shell/ThumbnailCache.h"
 #include "shell/TileGridView.h"
 #include "store/StoryDataManager.h"
 #include "store/StoryUser.h"
@@ -155,7 +155,7 @@ void FirstFrame(benchmark::State &state)
     const StoreOfAuthors store;
     double portraitsMs = 0;
     for (auto _ : state) {
-        PortraitCache::shared().clear();
+        ThumbnailCache::shared().clear();
         QElapsedTimer clock;
         clock.start();
         StoryWindow window(DeviceProfile::current());

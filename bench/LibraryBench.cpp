@@ -9,11 +9,11 @@
 // from top to bottom 20 points per frame; each frame's main-thread work is
 // the scroll (tiles reused and bound again) and a synchronous repaint.
 // Budget: no frame over 16 ms of main-thread CPU.
-#include "library/BookCoverCache.h"
 #include "library/StoryLibraryViewController.h"
 #include "platform/DeviceProfile.h"
 #include "platform/Paths.h"
 #include "shell/StoryWindow.h"
+#include "shell/ThumbnailCache.h"
 #include "shell/TileGridView.h"
 #include "store/StoryBook.h"
 #include "store/StoryDataManager.h"
@@ -113,7 +113,7 @@ void OpenLibrary(benchmark::State &state)
             state.SkipWithError("the window did not show");
         state.SetIterationTime(clock.nsecsElapsed() / 1e9);
         cpu += threadCpuSeconds() - cpuBefore;
-        screen.library->coverCache()->waitForDecoding();
+        ThumbnailCache::shared().waitForDecoding();
     }
     state.counters["cpu_ms"] = cpu / static_cast<double>(state.iterations()) * 1000;
     state.counters["budget_ms"] = kOpenBudgetMs;
@@ -148,7 +148,7 @@ void ScrollFrame(benchmark::State &state)
     double ignored = 0;
     int ignoredFrames = 0;
     scrollThrough(screen, ignored, ignoredFrames);
-    screen.library->coverCache()->waitForDecoding();
+    ThumbnailCache::shared().waitForDecoding();
     QCoreApplication::processEvents();
     double slowest = 0;
     double total = 0;

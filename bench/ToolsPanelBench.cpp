@@ -8,9 +8,9 @@
 // ColdAllPictures: the same, timed until the last thumbnail is shown.
 // Warm: every later opening, the thumbnails kept from before.
 #include "canvas/BrushPalette.h"
-#include "editor/BackgroundThumbnails.h"
 #include "editor/CanvasToolsViewController.h"
 #include "platform/DeviceProfile.h"
+#include "shell/ThumbnailCache.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -37,7 +37,7 @@ enum class Thumbnails { Cold, ColdAllPictures, Warm };
 
 void waitForThumbnails()
 {
-    while (BackgroundThumbnails::readingCount() > 0)
+    while (ThumbnailCache::shared().decodingCount() > 0)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
 }
 
@@ -65,7 +65,7 @@ void OpenBackgroundPanel(benchmark::State &state, Thumbnails thumbnails)
     double mainThreadCpu = 0;
     for (auto _ : state) {
         if (thumbnails != Thumbnails::Warm)
-            BackgroundThumbnails::clearCache();
+            ThumbnailCache::shared().clear();
         QElapsedTimer clock;
         clock.start();
         const double cpuBefore = threadCpuSeconds();

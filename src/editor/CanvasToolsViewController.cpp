@@ -2,7 +2,6 @@
 
 #include "canvas/BrushPalette.h"
 #include "canvas/PictureSource.h"
-#include "editor/BackgroundThumbnails.h"
 #include "editor/BrushButton.h"
 #include "editor/EditorSession.h"
 #include "editor/RoundedColorView.h"
@@ -19,7 +18,9 @@
 #include "shell/StoryImageButton.h"
 #include "shell/StoryUtils.h"
 #include "shell/StoryVerticalPopoverView.h"
+#include "shell/ThumbnailCache.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QPropertyAnimation>
 #include <QScrollArea>
@@ -48,6 +49,34 @@ int brushTagFor(int tag)
 {
     const bool toolPicture = std::find(toolPictureTags.begin(), toolPictureTags.end(), tag) != toolPictureTags.end();
     return toolPicture ? tag - 4 : tag;
+}
+
+// The thumbnail file of a background picture: "_th" before the extension
+// ("Back/02_beach.png" -> "Back/02_beach_th.png"); none for "no picture".
+QString backgroundThumbnailPath(int index)
+{
+    const QString picturePath = BrushPalette::imageNameForIndex(index);
+    if (picturePath.isEmpty())
+        return {};
+    const QString suffix = QFileInfo(picturePath).suffix();
+    if (suffix.isEmpty())
+        return picturePath + QStringLiteral("_th");
+    return picturePath.left(picturePath.size() - suffix.size() - 1) + QStringLiteral("_th.") + suffix;
+}
+
+// The cell shows the thumbnail, at most pixelSide pixels on its longer side,
+// as soon as it is decoded.
+void showThumbnail(ThumbnailButton *cell, const QString &path, int pixelSide)
+{
+    const auto show = [cell](const QImage &thumbnail) {
+        QPixmap shown = QPixmap::fromImage(thumbnail);
+        shown.setDevicePixelRatio(DeviceProfile::current().scale());
+        cell->setThumbnail(shown);
+    };
+    if (path.isEmpty())
+        show({});
+    else
+        ThumbnailCache::shared().deliver(path, QSize(pixelSide, pixelSide), ThumbnailCache::fitted(), cell, show);
 }
 } // namespace
 
@@ -334,11 +363,7 @@ void CanvasToolsViewController::setUpPictureGrid()
     const int pixelSide = int(std::ceil(fitted(pictureCellHeight) * DeviceProfile::current().scale()));
     for (int index = 0; index < BrushPalette::backgroundImageCount(); ++index) {
         auto *cell = new ThumbnailButton;
-        BackgroundThumbnails::request(index, pixelSide, cell, [cell](const QImage &thumbnail) {
-            QPixmap shown = QPixmap::fromImage(thumbnail);
-            shown.setDevicePixelRatio(DeviceProfile::current().scale());
-            cell->setThumbnail(shown);
-        });
+        showThumbnail(cell, backgroundThumbnailPath(index), pixelSide);
         cell->setTag(index);
         cell->setAccessibleName(index == 0 ? tr("No background picture") : tr("Background picture %1").arg(index));
         grid->addCell(cell, QSize(fitted(pictureCellHeight), fitted(pictureCellHeight)));

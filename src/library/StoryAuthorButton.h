@@ -35,7 +35,7 @@ public:
     const QImage &photo() const { return m_photo; }
     // Shows the photo (the anonymous portrait when it is null).
     void setPhoto(const QImage &photo);
-    // Shows an already drawn portrait (see PortraitCache); null shows none yet.
+    // Shows an already drawn portrait (see ThumbnailCache); null shows none yet.
     void setPortrait(const QPixmap &portrait);
     bool hasPortrait() const { return !m_portrait.isNull(); }
     const QPixmap &portrait() const { return m_portrait; }

@@ -1,16 +1,30 @@
 #include "library/StoryHomeCell.h"
 
-#include "library/PortraitCache.h"
 #include "library/StoryAuthorButton.h"
 #include "shell/StoryImageButton.h"
+#include "shell/ThumbnailCache.h"
 #include "store/StoreListModel.h"
+
+namespace {
+// The round portrait in its frame, drawn from the photo file; an author
+// without a photo (or with an unreadable one) shows the anonymous portrait.
+ThumbnailCache::Look portraitLook(const CircularPortrait::Shape &shape)
+{
+    const QString name = QStringLiteral("portrait %1 %2 %3,%4")
+                             .arg(shape.frameSide)
+                             .arg(shape.photoSide)
+                             .arg(shape.photoOffset.x())
+                             .arg(shape.photoOffset.y());
+    return {name, [shape](const QString &photoPath, QSize) { return CircularPortrait::renderFile(photoPath, shape); }};
+}
+} // namespace
 
 StoryHomeCell::StoryHomeCell(QWidget *parent) : QWidget(parent), m_authorButton(new StoryAuthorButton(this))
 {
     centreButton();
     connect(m_authorButton, &QAbstractButton::clicked, this, &StoryHomeCell::authorTapped);
     connect(m_authorButton->removeButton(), &QAbstractButton::clicked, this, &StoryHomeCell::removeTapped);
-    connect(&PortraitCache::shared(), &PortraitCache::portraitReady, this, [this](const QString &path) {
+    connect(&ThumbnailCache::shared(), &ThumbnailCache::thumbnailReady, this, [this](const QString &path) {
         if (path == m_photoPath)
             showPortrait();
     });
@@ -33,9 +47,11 @@ void StoryHomeCell::showAuthor(const QModelIndex &row, bool editing)
 // author before, so a refresh never flickers.
 void StoryHomeCell::showPortrait()
 {
-    const QPixmap portrait = PortraitCache::shared().portrait(m_photoPath, StoryAuthorButton::portraitShape());
+    const CircularPortrait::Shape shape = StoryAuthorButton::portraitShape();
+    const QSize pixels = QSizeF(shape.frameSide, shape.frameSide).toSize() * shape.scale;
+    const QImage portrait = ThumbnailCache::shared().thumbnail(m_photoPath, pixels, portraitLook(shape));
     if (!portrait.isNull())
-        m_authorButton->setPortrait(portrait);
+        m_authorButton->setPortrait(QPixmap::fromImage(portrait));
 }
 
 void StoryHomeCell::resizeEvent(QResizeEvent *event)

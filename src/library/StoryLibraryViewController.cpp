@@ -3,7 +3,6 @@
 #include "editor/StoryCanvasViewController.h"
 #include "grownup/AdultGate.h"
 #include "library/AuthorsViewController.h"
-#include "library/BookCoverCache.h"
 #include "library/RecoveredListAlert.h"
 #include "library/StoryBookButton.h"
 #include "library/StoryBookPopoverViewController.h"
@@ -15,6 +14,7 @@
 #include "shell/StoryAlertController.h"
 #include "shell/StoryButton.h"
 #include "shell/StoryUtils.h"
+#include "shell/ThumbnailCache.h"
 #include "shell/TileGridView.h"
 #include "store/BookListModel.h"
 #include "store/StoryBook.h"
@@ -116,8 +116,8 @@ void StoryLibraryViewController::viewDidLoad()
     const qreal width = StoryUtils::screenWidth();
     const int columns = !onTablet() && width < 568 ? 2 : 3;
     m_collectionViewItemSize = QSize(int(width / columns) - 8, onTablet() ? 280 : 190);
-    m_coverCache = new BookCoverCache(StoryBookButton::photoSize() * Resources::pictureScale, this);
-    connect(m_coverCache, &BookCoverCache::coverReady, this, [this](const QString &path) {
+    m_coverSize = StoryBookButton::photoSize() * Resources::pictureScale;
+    connect(&ThumbnailCache::shared(), &ThumbnailCache::thumbnailReady, this, [this](const QString &path) {
         if (!m_books)
             return;
         for (int cell : m_collectionView->laidOutCells()) {
@@ -292,11 +292,18 @@ QString StoryLibraryViewController::coverPathOf(int index) const
     return m_books->data(m_books->index(index), StoreRole::ThumbnailPath).toString();
 }
 
+QImage StoryLibraryViewController::coverOf(const QString &path) const
+{
+    if (path.isEmpty())
+        return {};
+    return ThumbnailCache::shared().thumbnail(path, m_coverSize, ThumbnailCache::filled());
+}
+
 void StoryLibraryViewController::bindTile(StoryBookButton *tile, const QModelIndex &row)
 {
     tile->setName(row.data(StoreRole::Title).toString());
     tile->setCover(row.data(StoreRole::CoverColor).toInt());
-    tile->setPhoto(m_coverCache->cover(row.data(StoreRole::ThumbnailPath).toString()));
+    tile->setPhoto(coverOf(row.data(StoreRole::ThumbnailPath).toString()));
     QAbstractButton *remove = tile->removeButton();
     remove->setAccessibleName(tr("Remove %1").arg(tile->accessibleName()));
     remove->setVisible(m_editing);
@@ -380,7 +387,7 @@ void StoryLibraryViewController::showBookActions(int index)
     auto *popover = StoryBookPopoverViewController::viewControllerItself();
     popover->setDelegate(this);
     const QRectF tile = tileRectInView(index);
-    popover->presentFromLibrary(this, bookAt(index), tile, m_coverCache->cover(coverPathOf(index)));
+    popover->presentFromLibrary(this, bookAt(index), tile, coverOf(coverPathOf(index)));
 }
 
 void StoryLibraryViewController::showEditingMenu(int index)

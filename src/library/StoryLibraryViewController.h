@@ -12,7 +12,6 @@
 #include <memory>
 #include <optional>
 
-class BookCoverCache;
 class BookListModel;
 class QLabel;
 class QModelIndex;
@@ -67,7 +66,6 @@ public:
     void didChooseActionWithBookaction(BookAction action) override;
 
     TileGridView *collectionView() const { return m_collectionView; }
-    BookCoverCache *coverCache() const { return m_coverCache; }
     StoryBookButton *bigAddBookButton() const { return m_btnAddBook; }
     StoryButton *editButton() const { return m_btnEdit; }
     QLabel *userNameLabel() const { return m_userNameLabel; }
@@ -96,6 +94,8 @@ private:
     void bindAddTile(StoryBookButton *tile);
     std::shared_ptr<StoryBook> bookAt(int index) const;
     QString coverPathOf(int index) const;
+    // The cover picture of that thumbnail file as kept, or null while it decodes.
+    QImage coverOf(const QString &path) const;
     QRectF tileRectInView(int index) const;
 
     void showBookActions(int index);
@@ -116,7 +116,7 @@ private:
     QSize m_collectionViewItemSize;
     PopoverTransitioningDelegate m_popoverTransitionDelegate;
     BookListModel *m_books = nullptr;
-    BookCoverCache *m_coverCache = nullptr;
+    QSize m_coverSize;
     TileGridView *m_collectionView = nullptr;
     StoryButton *m_backButton = nullptr;
     StoryButton *m_btnEdit = nullptr;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "library/PortraitCache.h"
 #include "library/StoryAuthorButton.h"
 #include "library/StoryHomeCell.h"
 #include "library/StoryHomeViewController.h"
@@ -8,6 +7,7 @@
 #include "shell/StoryAlertController.h"
 #include "shell/StoryButton.h"
 #include "shell/StoryProgressOverlay.h"
+#include "shell/ThumbnailCache.h"
 #include "shell/TileGridView.h"
 #include "store/StoryDataManager.h"
 #include "store/StoryUser.h"
@@ -39,7 +39,7 @@ protected:
         Paths::setDocumentsFolder(m_documents.path());
         m_root = reopenRoot();
         StoryDataManager::setSharedStoryDataManager(m_root);
-        PortraitCache::shared().clear();
+        ThumbnailCache::shared().clear();
     }
 
     void TearDown() override

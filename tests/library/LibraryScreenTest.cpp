@@ -2,12 +2,12 @@
 
 #include "editor/StoryCanvasViewController.h"
 #include "grownup/AdultGatePopoverViewController.h"
-#include "library/BookCoverCache.h"
 #include "library/StoryBookPopoverViewController.h"
 #include "library/StoryCreateBookViewController.h"
 #include "platform/NotificationCenter.h"
 #include "shell/ColorButton.h"
 #include "shell/StoryUtils.h"
+#include "shell/ThumbnailCache.h"
 
 #include <QFile>
 #include <QLabel>
@@ -294,7 +294,7 @@ TEST_F(LibraryScreenTest, TappingABookOffersItsActionsAndEditOpensTheEditorWhose
     thumbnail.fill(Qt::red);
     ASSERT_TRUE(thumbnail.save(book->pages().first()->coverImagePath()));
     Q_EMIT editor->didLeave();
-    library->coverCache()->waitForDecoding();
+    ThumbnailCache::shared().waitForDecoding();
     ASSERT_EVENTUALLY(!tile(library, 1)->photo().isNull());
     const QImage shown = tile(library, 1)->photo();
     EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::red));
