@@ -15,8 +15,7 @@ class StoryButton;
 // The book actions: read, edit or share the tapped book. On a tablet the
 // panel points at the tile and a copy of the tile lies over the original
 // (tapping it again opens the book for editing); on a phone the title is
-// written above the buttons. The chosen action is
-// reported once (bookActionChosen).
+// written above the buttons. The chosen action is reported once.
 class StoryBookPopoverViewController : public StoryPopupViewController
 {
     Q_OBJECT
