@@ -86,8 +86,7 @@ void StoryBookPopoverViewController::choose(BookAction action)
 {
     if (isClosing())
         return;
-    if (m_delegate)
-        m_delegate->didChooseActionWithBookaction(action);
+    Q_EMIT bookActionChosen(action);
     for (const ActionEvent &event : kActionEvents) {
         if (event.action == action) {
             UsageReporter::logEvent(QStringLiteral("select_content"),

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "library/BookAction.h"
-#include "library/StoryBookPopoverViewControllerDelegate.h"
 #include "shell/StoryPopupViewController.h"
 
 #include <QRectF>
@@ -16,14 +15,13 @@ class StoryButton;
 // The book actions: read, edit or share the tapped book. On a tablet the
 // panel points at the tile and a copy of the tile lies over the original
 // (tapping it again opens the book for editing); on a phone the title is
-// written above the buttons. The chosen action goes to the delegate once.
+// written above the buttons. The chosen action is reported once.
 class StoryBookPopoverViewController : public StoryPopupViewController
 {
     Q_OBJECT
 public:
     static StoryBookPopoverViewController *viewControllerItself();
 
-    void setDelegate(StoryBookPopoverViewControllerDelegate *delegate) { m_delegate = delegate; }
     // Shows the panel over the library for the book whose tile lies at
     // tileRect (in the library's coordinates), with the tile's cover picture.
     void presentFromLibrary(StoryViewController *library, const std::shared_ptr<StoryBook> &book,
@@ -38,6 +36,9 @@ public:
     void onEditStory() { choose(BookAction::Edit); }
     void onShareStory() { choose(BookAction::Share); }
 
+Q_SIGNALS:
+    void bookActionChosen(BookAction action);
+
 protected:
     void viewDidLoad() override;
 
@@ -45,7 +46,6 @@ private:
     void choose(BookAction action);
     void showBook(const std::shared_ptr<StoryBook> &book, const QRectF &tileRect, const QImage &cover);
 
-    StoryBookPopoverViewControllerDelegate *m_delegate = nullptr;
     StoryButton *m_readButton = nullptr;
     StoryButton *m_editButton = nullptr;
     StoryButton *m_shareButton = nullptr;

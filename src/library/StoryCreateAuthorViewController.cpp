@@ -3,7 +3,6 @@
 #include "canvas/PictureSource.h"
 #include "library/AuthorView.h"
 #include "library/CircularPortrait.h"
-#include "library/StoryCreateAuthorViewControllerDelegate.h"
 #include "platform/DeviceProfile.h"
 #include "shell/CameraAvailability.h"
 #include "shell/StoryAlertController.h"
@@ -268,12 +267,10 @@ void StoryCreateAuthorViewController::actionCreate()
         return;
     }
     const QImage photo = m_photo.isNull() ? CircularPortrait::anonymousPhoto() : m_photo;
-    if (m_delegate) {
-        if (m_storyUser)
-            m_delegate->didUpdateAuthorWithUser(m_storyUser, name, photo);
-        else
-            m_delegate->didCreateAuthorWithName(name, photo);
-    }
+    if (m_storyUser)
+        Q_EMIT authorUpdated(m_storyUser, name, photo);
+    else
+        Q_EMIT authorCreated(name, photo);
     closePopup();
 }
 

@@ -12,7 +12,6 @@ class AuthorView;
 class PictureSource;
 class QLineEdit;
 class StoryButton;
-class StoryCreateAuthorViewControllerDelegate;
 class StoryImageButton;
 class StoryPopupViewController;
 class StoryProgressOverlay;
@@ -21,8 +20,8 @@ class StoryUser;
 // The panel in which a new author gets a first name and, if wanted, a
 // portrait from a picture file or the camera; the same panel changes an
 // existing author's name and portrait. It writes nothing itself: "Done" or
-// "Update" hands the name, exactly as typed, and the portrait (316 x 316
-// points, filled and centred) to its delegate.
+// "Update" reports the name, exactly as typed, and the portrait (316 x 316
+// points, filled and centred) to the screen that presented it, which writes.
 class StoryCreateAuthorViewController : public StoryPopupViewController
 {
     Q_OBJECT
@@ -33,7 +32,6 @@ public:
 
     static StoryCreateAuthorViewController *viewControllerItself();
 
-    void setDelegate(StoryCreateAuthorViewControllerDelegate *delegate) { m_delegate = delegate; }
     // Set for changing an author: the panel shows the author's name and
     // photo, and its button reads "Update".
     void setStoryUser(const std::shared_ptr<StoryUser> &user);
@@ -58,6 +56,10 @@ public:
 Q_SIGNALS:
     // A picked picture has been made the portrait, or refused.
     void photoProcessed();
+    // "Done" on a new author.
+    void authorCreated(const QString &name, const QImage &photo);
+    // "Update" on the author set with setStoryUser().
+    void authorUpdated(const std::shared_ptr<StoryUser> &user, const QString &name, const QImage &photo);
 
 protected:
     void viewDidLoad() override;
@@ -77,7 +79,6 @@ private:
     void focusName();
     void refuseEmptyName();
 
-    StoryCreateAuthorViewControllerDelegate *m_delegate = nullptr;
     std::shared_ptr<StoryUser> m_storyUser;
     QImage m_photo;
     std::optional<bool> m_pushedUp;

@@ -117,12 +117,10 @@ void StoryCreateBookViewController::actionCreate()
         return;
     }
     const CoverColor color = m_coverColor.value_or(CoverColor::Color1);
-    if (m_delegate) {
-        if (m_book)
-            m_delegate->didUpdateBookWithBook(m_book, title, color);
-        else
-            m_delegate->didCreateBookWithName(title, color);
-    }
+    if (m_book)
+        Q_EMIT bookUpdated(m_book, title, color);
+    else
+        Q_EMIT bookCreated(title, color);
     closePopup();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "library/StoryCreateBookViewControllerDelegate.h"
 #include "shell/StoryPopupViewController.h"
 #include "store/CoverColor.h"
+
+#include <QString>
 
 #include <memory>
 #include <optional>
@@ -14,15 +15,15 @@ class StoryBook;
 class StoryButton;
 
 // The book editor: a title and one of the ten cover colours for a new book
-// ("Create") or an existing one ("Update"). It hands the result to its
-// delegate, which writes it; a title that is empty after trimming is refused.
+// ("Create") or an existing one ("Update"). It reports the result to the
+// screen that presented it, which writes it; a title that is empty after
+// trimming is refused.
 class StoryCreateBookViewController : public StoryPopupViewController
 {
     Q_OBJECT
 public:
     static StoryCreateBookViewController *viewControllerItself();
 
-    void setDelegate(StoryCreateBookViewControllerDelegate *delegate) { m_delegate = delegate; }
     // Set before showing, for an edit.
     void setBook(const std::shared_ptr<StoryBook> &book);
     const std::shared_ptr<StoryBook> &book() const { return m_book; }
@@ -38,6 +39,12 @@ public:
     void actionCreate();
     void actionCancel();
 
+Q_SIGNALS:
+    // "Create" on a new book.
+    void bookCreated(const QString &title, CoverColor color);
+    // "Update" on the book set with setBook().
+    void bookUpdated(const std::shared_ptr<StoryBook> &book, const QString &title, CoverColor color);
+
 protected:
     void viewDidLoad() override;
 
@@ -45,7 +52,6 @@ private:
     void showBook();
     void markSwatches();
 
-    StoryCreateBookViewControllerDelegate *m_delegate = nullptr;
     std::shared_ptr<StoryBook> m_book;
     std::optional<CoverColor> m_coverColor;
     QLineEdit *m_tfName = nullptr;

@@ -204,7 +204,8 @@ void StoryHomeViewController::presentLibrary(const std::shared_ptr<StoryUser> &u
 void StoryHomeViewController::presentAuthorEditor(const std::shared_ptr<StoryUser> &user)
 {
     StoryCreateAuthorViewController *editor = StoryCreateAuthorViewController::viewControllerItself();
-    editor->setDelegate(this);
+    connect(editor, &StoryCreateAuthorViewController::authorCreated, this, &StoryHomeViewController::createAuthor);
+    connect(editor, &StoryCreateAuthorViewController::authorUpdated, this, &StoryHomeViewController::updateAuthor);
     editor->setStoryUser(user);
     m_createController = editor;
     presentViewController(editor);
@@ -280,7 +281,7 @@ void StoryHomeViewController::removeAuthor(int index)
     setEditing(false);
 }
 
-void StoryHomeViewController::didCreateAuthorWithName(const QString &name, const QImage &photo)
+void StoryHomeViewController::createAuthor(const QString &name, const QImage &photo)
 {
     StoryProgressOverlay *overlay = StoryProgressOverlay::showOver(this, tr("Please wait..."));
     // The store's lists belong to the main thread, which also draws them: the
@@ -294,8 +295,8 @@ void StoryHomeViewController::didCreateAuthorWithName(const QString &name, const
     });
 }
 
-void StoryHomeViewController::didUpdateAuthorWithUser(const std::shared_ptr<StoryUser> &user, const QString &name,
-                                                      const QImage &photo)
+void StoryHomeViewController::updateAuthor(const std::shared_ptr<StoryUser> &user, const QString &name,
+                                           const QImage &photo)
 {
     StoryProgressOverlay *overlay = StoryProgressOverlay::showOver(this, tr("Please wait..."));
     QMetaObject::invokeMethod(

@@ -2,7 +2,6 @@
 
 #include "library/StoryAuthorButton.h"
 #include "library/StoryCreateAuthorViewController.h"
-#include "library/StoryCreateAuthorViewControllerDelegate.h"
 #include "shell/PopoverTransitioningDelegate.h"
 #include "shell/StoryViewController.h"
 
@@ -25,7 +24,7 @@ class TileGridView;
 // editing mode (behind the adult gate) renamed, given another photo or
 // deleted with all of their books. The authors are read from disk again
 // every time the screen appears.
-class StoryHomeViewController : public StoryViewController, public StoryCreateAuthorViewControllerDelegate
+class StoryHomeViewController : public StoryViewController
 {
     Q_OBJECT
 public:
@@ -45,9 +44,9 @@ public:
     void setEditing(bool editing);
     bool isEditing() const { return m_editing; }
 
-    void didCreateAuthorWithName(const QString &name, const QImage &photo) override;
-    void didUpdateAuthorWithUser(const std::shared_ptr<StoryUser> &user, const QString &name,
-                                 const QImage &photo) override;
+    // Write what the author editor reported, under the progress overlay.
+    void createAuthor(const QString &name, const QImage &photo);
+    void updateAuthor(const std::shared_ptr<StoryUser> &user, const QString &name, const QImage &photo);
 
     // Reads the authors from disk again, leaves editing mode and shows them.
     void viewWillAppear();

@@ -385,7 +385,8 @@ void StoryLibraryViewController::actionRemoveBook(int tag)
 void StoryLibraryViewController::showBookActions(int index)
 {
     auto *popover = StoryBookPopoverViewController::viewControllerItself();
-    popover->setDelegate(this);
+    connect(popover, &StoryBookPopoverViewController::bookActionChosen, this,
+            &StoryLibraryViewController::carryOutBookAction);
     const QRectF tile = tileRectInView(index);
     popover->presentFromLibrary(this, bookAt(index), tile, coverOf(coverPathOf(index)));
 }
@@ -419,7 +420,8 @@ void StoryLibraryViewController::showEditingMenu(int index)
 void StoryLibraryViewController::showBookEditor(const std::shared_ptr<StoryBook> &book)
 {
     auto *editor = StoryCreateBookViewController::viewControllerItself();
-    editor->setDelegate(this);
+    connect(editor, &StoryCreateBookViewController::bookCreated, this, &StoryLibraryViewController::createBook);
+    connect(editor, &StoryCreateBookViewController::bookUpdated, this, &StoryLibraryViewController::updateBook);
     if (book) {
         book->loadPages();
         editor->setBook(book);
@@ -464,11 +466,11 @@ void StoryLibraryViewController::deleteBook(int index)
     setEditing(true);
 }
 
-void StoryLibraryViewController::didCreateBookWithName(const QString &name, CoverColor color)
+void StoryLibraryViewController::createBook(const QString &title, CoverColor color)
 {
     if (!m_user)
         return;
-    const auto book = m_user->addBookWithTitle(name, int(color));
+    const auto book = m_user->addBookWithTitle(title, int(color));
     if (!book) {
         showMessage(tr("The book was not created"), m_user->writeError());
         return;
@@ -481,16 +483,16 @@ void StoryLibraryViewController::didCreateBookWithName(const QString &name, Cove
     QPointer<StoryLibraryViewController> self(this);
     QTimer::singleShot(0, this, [self] {
         if (self)
-            self->didChooseActionWithBookaction(BookAction::Edit);
+            self->carryOutBookAction(BookAction::Edit);
     });
 }
 
-void StoryLibraryViewController::didUpdateBookWithBook(const std::shared_ptr<StoryBook> &book, const QString &name,
-                                                       CoverColor color)
+void StoryLibraryViewController::updateBook(const std::shared_ptr<StoryBook> &book, const QString &title,
+                                            CoverColor color)
 {
     if (!book)
         return;
-    const bool written = book->setBookTitleWithTitle(name) && book->setBookCoverWithCover(int(color)) && book->save();
+    const bool written = book->setBookTitleWithTitle(title) && book->setBookCoverWithCover(int(color)) && book->save();
     if (!written) {
         const QString reason = !book->writeError().isEmpty() ? book->writeError()
                                : m_user                      ? m_user->writeError()
@@ -499,7 +501,7 @@ void StoryLibraryViewController::didUpdateBookWithBook(const std::shared_ptr<Sto
     }
 }
 
-void StoryLibraryViewController::didChooseActionWithBookaction(BookAction action)
+void StoryLibraryViewController::carryOutBookAction(BookAction action)
 {
     QPointer<StoryLibraryViewController> self(this);
     QTimer::singleShot(0, this, [self, action] {

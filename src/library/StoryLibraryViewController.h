@@ -2,10 +2,9 @@
 
 #include "editor/StoryCanvasViewController.h"
 #include "library/BookAction.h"
-#include "library/StoryBookPopoverViewControllerDelegate.h"
-#include "library/StoryCreateBookViewControllerDelegate.h"
 #include "shell/PopoverTransitioningDelegate.h"
 #include "shell/StoryViewController.h"
+#include "store/CoverColor.h"
 
 #include <QPointer>
 
@@ -27,9 +26,7 @@ class TileGridView;
 // and, on a tablet, a menu to rename, recolour, move, copy or delete.
 // The authors' home makes it with viewControllerItself(), sets the user and
 // presents it.
-class StoryLibraryViewController : public StoryViewController,
-                                   public StoryCreateBookViewControllerDelegate,
-                                   public StoryBookPopoverViewControllerDelegate
+class StoryLibraryViewController : public StoryViewController
 {
     Q_OBJECT
 public:
@@ -61,9 +58,11 @@ public:
     void actionClickBook(int tag);
     void actionRemoveBook(int tag);
 
-    void didCreateBookWithName(const QString &name, CoverColor color) override;
-    void didUpdateBookWithBook(const std::shared_ptr<StoryBook> &book, const QString &name, CoverColor color) override;
-    void didChooseActionWithBookaction(BookAction action) override;
+    // Write what the book editor reported; a new book opens in the page editor.
+    void createBook(const QString &title, CoverColor color);
+    void updateBook(const std::shared_ptr<StoryBook> &book, const QString &title, CoverColor color);
+    // Carries out the action chosen for the selected book, once the popover has had its turn.
+    void carryOutBookAction(BookAction action);
 
     TileGridView *collectionView() const { return m_collectionView; }
     StoryBookButton *bigAddBookButton() const { return m_btnAddBook; }

@@ -3,49 +3,37 @@
 #include "canvas/PageCanvasWidget.h"
 #include "editor/StoryCanvasViewController.h"
 #include "shell/StoryAlertController.h"
-#include "shell/StoryButton.h"
-#include "shell/Preferences.h"
-#include "shell/UserDefaults.h"
 #include "store/PageContent.h"
 #include "store/PageFile.h"
 #include "store/StoryBook.h"
 #include "store/StoryDataManager.h"
 #include "store/StoryPage.h"
 #include "store/StoryUser.h"
-#include "support/ShellScreen.h"
-#include "support/TempStore.h"
+#include "support/StoreScreenFixture.h"
 
 #include <QFile>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 
 namespace fwtest {
 
-// The editor on a real book of a fresh store, shown full screen in a window
-// of the device's size, with preferences in a temporary folder.
-class EditorScreen : public TempStore
+// The editor on a real book of an author's, shown full screen.
+class EditorScreen : public StoreScreenFixture
 {
 protected:
     void SetUp() override
     {
-        TempStore::SetUp();
-        m_previousHome = qgetenv("FABLEWICK_HOME");
-        qputenv("FABLEWICK_HOME", m_home.path().toUtf8());
-        UserDefaults::resetStandardUserDefaults();
-        Preferences::shared().setSoundEffects(false);
-        author = root().addUserWithAName(QStringLiteral("Mia"), QImage());
+        StoreScreenFixture::SetUp();
+        author = addAuthor(QStringLiteral("Mia"));
         ASSERT_TRUE(author && author->loadBooks());
     }
 
     void TearDown() override
     {
         closeEditor();
-        UserDefaults::resetStandardUserDefaults();
-        qputenv("FABLEWICK_HOME", m_previousHome);
-        TempStore::TearDown();
+        StoreScreenFixture::TearDown();
     }
 
     // A new book of `count` pages, read again as the library does; each
@@ -64,18 +52,8 @@ protected:
     // The book read afresh from disk.
     void reloadBook()
     {
-        const QString bookId = book->_id();
-        auto reread = reopenRoot();
-        ASSERT_TRUE(reread->loadUsers());
-        auto user = reread->users().first();
-        ASSERT_TRUE(user->loadBooks());
-        for (const auto &candidate : user->books()) {
-            if (candidate->_id() == bookId)
-                book = candidate;
-        }
-        ASSERT_EQ(book->_id(), bookId);
-        book->loadPages();
-        m_roots.append(reread);
+        book = reread(*book);
+        ASSERT_TRUE(book);
     }
 
     // Writes a page file of `strokes` strokes for the page at index, before the book is read.
@@ -95,28 +73,18 @@ protected:
         ASSERT_EQ(file.write(PageFile::bytes(content)), PageFile::bytes(content).size());
     }
 
-    void closeEditor()
-    {
-        delete editor;
-        m_screen.reset();
-    }
+    void closeEditor() { delete editor; }
 
     void openEditor(const DeviceProfile &profile = DeviceProfile::tablet())
     {
         closeEditor();
-        DeviceProfile::setCurrent(profile);
-        m_screen = std::make_unique<QWidget>();
-        m_screen->setFixedSize(profile.screenSize().toSize());
+        useDevice(profile);
         editor = StoryCanvasViewController::viewControllerItself();
-        editor->setParent(m_screen.get());
-        editor->setGeometry(m_screen->rect());
-        m_screen->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_screen.get()));
+        showFullScreen(editor);
         editor->setBook(book);
         ASSERT_TRUE(editor->currentPage());
     }
 
-    QWidget &screen() { return *m_screen; }
     StoryPage &page(int index) { return *book->pages().at(index); }
     template<class T = QAbstractButton>
     T *control(const char *name)
@@ -144,36 +112,12 @@ protected:
         QTest::mouseRelease(canvasViewport(), Qt::LeftButton, Qt::NoModifier, to);
     }
 
-    // The alert shown in the window, if any.
-    StoryAlertController *shownAlert()
-    {
-        for (StoryAlertController *alert : m_screen->findChildren<StoryAlertController *>()) {
-            if (alert->isVisible() && !alert->isClosing())
-                return alert;
-        }
-        return nullptr;
-    }
-    void pressAlertButton(StoryAlertController &alert, const QString &title)
-    {
-        for (StoryButton *button : alert.actionButtons()) {
-            if (button->text() == title) {
-                QTest::mouseClick(button, Qt::LeftButton);
-                return;
-            }
-        }
-        ADD_FAILURE() << "no button " << title.toStdString();
-    }
-
     std::shared_ptr<StoryUser> author;
     std::shared_ptr<StoryBook> book;
     QPointer<StoryCanvasViewController> editor;
 
 private:
-    QTemporaryDir m_home;
-    QByteArray m_previousHome;
-    std::unique_ptr<QWidget> m_screen;
     int m_books = 0;
-    QList<std::shared_ptr<StoryDataManager>> m_roots;
 };
 
 } // namespace fwtest

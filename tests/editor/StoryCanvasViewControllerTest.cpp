@@ -19,6 +19,8 @@
 #include "shell/LayoutLoader.h"
 #include "support/FileLimits.h"
 #include "editor/EditorScreen.h"
+#include "shell/Preferences.h"
+#include "support/TempStore.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -174,7 +176,7 @@ TEST_F(StoryCanvasViewControllerTest, StrokeOnPageTwoIsInItsFileAndThumbnailAfte
 {
     makePages(3);
     for (const char *stale : {"cached_image.png", "video_frame.png"})
-        writeText(page(1).basePath() + QLatin1Char('/') + QLatin1String(stale), "old picture");
+        fwtest::TempStore::writeText(page(1).basePath() + QLatin1Char('/') + QLatin1String(stale), "old picture");
     openEditor();
     goToPage(1);
     drawStroke({200, 340}, {800, 340});
@@ -214,14 +216,14 @@ TEST_F(StoryCanvasViewControllerTest, AnUnchangedPageIsLeftAsItIsAndTurningBackS
     press("previousPageButton");
     ASSERT_TRUE(waitForPage(0));
     PageCanvasWidget *firstCanvas = editor->canvas();
-    writeText(page(0).cachedImagePath(), "the page as it is");
+    fwtest::TempStore::writeText(page(0).cachedImagePath(), "the page as it is");
     const QStringList unchanged = fileIdentities(page(0).basePath());
 
     press("nextPageButton");
     ASSERT_TRUE(waitForPage(1));
     EXPECT_EQ(fileIdentities(page(0).basePath()), unchanged) << "nothing written, nothing removed";
 
-    writeText(page(1).cachedImagePath(), "the page as it was");
+    fwtest::TempStore::writeText(page(1).cachedImagePath(), "the page as it was");
     const QImage thumbnailBefore = page(1).coverImage();
     drawStroke({200, 340}, {800, 340});
     press("previousPageButton");
@@ -358,11 +360,11 @@ TEST_F(StoryCanvasViewControllerTest, DeleteAllAsksFirstAndOneUndoRestores)
         drawStroke({100, 200}, {300, 200});
         editor->currentPage()->addImageWithAImage(squarePicture(Qt::blue));
         editor->confirmDeleteAll();
-        StoryAlertController *alert = shownAlert();
-        ASSERT_TRUE(alert);
-        EXPECT_EQ(alert->title(), QStringLiteral("Delete Canvas"));
-        EXPECT_EQ(alert->message(), QStringLiteral("Are you sure you want to delete everything on the canvas?"));
-        pressAlertButton(*alert, QLatin1String(answer));
+        StoryAlertController *asked = alert();
+        ASSERT_TRUE(asked);
+        EXPECT_EQ(asked->title(), QStringLiteral("Delete Canvas"));
+        EXPECT_EQ(asked->message(), QStringLiteral("Are you sure you want to delete everything on the canvas?"));
+        StoreScreenFixture::answer(asked, QLatin1String(answer));
         StoryPage &shown = *editor->currentPage();
         EXPECT_EQ(shown.lines().size(), clears ? 0 : 2);
         EXPECT_EQ(shown.images().size(), clears ? 0 : 1);
@@ -658,7 +660,7 @@ TEST_F(StoryCanvasViewControllerTest, ToolsPanelOpensBesideItsButtonOnATabletAnd
     for (const DeviceProfile &profile : {DeviceProfile::tablet(), DeviceProfile::phone()}) {
         SCOPED_TRACE(profile.isTablet() ? "tablet" : "phone");
         openEditor(profile);
-        if (const QString folder = qEnvironmentVariable("FABLEWICK_SCREENSHOTS"); !folder.isEmpty()) {
+        if (snapshotsWanted()) {
             // The page after turning away and back: a stroke and a framed sticker.
             drawStroke({60, 60}, {400, 200});
             editor->currentPage()->addImageWithAImage(squarePicture(Qt::red));
@@ -667,7 +669,7 @@ TEST_F(StoryCanvasViewControllerTest, ToolsPanelOpensBesideItsButtonOnATabletAnd
             ASSERT_TRUE(waitForPage(1));
             press("previousPageButton");
             ASSERT_TRUE(waitForPage(0));
-            screen().grab().save(QStringLiteral("%1/editor-%2.png").arg(folder, profile.isTablet() ? "tablet" : "phone"));
+            snap(QStringLiteral("editor-%1").arg(profile.isTablet() ? "tablet" : "phone"));
         }
         for (const char *name : {"btnBrushes", "btnChooseBgImages"}) {
             SCOPED_TRACE(name);
@@ -690,9 +692,9 @@ TEST_F(StoryCanvasViewControllerTest, ToolsPanelOpensBesideItsButtonOnATabletAnd
                 ASSERT_TRUE(laidOut);
                 EXPECT_EQ(content->pos(), laidOut->findChild<QWidget *>(QStringLiteral("contentView"))->pos());
             }
-            if (const QString folder = qEnvironmentVariable("FABLEWICK_SCREENSHOTS"); !folder.isEmpty()) {
+            if (snapshotsWanted()) {
                 QTest::qWait(400);
-                screen().grab().save(QStringLiteral("%1/editor-%2-%3.png").arg(folder, profile.isTablet() ? "tablet" : "phone", name));
+                snap(QStringLiteral("editor-%1-%2").arg(profile.isTablet() ? "tablet" : "phone", name));
             }
             QTest::keyClick(panel->focusWidget() ? panel->focusWidget() : panel.data(), Qt::Key_Escape);
             ASSERT_TRUE(QTest::qWaitFor([&] { return !panel; }, 3000));
@@ -707,7 +709,7 @@ TEST_F(StoryCanvasViewControllerTest, ButtonsOfLaterPanelsAnswerQuietly)
     for (const char *name : {"btnMediaGallery", "btnPages", "btnRecordAudio"}) {
         SCOPED_TRACE(name);
         press(name);
-        EXPECT_FALSE(shownAlert());
+        EXPECT_FALSE(alert());
         EXPECT_EQ(editor->currentPage(), &page(0));
     }
 }
@@ -734,7 +736,7 @@ TEST_F(StoryCanvasViewControllerTest, PhotoFromThePictureFolderIsPlacedOrRefused
         makePages(1);
         openEditor();
         const QString path = temporary() + QLatin1Char('/') + QLatin1String(name);
-        writeText(path, bytes);
+        fwtest::TempStore::writeText(path, bytes);
         editor->openPhotoLibrary();
         auto *chooser = editor->findChild<PictureChooser *>();
         ASSERT_TRUE(chooser);
@@ -744,13 +746,13 @@ TEST_F(StoryCanvasViewControllerTest, PhotoFromThePictureFolderIsPlacedOrRefused
         fileName->setText(path);
         QTest::keyClick(fileName, Qt::Key_Return);
         // The picture is checked off the main thread: an answer comes either way.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !editor->currentPage()->images().isEmpty() || shownAlert(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !editor->currentPage()->images().isEmpty() || alert(); }));
         EXPECT_EQ(editor->currentPage()->images().size(), placed ? 1 : 0);
-        StoryAlertController *alert = shownAlert();
-        EXPECT_EQ(alert != nullptr, !placed);
-        if (alert) {
-            EXPECT_EQ(alert->title(), QStringLiteral("This picture cannot be used"));
-            EXPECT_FALSE(alert->message().isEmpty());
+        StoryAlertController *asked = alert();
+        EXPECT_EQ(asked != nullptr, !placed);
+        if (asked) {
+            EXPECT_EQ(asked->title(), QStringLiteral("This picture cannot be used"));
+            EXPECT_FALSE(asked->message().isEmpty());
         }
     }
 }
@@ -763,7 +765,7 @@ TEST_F(StoryCanvasViewControllerTest, WithoutACameraTheCameraChoiceDoesNothing)
     openEditor();
     editor->openCamera();
     EXPECT_FALSE(editor->findChild<StoryPopupViewController *>());
-    EXPECT_FALSE(shownAlert());
+    EXPECT_FALSE(alert());
     EXPECT_TRUE(editor->currentPage()->images().isEmpty());
     EXPECT_EQ(editor->currentPage(), &page(0));
 }
@@ -827,15 +829,15 @@ TEST_F(StoryCanvasViewControllerTest, FailedSaveIsToldOnceKeepsThePageAndIsRetri
         std::function<void()> mend = failure.breakSaving(*this, folder);
 
         drawStroke({100, 200}, {300, 200});
-        StoryAlertController *alert = shownAlert();
-        ASSERT_TRUE(alert);
-        EXPECT_EQ(alert->title(), QStringLiteral("Your page could not be saved"));
-        EXPECT_FALSE(alert->message().trimmed().isEmpty()) << "the reason is given";
-        EXPECT_FALSE(alert->message().contains(folder)) << "in plain words, the path only in the log";
-        pressAlertButton(*alert, QStringLiteral("OK"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !shownAlert(); }, 3000));
+        StoryAlertController *asked = alert();
+        ASSERT_TRUE(asked);
+        EXPECT_EQ(asked->title(), QStringLiteral("Your page could not be saved"));
+        EXPECT_FALSE(asked->message().trimmed().isEmpty()) << "the reason is given";
+        EXPECT_FALSE(asked->message().contains(folder)) << "in plain words, the path only in the log";
+        answer(asked, QStringLiteral("OK"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !alert(); }, 3000));
         drawStroke({100, 300}, {300, 300});
-        EXPECT_FALSE(shownAlert()) << "told once while saving keeps failing";
+        EXPECT_FALSE(alert()) << "told once while saving keeps failing";
         EXPECT_TRUE(editor->currentPage()->changedSinceSaved()) << "a page not saved stays to be saved";
         EXPECT_EQ(editor->currentPage()->lines().size(), 3) << "the page keeps its strokes";
         QFile onDisk(editor->currentPage()->metaPath());
@@ -844,7 +846,7 @@ TEST_F(StoryCanvasViewControllerTest, FailedSaveIsToldOnceKeepsThePageAndIsRetri
 
         mend();
         drawStroke({100, 400}, {300, 400});
-        EXPECT_FALSE(shownAlert());
+        EXPECT_FALSE(alert());
         EXPECT_EQ(linesOnDisk(0), 4) << "the next change saves everything";
     }
 }

@@ -18,8 +18,8 @@ protected:
     void SetUp() override
     {
         LibraryScreen::SetUp();
-        anna = makeAuthor(QStringLiteral("Anna"));
-        ben = makeAuthor(QStringLiteral("Ben"));
+        anna = addAuthor(QStringLiteral("Anna"));
+        ben = addAuthor(QStringLiteral("Ben"));
         addBook(*anna, QStringLiteral("Second"), 2);
         addBook(*anna, QStringLiteral("First"), 5);
         library = openLibrary(anna);
@@ -31,7 +31,7 @@ protected:
         if (!library->isEditing())
             click(library->editButton());
         click(tile(library, index));
-        press(alert(), action);
+        answer(alert(), action);
         auto pickers = shown<AuthorsViewController>();
         EXPECT_EQ(pickers.size(), 1);
         return pickers.value(0);
@@ -125,7 +125,7 @@ TEST_P(AuthorPickerAnswerTest, CopyAndMoveAskFirstAndCancelLeavesTheStoreAsItWas
     EXPECT_EQ(alert()->title(), QStringLiteral("%1 \"Second\" to Ben?").arg(action));
     EXPECT_EQ(titlesOf(alert()), (QStringList{action, QStringLiteral("Cancel")}));
     EXPECT_TRUE(bookFolders(*ben).isEmpty()) << "nothing is copied before the answer";
-    press(alert(), QLatin1String(answerCase.answer));
+    answer(alert(), QLatin1String(answerCase.answer));
 
     EXPECT_EQ(reread(*anna)->books().size(), answerCase.annaBooks);
     EXPECT_EQ(reread(*ben)->books().size(), answerCase.benBooks);
@@ -138,7 +138,7 @@ TEST_P(AuthorPickerAnswerTest, CopyAndMoveAskFirstAndCancelLeavesTheStoreAsItWas
     }
     ASSERT_TRUE(alert());
     EXPECT_EQ(alert()->title(), QLatin1String(answerCase.outcome));
-    press(alert(), QStringLiteral("OK"));
+    answer(alert(), QStringLiteral("OK"));
     EXPECT_TRUE(shown<AuthorsViewController>().isEmpty());
     EXPECT_EQ(library->collectionView()->cellCount(), answerCase.annaBooks + 1) << "the books and the add tile";
 }
@@ -157,10 +157,10 @@ TEST_F(AuthorPickerTest, CopyingToAnotherAuthorGivesAnIndependentCopy)
     ASSERT_TRUE(picker);
     snap(QStringLiteral("author-picker-tablet"));
     click(cellOf(picker, QStringLiteral("Ben")));
-    press(alert(), QStringLiteral("Copy"));
+    answer(alert(), QStringLiteral("Copy"));
     ASSERT_TRUE(alert());
     EXPECT_EQ(alert()->title(), QStringLiteral("Book Copied!"));
-    press(alert(), QStringLiteral("OK"));
+    answer(alert(), QStringLiteral("OK"));
     EXPECT_TRUE(shown<AuthorsViewController>().isEmpty());
 
     EXPECT_EQ(tile(library, 0)->name(), QStringLiteral("First")) << "the copy leaves the book here";

@@ -11,8 +11,8 @@ using fwtest::LibraryScreen;
 
 namespace {
 
-// Records what the book editor and the popover hand over.
-struct Recorder : StoryCreateBookViewControllerDelegate, StoryBookPopoverViewControllerDelegate {
+// Records what the book editor and the popover report.
+struct Recorder {
     struct Call {
         std::shared_ptr<StoryBook> book;
         QString name;
@@ -22,15 +22,20 @@ struct Recorder : StoryCreateBookViewControllerDelegate, StoryBookPopoverViewCon
     QList<Call> updated;
     QList<BookAction> actions;
 
-    void didCreateBookWithName(const QString &name, CoverColor color) override
+    void listenTo(StoryCreateBookViewController *editor)
     {
-        created.append({nullptr, name, color});
+        QObject::connect(editor, &StoryCreateBookViewController::bookCreated, editor,
+                         [this](const QString &name, CoverColor color) { created.append({nullptr, name, color}); });
+        QObject::connect(editor, &StoryCreateBookViewController::bookUpdated, editor,
+                         [this](const std::shared_ptr<StoryBook> &book, const QString &name, CoverColor color) {
+                             updated.append({book, name, color});
+                         });
     }
-    void didUpdateBookWithBook(const std::shared_ptr<StoryBook> &book, const QString &name, CoverColor color) override
+    void listenTo(StoryBookPopoverViewController *popover)
     {
-        updated.append({book, name, color});
+        QObject::connect(popover, &StoryBookPopoverViewController::bookActionChosen, popover,
+                         [this](BookAction action) { actions.append(action); });
     }
-    void didChooseActionWithBookaction(BookAction action) override { actions.append(action); }
 };
 
 class BookEditorTest : public LibraryScreen
@@ -39,10 +44,10 @@ protected:
     StoryCreateBookViewController *showEditor(const std::shared_ptr<StoryBook> &book)
     {
         auto *editor = StoryCreateBookViewController::viewControllerItself();
-        editor->setDelegate(&recorder);
+        recorder.listenTo(editor);
         if (book)
             editor->setBook(book);
-        editor->presentPopupFromViewController(home());
+        editor->presentPopupFromViewController(presenter());
         EXPECT_TRUE(waitForTransitions(&screen()));
         return editor;
     }
@@ -117,7 +122,7 @@ TEST_F(BookEditorTest, TitlesAreKeptAsTypedAndOnlyBlankOnesAreRefused)
         EXPECT_TRUE(recorder.created.isEmpty());
         ASSERT_TRUE(alert());
         EXPECT_EQ(alert()->title(), QStringLiteral("Please enter a title"));
-        press(alert(), QStringLiteral("OK"));
+        answer(alert(), QStringLiteral("OK"));
         ASSERT_TRUE(editor) << "the editor stays, with what was chosen";
         EXPECT_EQ(marked(editor), QList<int>{3});
         editor->actionCancel();
@@ -127,7 +132,7 @@ TEST_F(BookEditorTest, TitlesAreKeptAsTypedAndOnlyBlankOnesAreRefused)
 
 TEST_F(BookEditorTest, EditingShowsTheBookAndUpdateHandsOverTheBookOnce)
 {
-    auto author = makeAuthor(QStringLiteral("Anna"));
+    auto author = addAuthor(QStringLiteral("Anna"));
     auto book = addBook(*author, QStringLiteral("Old Title"), 7);
     StoryCreateBookViewController *editor = showEditor(book);
     EXPECT_EQ(editor->titleField()->text(), QStringLiteral("Old Title"));
@@ -147,7 +152,7 @@ TEST_F(BookEditorTest, EditingShowsTheBookAndUpdateHandsOverTheBookOnce)
 
 TEST_F(BookEditorTest, EachPopoverButtonReportsItsActionOnceAndClosesTheRestReportNothing)
 {
-    auto author = makeAuthor(QStringLiteral("Anna"));
+    auto author = addAuthor(QStringLiteral("Anna"));
     auto book = addBook(*author, QStringLiteral("Frog"), 5);
     const struct {
         const char *name;
@@ -165,8 +170,8 @@ TEST_F(BookEditorTest, EachPopoverButtonReportsItsActionOnceAndClosesTheRestRepo
         SCOPED_TRACE(c.name);
         recorder.actions.clear();
         QPointer<StoryBookPopoverViewController> popover = StoryBookPopoverViewController::viewControllerItself();
-        popover->setDelegate(&recorder);
-        popover->presentFromLibrary(home(), book, QRectF(380, 90, 275, 270), QImage());
+        recorder.listenTo(popover);
+        popover->presentFromLibrary(presenter(), book, QRectF(380, 90, 275, 270), QImage());
         EXPECT_TRUE(waitForTransitions(&screen()));
         EXPECT_EQ(popover->tapAgainButton()->cover(), 5);
         EXPECT_EQ(popover->tapAgainButton()->geometry().center(), QRectF(380, 90, 275, 270).toRect().center());
@@ -183,11 +188,11 @@ TEST_F(BookEditorTest, EachPopoverButtonReportsItsActionOnceAndClosesTheRestRepo
 TEST_F(BookEditorTest, OnAPhoneThePopoverNamesTheBookAndUsesShortTitles)
 {
     useDevice(DeviceProfile::phone());
-    auto author = makeAuthor(QStringLiteral("Anna"));
+    auto author = addAuthor(QStringLiteral("Anna"));
     auto book = addBook(*author, QStringLiteral("Frog Goes Far"), 5);
     auto *popover = StoryBookPopoverViewController::viewControllerItself();
-    popover->setDelegate(&recorder);
-    popover->presentFromLibrary(home(), book, QRectF(10, 90, 214, 190), QImage());
+    recorder.listenTo(popover);
+    popover->presentFromLibrary(presenter(), book, QRectF(10, 90, 214, 190), QImage());
     EXPECT_TRUE(waitForTransitions(&screen()));
     auto *label = popover->outlet<QLabel>(QStringLiteral("bookLabel"));
     ASSERT_TRUE(label);

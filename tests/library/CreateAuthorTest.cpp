@@ -3,13 +3,13 @@
 #include "library/AuthorView.h"
 #include "library/CircularPortrait.h"
 #include "library/StoryCreateAuthorViewController.h"
-#include "library/StoryCreateAuthorViewControllerDelegate.h"
 #include "shell/PictureChooser.h"
 #include "shell/StoryImageButton.h"
 
 #include <QFile>
 #include <QCameraDevice>
 #include <QMediaDevices>
+#include <QPainter>
 #include <QLineEdit>
 #include <QSignalSpy>
 
@@ -25,17 +25,16 @@ struct Handed {
     QImage photo;
 };
 
-class RecordingDelegate : public StoryCreateAuthorViewControllerDelegate
-{
-public:
-    void didCreateAuthorWithName(const QString &name, const QImage &photo) override
+// What the editor reported last, from either signal.
+struct Reported {
+    void listenTo(StoryCreateAuthorViewController *editor)
     {
-        handed = Handed{nullptr, name, photo};
-    }
-    void didUpdateAuthorWithUser(const std::shared_ptr<StoryUser> &user, const QString &name,
-                                 const QImage &photo) override
-    {
-        handed = Handed{user, name, photo};
+        QObject::connect(editor, &StoryCreateAuthorViewController::authorCreated, editor,
+                         [this](const QString &name, const QImage &photo) { handed = Handed{nullptr, name, photo}; });
+        QObject::connect(editor, &StoryCreateAuthorViewController::authorUpdated, editor,
+                         [this](const std::shared_ptr<StoryUser> &user, const QString &name, const QImage &photo) {
+                             handed = Handed{user, name, photo};
+                         });
     }
 
     std::optional<Handed> handed;
@@ -46,15 +45,10 @@ class CreateAuthorTest : public HomeScreenFixture
 protected:
     StoryCreateAuthorViewController *openEditor(const std::shared_ptr<StoryUser> &user = nullptr)
     {
-        if (!m_presenter) {
-            m_presenter = new StoryViewController(&screen());
-            m_presenter->setGeometry(screen().rect());
-            m_presenter->show();
-        }
         auto *editor = StoryCreateAuthorViewController::viewControllerItself();
-        editor->setDelegate(&delegate);
+        reported.listenTo(editor);
         editor->setStoryUser(user);
-        m_presenter->presentViewController(editor);
+        presenter()->presentViewController(editor);
         EXPECT_TRUE(waitForTransitions(&screen()));
         return editor;
     }
@@ -81,10 +75,7 @@ protected:
         return path;
     }
 
-    RecordingDelegate delegate;
-
-private:
-    QPointer<StoryViewController> m_presenter;
+    Reported reported;
 };
 
 TEST_F(CreateAuthorTest, OpensEmptyForANewAuthorAndFilledForAnExistingOne)
@@ -108,7 +99,7 @@ TEST_F(CreateAuthorTest, OpensEmptyForANewAuthorAndFilledForAnExistingOne)
         }
         editor->actionCancel();
         EXPECT_TRUE(editorGone());
-        EXPECT_FALSE(delegate.handed) << "cancel hands nothing over";
+        EXPECT_FALSE(reported.handed) << "cancel hands nothing over";
     }
 
     const auto mia = addAuthor(QStringLiteral("Mia"), Qt::green);
@@ -118,9 +109,9 @@ TEST_F(CreateAuthorTest, OpensEmptyForANewAuthorAndFilledForAnExistingOne)
     EXPECT_EQ(editor->photo().pixelColor(5, 5), QColor(Qt::green));
     EXPECT_TRUE(editor->findChild<AuthorView *>()->isVisible());
     QTest::mouseClick(button(editor, "createButton"), Qt::LeftButton);
-    ASSERT_TRUE(delegate.handed);
-    EXPECT_EQ(delegate.handed->user, mia);
-    EXPECT_EQ(delegate.handed->photo.pixelColor(5, 5), QColor(Qt::green)) << "the current portrait, untouched";
+    ASSERT_TRUE(reported.handed);
+    EXPECT_EQ(reported.handed->user, mia);
+    EXPECT_EQ(reported.handed->photo.pixelColor(5, 5), QColor(Qt::green)) << "the current portrait, untouched";
 }
 
 TEST_F(CreateAuthorTest, NamesAreHandedOverExactlyAsTypedAndBlankOnesAreRefused)
@@ -132,27 +123,27 @@ TEST_F(CreateAuthorTest, NamesAreHandedOverExactlyAsTypedAndBlankOnesAreRefused)
     };
     for (const QString &name : accepted) {
         SCOPED_TRACE(name.left(20).toStdString());
-        delegate.handed.reset();
+        reported.handed.reset();
         StoryCreateAuthorViewController *editor = openEditor();
         typeText(nameField(editor), name);
         QTest::keyClick(nameField(editor), Qt::Key_Return);
-        ASSERT_TRUE(delegate.handed);
-        EXPECT_EQ(delegate.handed->name, name);
-        EXPECT_EQ(delegate.handed->user, nullptr);
+        ASSERT_TRUE(reported.handed);
+        EXPECT_EQ(reported.handed->name, name);
+        EXPECT_EQ(reported.handed->user, nullptr);
         EXPECT_TRUE(editorGone());
     }
 
     for (const QString &blank : {QString(), QStringLiteral("   "), QStringLiteral(" \t ")}) {
-        delegate.handed.reset();
+        reported.handed.reset();
         StoryCreateAuthorViewController *editor = openEditor();
         nameField(editor)->setText(blank);
         QTest::mouseClick(button(editor, "createButton"), Qt::LeftButton);
         ASSERT_NE(alert(), nullptr);
         EXPECT_EQ(alert()->title(), QStringLiteral("Please enter a name"));
-        EXPECT_FALSE(delegate.handed);
+        EXPECT_FALSE(reported.handed);
         answerAlert(QStringLiteral("OK"));
         EXPECT_TRUE(editorGone()) << "OK closes the editor";
-        EXPECT_FALSE(delegate.handed);
+        EXPECT_FALSE(reported.handed);
     }
 }
 
@@ -161,19 +152,19 @@ TEST_F(CreateAuthorTest, WithoutAPhotoTheAnonymousPortraitIsHandedOver)
     StoryCreateAuthorViewController *editor = openEditor();
     QTest::keyClicks(nameField(editor), QStringLiteral("Ava"));
     QTest::mouseClick(button(editor, "createButton"), Qt::LeftButton);
-    ASSERT_TRUE(delegate.handed);
-    EXPECT_EQ(delegate.handed->photo, CircularPortrait::anonymousPhoto());
+    ASSERT_TRUE(reported.handed);
+    EXPECT_EQ(reported.handed->photo, CircularPortrait::anonymousPhoto());
 
     // An author whose photo does not load shows the add-photo picture and
     // hands over the anonymous portrait too.
     const auto leo = addAuthor(QStringLiteral("Leo"));
     QFile::remove(leo->photoPath());
-    delegate.handed.reset();
+    reported.handed.reset();
     editor = openEditor(leo);
     EXPECT_TRUE(editor->photo().isNull());
     QTest::mouseClick(button(editor, "createButton"), Qt::LeftButton);
-    ASSERT_TRUE(delegate.handed);
-    EXPECT_EQ(delegate.handed->photo, CircularPortrait::anonymousPhoto());
+    ASSERT_TRUE(reported.handed);
+    EXPECT_EQ(reported.handed->photo, CircularPortrait::anonymousPhoto());
 }
 
 TEST_F(CreateAuthorTest, APickedPictureBecomesASquarePortraitCutFromItsMiddle)
@@ -206,8 +197,8 @@ TEST_F(CreateAuthorTest, APickedPictureBecomesASquarePortraitCutFromItsMiddle)
 
     QTest::keyClicks(nameField(editor), QStringLiteral("Ava"));
     QTest::mouseClick(button(editor, "createButton"), Qt::LeftButton);
-    ASSERT_TRUE(delegate.handed);
-    EXPECT_EQ(delegate.handed->photo, portrait);
+    ASSERT_TRUE(reported.handed);
+    EXPECT_EQ(reported.handed->photo, portrait);
 }
 
 TEST_F(CreateAuthorTest, AnUnusablePictureIsRefusedWithAnAlertAndThePortraitStays)
@@ -258,7 +249,7 @@ TEST_F(CreateAuthorTest, EscClosesThePhotoOptionsFirstThenTheEditor)
 
     QTest::keyClick(editor, Qt::Key_Escape);
     EXPECT_TRUE(editorGone());
-    EXPECT_FALSE(delegate.handed);
+    EXPECT_FALSE(reported.handed);
 }
 
 } // namespace

@@ -3,22 +3,18 @@
 #include "library/StoryAuthorButton.h"
 #include "library/StoryHomeCell.h"
 #include "library/StoryHomeViewController.h"
-#include "platform/Paths.h"
 #include "shell/StoryAlertController.h"
-#include "shell/StoryButton.h"
 #include "shell/StoryProgressOverlay.h"
 #include "shell/ThumbnailCache.h"
 #include "shell/TileGridView.h"
 #include "store/StoryDataManager.h"
 #include "store/StoryUser.h"
-#include "support/ShellScreen.h"
+#include "support/StoreScreenFixture.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -27,60 +23,34 @@
 
 namespace fwtest {
 
-// The authors' home on a real store in a temporary documents folder, shown
-// in a screen of the device's size.
-class HomeScreenFixture : public ShellScreen
+// The authors' home on a real store, shown in a screen of the device's size.
+class HomeScreenFixture : public StoreScreenFixture
 {
 protected:
     void SetUp() override
     {
-        ShellScreen::SetUp();
-        ASSERT_TRUE(m_documents.isValid());
-        Paths::setDocumentsFolder(m_documents.path());
-        m_root = reopenRoot();
-        StoryDataManager::setSharedStoryDataManager(m_root);
+        StoreScreenFixture::SetUp();
+        // Portraits decoded for an earlier test's store are not this one's.
         ThumbnailCache::shared().clear();
     }
 
     void TearDown() override
     {
         delete m_home;
-        StoryDataManager::setSharedStoryDataManager(nullptr);
-        Paths::setDocumentsFolder(QString());
-        ShellScreen::TearDown();
+        StoreScreenFixture::TearDown();
     }
 
-    std::shared_ptr<StoryDataManager> reopenRoot() const
-    {
-        return std::make_shared<StoryDataManager>(QStringLiteral("Data"), m_documents.path());
-    }
-    StoryDataManager &root() { return *m_root; }
-    QString documents() const { return m_documents.path(); }
-    QString dataFolder() const { return m_documents.path() + QStringLiteral("/Data"); }
-
-    // A photo of one colour, as large as a portrait at two pixels per point.
-    static QImage photoOf(QColor color, QSize size = {632, 632})
-    {
-        QImage photo(size, QImage::Format_RGB32);
-        photo.fill(color);
-        return photo;
-    }
-
+    // An author with a photo of one colour.
     std::shared_ptr<StoryUser> addAuthor(const QString &name, QColor color = Qt::red)
     {
-        auto user = m_root->addUserWithAName(name, photoOf(color));
-        EXPECT_NE(user, nullptr) << qPrintable(name);
-        return user;
+        return StoreScreenFixture::addAuthor(name, photoOf(color));
     }
 
     StoryHomeViewController *showHome()
     {
         delete m_home;
         m_home = StoryHomeViewController::viewControllerItself();
-        m_home->setParent(&screen());
-        m_home->setGeometry(screen().rect());
-        m_home->show();
-        EXPECT_TRUE(waitForTransitions(&screen()));
+        showFullScreen(m_home);
         return m_home;
     }
     StoryHomeViewController *home() const { return m_home; }
@@ -113,32 +83,6 @@ protected:
     T *control(const char *name) const
     {
         return m_home->findChild<T *>(QLatin1String(name));
-    }
-
-    // The alert or sheet shown now, if any.
-    StoryAlertController *alert()
-    {
-        const auto alerts = screen().findChildren<StoryAlertController *>();
-        for (StoryAlertController *shown : alerts) {
-            if (shown->isVisible() && !shown->isClosing())
-                return shown;
-        }
-        return nullptr;
-    }
-
-    // Presses the shown alert's button with that title.
-    void answerAlert(const QString &title)
-    {
-        StoryAlertController *shown = alert();
-        ASSERT_NE(shown, nullptr);
-        for (StoryButton *button : shown->actionButtons()) {
-            if (button->text() == title) {
-                QTest::mouseClick(button, Qt::LeftButton);
-                EXPECT_TRUE(waitForTransitions(&screen()));
-                return;
-            }
-        }
-        FAIL() << "no button " << qPrintable(title);
     }
 
     // Types the text into the field key by key, as a keyboard whose layout
@@ -179,8 +123,6 @@ protected:
     }
 
 private:
-    QTemporaryDir m_documents;
-    std::shared_ptr<StoryDataManager> m_root;
     QPointer<StoryHomeViewController> m_home;
 };
 

@@ -25,7 +25,7 @@ protected:
     // Three books, first to last "Blue Whale", "Red Fox", "Green Frog".
     std::shared_ptr<StoryUser> authorWithThreeBooks()
     {
-        auto anna = makeAuthor(QStringLiteral("Anna"));
+        auto anna = addAuthor(QStringLiteral("Anna"));
         addBook(*anna, QStringLiteral("Green Frog"), 4);
         addBook(*anna, QStringLiteral("Red Fox"), 1);
         addBook(*anna, QStringLiteral("Blue Whale"), 6);
@@ -72,7 +72,7 @@ TEST_F(LibraryScreenTest, AnAuthorWithoutBooksSeesOnlyTheBigAddTileBelowTheMiddl
     for (const Device &device : kDevices) {
         SCOPED_TRACE(device.name);
         useDevice(device.profile);
-        auto *library = openLibrary(makeAuthor(QString::fromLatin1(device.name)));
+        auto *library = openLibrary(addAuthor(QString::fromLatin1(device.name)));
         StoryBookButton *add = library->bigAddBookButton();
         ASSERT_TRUE(add);
         EXPECT_TRUE(add->isVisible());
@@ -99,7 +99,7 @@ TEST_F(LibraryScreenTest, HeaderJoinsTheNameAndBooksWithApostropheOnlyForExactly
         EXPECT_EQ(StoryLibraryViewController::headerText(QStringLiteral("Anna"), QLatin1String(c.language)),
                   QLatin1String(c.expected));
     }
-    auto *library = openLibrary(makeAuthor(QStringLiteral("Anna")));
+    auto *library = openLibrary(addAuthor(QStringLiteral("Anna")));
     EXPECT_TRUE(library->userNameLabel()->text().startsWith(QStringLiteral("Anna")));
     auto *portrait = library->outlet<QLabel>(QStringLiteral("userPhotoImageView"));
     ASSERT_TRUE(portrait);
@@ -110,7 +110,7 @@ TEST_F(LibraryScreenTest, TheCLocaleShowsTheEnglishPossessive)
 {
     // The program started with LANG=C or POSIX: its locale is C.
     const DefaultLocale cLocale(QLocale::c());
-    auto *library = openLibrary(makeAuthor(QStringLiteral("Zoë")));
+    auto *library = openLibrary(addAuthor(QStringLiteral("Zoë")));
     EXPECT_EQ(library->userNameLabel()->text(), QStringLiteral("Zoë's Books"));
     EXPECT_EQ(library->userNameLabel()->accessibleName(), QStringLiteral("Zoë's Books"));
 }
@@ -135,7 +135,7 @@ TEST_F(LibraryScreenTest, TheHeaderStaysBetweenTheHeaderButtonsAndElidesALongNam
         useDevice(device.profile);
         for (const auto &nameCase : names) {
             SCOPED_TRACE(nameCase.what);
-            auto *library = openLibrary(makeAuthor(nameCase.name));
+            auto *library = openLibrary(addAuthor(nameCase.name));
             QLabel *label = library->userNameLabel();
             const auto inLibrary = [library](QWidget *widget) {
                 return QRect(widget->mapTo(library, QPoint(0, 0)), widget->size());
@@ -212,7 +212,7 @@ TEST_F(LibraryScreenTest, AnyTitleStaysWithinItsTileInAtMostTwoLines)
     for (const Device &device : kDevices) {
         SCOPED_TRACE(device.name);
         useDevice(device.profile);
-        auto author = makeAuthor(QString::fromLatin1(device.name));
+        auto author = addAuthor(QString::fromLatin1(device.name));
         for (const QString &title : titles)
             addBook(*author, title, 2);
         auto *library = openLibrary(author);
@@ -234,7 +234,7 @@ TEST_F(LibraryScreenTest, AnyTitleStaysWithinItsTileInAtMostTwoLines)
 
 TEST_F(LibraryScreenTest, CreatingABookListsItWithOnePageAndOpensItInTheEditor)
 {
-    auto author = makeAuthor(QStringLiteral("Anna"));
+    auto author = addAuthor(QStringLiteral("Anna"));
     auto *library = openLibrary(author);
     click(library->bigAddBookButton());
     auto editors = shown<StoryCreateBookViewController>();
@@ -315,7 +315,7 @@ TEST_F(LibraryScreenTest, ReadingSaysComingSoonAndSharingAsksAGrownUpFirst)
     const auto expectComingSoon = [&] {
         ASSERT_EVENTUALLY(alert());
         EXPECT_EQ(alert()->title(), QStringLiteral("Coming soon"));
-        press(alert(), QStringLiteral("OK"));
+        answer(alert(), QStringLiteral("OK"));
         EXPECT_FALSE(library->presentedEditor());
     };
 
@@ -359,7 +359,7 @@ TEST_F(LibraryScreenTest, TheTabletMenuOffersRenameMoveCopyDeleteAndRenamesAndRe
     EXPECT_EQ(titlesOf(alert()), (QStringList{QStringLiteral("Rename/Cover"), QStringLiteral("Move"),
                                              QStringLiteral("Copy"), QStringLiteral("Delete")}));
     snap(QStringLiteral("library-action-sheet-tablet"));
-    press(alert(), QStringLiteral("Rename/Cover"));
+    answer(alert(), QStringLiteral("Rename/Cover"));
     auto editors = shown<StoryCreateBookViewController>();
     ASSERT_EQ(editors.size(), 1);
     StoryCreateBookViewController *editor = editors.first();
@@ -413,7 +413,7 @@ TEST_F(LibraryScreenTest, DeletingAsksFirstAndStaysInEditingMode)
     EXPECT_EQ(author->books().size(), 3);
 
     click(tile(library, 1)->removeButton());
-    press(alert(), QStringLiteral("Confirm"));
+    answer(alert(), QStringLiteral("Confirm"));
     EXPECT_EQ(tileNames(library), (QStringList{QStringLiteral("Blue Whale"), QStringLiteral("Green Frog"),
                                                QStringLiteral("Add Book")}));
     EXPECT_FALSE(QFileInfo::exists(folder));
@@ -423,8 +423,8 @@ TEST_F(LibraryScreenTest, DeletingAsksFirstAndStaysInEditingMode)
     // Deleting through the menu, down to no books: editing stays on, Edit is off.
     for (int left = 2; left > 0; --left) {
         click(tile(library, 0));
-        press(alert(), QStringLiteral("Delete"));
-        press(alert(), QStringLiteral("Confirm"));
+        answer(alert(), QStringLiteral("Delete"));
+        answer(alert(), QStringLiteral("Confirm"));
     }
     EXPECT_TRUE(author->books().isEmpty());
     EXPECT_TRUE(library->isEditing());
@@ -461,13 +461,13 @@ TEST_F(LibraryScreenTest, ABookThatCannotBeDeletedStaysWholeAndTheAlertSaysWhy)
         const QStringList before = QDir(book->basePath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
         click(tile(library, 0)->removeButton());
-        press(alert(), QStringLiteral("Confirm"));
+        answer(alert(), QStringLiteral("Confirm"));
         StoryAlertController *failure = alert();
         setImmutable(locked, false);
         ASSERT_TRUE(failure);
         EXPECT_EQ(failure->title(), QStringLiteral("The book was not deleted"));
         EXPECT_FALSE(failure->message().isEmpty());
-        press(failure, QStringLiteral("OK"));
+        answer(failure, QStringLiteral("OK"));
 
         EXPECT_EQ(author->books().size(), 3);
         EXPECT_EQ(tile(library, 0)->name(), QStringLiteral("Blue Whale"));
@@ -481,11 +481,11 @@ TEST_F(LibraryScreenTest, ABookThatCannotBeDeletedStaysWholeAndTheAlertSaysWhy)
 
 TEST_F(LibraryScreenTest, ABookThatCannotBeWrittenIsNotCreatedAndTheAlertSaysWhy)
 {
-    auto author = makeAuthor(QStringLiteral("Anna"));
+    auto author = addAuthor(QStringLiteral("Anna"));
     auto *library = openLibrary(author);
     if (!setImmutable(author->metaPath(), true))
         GTEST_SKIP() << "chattr is not available here";
-    library->didCreateBookWithName(QStringLiteral("Lost"), CoverColor::Color2);
+    library->createBook(QStringLiteral("Lost"), CoverColor::Color2);
     setImmutable(author->metaPath(), false);
     ASSERT_TRUE(alert());
     EXPECT_EQ(alert()->title(), QStringLiteral("The book was not created"));
@@ -513,7 +513,7 @@ TEST_F(LibraryScreenTest, TheNotificationsRefreshTheBooksAndConfirmASavedVideo)
 
 TEST_F(LibraryScreenTest, TwoHundredBooksScrollWithAScreenfulOfTiles)
 {
-    auto author = makeAuthor(QStringLiteral("Busy"));
+    auto author = addAuthor(QStringLiteral("Busy"));
     for (int i = 0; i < 200; ++i)
         ASSERT_TRUE(author->addBookWithTitle(QStringLiteral("Book %1").arg(200 - i), i % 10 + 1)->save());
     auto *library = openLibrary(author);
@@ -575,7 +575,7 @@ TEST_F(LibraryScreenTest, EveryControlOfTheScreensHasAnAccessibleName)
 // grown-up is told once how many books were found again.
 TEST_F(LibraryScreenTest, ADamagedListOfBooksIsToldAboutOnceAndEveryBookIsShown)
 {
-    const auto author = makeAuthor(QStringLiteral("Anna"));
+    const auto author = addAuthor(QStringLiteral("Anna"));
     ASSERT_TRUE(author->loadBooks());
     addBook(*author, QStringLiteral("Sea"), 2);
     addBook(*author, QStringLiteral("Moon"), 3);
@@ -591,7 +591,7 @@ TEST_F(LibraryScreenTest, ADamagedListOfBooksIsToldAboutOnceAndEveryBookIsShown)
         << qPrintable(alert()->message());
     ASSERT_TRUE(library->collectionView());
     EXPECT_EQ(library->collectionView()->cellCount(), 3); // two books and the add tile
-    press(alert(), QStringLiteral("OK"));
+    answer(alert(), QStringLiteral("OK"));
     library->dismissViewController();
     EXPECT_TRUE(waitForTransitions(&screen()));
 

@@ -17,6 +17,11 @@ namespace fwtest {
 // restored afterwards.
 class TempStore : public ::testing::Test
 {
+public:
+    static QVariantMap readPlist(const QString &path);
+    static void writePlist(const QString &path, const QVariantMap &content);
+    static void writeText(const QString &path, const QByteArray &content);
+
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -28,9 +33,6 @@ protected:
     // A fresh root object on the same folder, as after a restart.
     std::shared_ptr<StoryDataManager> reopenRoot();
 
-    static QVariantMap readPlist(const QString &path);
-    static void writePlist(const QString &path, const QVariantMap &content);
-    static void writeText(const QString &path, const QByteArray &content);
 
 private:
     QTemporaryDir m_dir;
