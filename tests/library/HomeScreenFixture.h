@@ -5,7 +5,6 @@
 #include "library/StoryHomeViewController.h"
 #include "shell/StoryAlertController.h"
 #include "shell/StoryProgressOverlay.h"
-#include "shell/ThumbnailCache.h"
 #include "shell/TileGridView.h"
 #include "store/StoryDataManager.h"
 #include "store/StoryUser.h"
@@ -27,13 +26,6 @@ namespace fwtest {
 class HomeScreenFixture : public StoreScreenFixture
 {
 protected:
-    void SetUp() override
-    {
-        StoreScreenFixture::SetUp();
-        // Portraits decoded for an earlier test's store are not this one's.
-        ThumbnailCache::shared().clear();
-    }
-
     void TearDown() override
     {
         delete m_home;

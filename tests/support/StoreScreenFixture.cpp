@@ -1,10 +1,10 @@
 #include "support/StoreScreenFixture.h"
 
-#include "library/PortraitCache.h"
 #include "platform/Paths.h"
 #include "shell/StoryAlertController.h"
 #include "shell/StoryButton.h"
 #include "shell/StoryViewController.h"
+#include "shell/ThumbnailCache.h"
 #include "store/StoryBook.h"
 #include "store/StoryDataManager.h"
 #include "store/StoryPage.h"
@@ -27,7 +27,7 @@ void StoreScreenFixture::SetUp()
     Paths::setTemporaryFolder(temporary());
     m_root = reopenRoot();
     StoryDataManager::setSharedStoryDataManager(m_root);
-    PortraitCache::shared().clear();
+    ThumbnailCache::shared().clear();
 }
 
 void StoreScreenFixture::TearDown()
