@@ -31,13 +31,16 @@ TileGridView::TileGridView(QWidget *parent) : QAbstractScrollArea(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setAutoFillBackground(false);
     QScroller::grabGesture(viewport(), QScroller::TouchGesture);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { showFocusedWidget(now); });
+    m_focusFollowing = connect(qApp, &QApplication::focusChanged, this,
+                               [this](QWidget *, QWidget *now) { showFocusedWidget(now); });
 }
 
 // The scroller's gesture recognizer is registered per grab and freed only
 // by ungrabbing.
 TileGridView::~TileGridView()
 {
+    // Focus moves while the widgets below are taken down; this grid has gone by then.
+    disconnect(m_focusFollowing);
     QScroller::ungrabGesture(viewport());
 }
 

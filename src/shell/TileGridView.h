@@ -119,6 +119,7 @@ private:
     TrailingBinder m_trailingBinder;
     QPointer<QAbstractItemModel> m_model;
     QList<QMetaObject::Connection> m_modelConnections;
+    QMetaObject::Connection m_focusFollowing;
     QSize m_cellSize{100, 100};
     int m_spacing = 0;
     QMargins m_margins;
