@@ -96,16 +96,13 @@ std::shared_ptr<StoryUser> StoreScreenFixture::reread(const StoryUser &author)
 
 std::shared_ptr<StoryBook> StoreScreenFixture::reread(const StoryBook &book)
 {
-    auto again = reopenRoot();
-    again->loadUsers();
-    for (const auto &user : again->users()) {
-        user->loadBooks();
-        for (const auto &candidate : user->books()) {
-            if (candidate->_id() == book._id()) {
-                candidate->loadPages();
-                m_rereadRoots.push_back(again);
-                return candidate;
-            }
+    const std::shared_ptr<StoryUser> author = book.user() ? reread(*book.user()) : nullptr;
+    if (!author)
+        return nullptr;
+    for (const auto &candidate : author->books()) {
+        if (candidate->_id() == book._id()) {
+            candidate->loadPages();
+            return candidate;
         }
     }
     return nullptr;
