@@ -502,6 +502,15 @@ protected:
 
     // The faults of the screen on the display, one line each, naming the
     // control and its rectangle.
+    // What a screen reader or switch access lets a person press or type into.
+    static bool isPressable(const AccessibleObject &object)
+    {
+        static const QStringList roles = {QStringLiteral("push button"), QStringLiteral("toggle button"),
+                                          QStringLiteral("check box"), QStringLiteral("page tab"),
+                                          QStringLiteral("text"), QStringLiteral("entry")};
+        return roles.contains(object.role);
+    }
+
     static QStringList faultsOf(const ScreenCase &screenCase, const ShownScreen &screen, const QImage &grab)
     {
         QStringList faults;
@@ -515,6 +524,8 @@ protected:
                 continue;
             if (!inside.contains(object.rect))
                 faults.append(QStringLiteral("outside the screen (%1): %2").arg(describe(inside), describe(object)));
+            if (isPressable(object) && object.name.trimmed().isEmpty())
+                faults.append(QStringLiteral("a control without an accessible name: ") + describe(object));
             if (!screen.inSubtree(shownOver, i))
                 faults.append(QStringLiteral("showing, of a covered screen: ") + describe(object));
             else if (screen.inSubtree(screen.topLayer(), i))
