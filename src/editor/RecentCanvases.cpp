@@ -33,6 +33,15 @@ void RecentCanvases::keep(const std::shared_ptr<StoryPage> &page, PageCanvasWidg
     }
 }
 
+void RecentCanvases::forgetPagesNotIn(const QList<std::shared_ptr<StoryPage>> &pages)
+{
+    const auto gone = std::stable_partition(m_canvases.begin(), m_canvases.end(),
+                                            [&pages](const Kept &kept) { return pages.contains(kept.page); });
+    for (auto it = gone; it != m_canvases.end(); ++it)
+        delete it->canvas;
+    m_canvases.erase(gone, m_canvases.end());
+}
+
 void RecentCanvases::clear()
 {
     for (Kept &kept : m_canvases)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QPointer>
 
 #include <memory>
@@ -28,6 +29,8 @@ public:
     // Keeps a new canvas of the page as the most recent, dropping the least
     // recent beyond the few kept.
     void keep(const std::shared_ptr<StoryPage> &page, PageCanvasWidget *canvas);
+    // Drops the canvases of pages no longer in the list.
+    void forgetPagesNotIn(const QList<std::shared_ptr<StoryPage>> &pages);
     void clear();
     int count() const { return int(m_canvases.size()); }
 

@@ -8,6 +8,7 @@
 #include "canvas/StoryPageView.h"
 #include "editor/BrushesButton.h"
 #include "editor/CanvasToolsViewController.h"
+#include "editor/StoryCanvasPagesViewController.h"
 #include "editor/StoryChooseColorView.h"
 #include "platform/DeviceProfile.h"
 #include "platform/Logging.h"
@@ -459,9 +460,20 @@ void StoryCanvasViewController::actionChooseImages()
 
 void StoryCanvasViewController::actionPages()
 {
+    if (!book())
+        return;
     saveCurrentPage();
-    // The page manager opens here once it exists.
-    qCDebug(lcEditor) << "page manager not available yet";
+    auto *manager = StoryCanvasPagesViewController::viewControllerItself();
+    manager->setBook(book());
+    manager->setShouldScroll(true);
+    manager->setSelectedPage(m_session.currentPage());
+    connect(manager, &StoryCanvasPagesViewController::pageChosen, this, &StoryCanvasViewController::showPage);
+    // A removed page's canvas is not kept for a turn back to it.
+    connect(book().get(), &StoryBook::pagesRemoved, manager,
+            [this] { m_recentCanvases.forgetPagesNotIn(book()->pages()); });
+    // The page the manager selects shows live below it.
+    manager->setCoversPresenter(false);
+    manager->presentPopupFromViewController(this);
 }
 
 void StoryCanvasViewController::actionRecord()

@@ -8,6 +8,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 // The widgets of a tile that Tab stops at: the tile, then those inside it.
@@ -219,6 +220,12 @@ void TileGridView::rebindCell(int cell)
         bind(tile, cell);
 }
 
+void TileGridView::holdCell(int cell)
+{
+    m_heldCell = cell;
+    layoutTiles(false);
+}
+
 void TileGridView::modelChanged()
 {
     updateScrollRange();
@@ -268,9 +275,12 @@ void TileGridView::layoutTiles(bool rebindAll)
         return;
     const auto [first, last] = reachableCells();
     std::vector<Slot> kept;
+    std::optional<Slot> held;
     for (const Slot &slot : m_slots) {
         if (slot.cell >= first && slot.cell <= last)
             kept.push_back(slot);
+        else if (slot.cell == m_heldCell)
+            held = slot;
         else
             recycle(slot.tile);
     }
@@ -291,6 +301,10 @@ void TileGridView::layoutTiles(bool rebindAll)
         place(tile, cell);
         tile->show();
         m_slots.push_back({cell, tile});
+    }
+    if (held) {
+        place(held->tile, held->cell);
+        m_slots.insert(held->cell < first ? m_slots.begin() : m_slots.end(), *held);
     }
     if (newTiles)
         orderTabChain();

@@ -73,6 +73,12 @@ public:
     void rebindTiles();
     void rebindCell(int cell);
 
+    // A cell whose tile holds the pointer (a row being dragged by a grip on
+    // it) keeps its tile while it is scrolled out of reach, so the pointer's
+    // events keep reaching it; -1 lets every tile go again.
+    void holdCell(int cell);
+    int heldCell() const { return m_heldCell; }
+
 Q_SIGNALS:
     // The grid has followed rows inserted, removed, moved or reset in its
     // model, or a new model.
@@ -127,4 +133,5 @@ private:
     std::vector<Slot> m_slots;
     QList<QWidget *> m_spare;
     qsizetype m_madeTiles = 0;
+    int m_heldCell = -1;
 };
