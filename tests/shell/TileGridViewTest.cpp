@@ -285,6 +285,27 @@ TEST_F(TileGridViewTest, ScrollingAFocusedTileAwayKeepsTheScrollWhereItWasTaken)
     EXPECT_TRUE(grid->hasFocus());
 }
 
+// A row dragged by its grip keeps its tile, and with it the pointer, while
+// the list scrolls it out of reach; let go, the tile is reused again.
+TEST_F(TileGridViewTest, AHeldCellKeepsItsTileOutOfReach)
+{
+    model.setStringList(names(40));
+    makeGrid(kGrids[1]);
+    QWidget *held = grid->tileAt(0);
+    ASSERT_TRUE(held);
+    grid->holdCell(0);
+    QScrollBar *bar = grid->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    EXPECT_EQ(grid->tileAt(0), held);
+    EXPECT_TRUE(held->isVisibleTo(grid.get()));
+    EXPECT_EQ(held->geometry().top() - grid->cellRect(0).top(), (grid->cellSize().height() - held->height()) / 2)
+        << "placed where its cell is, out of sight";
+    EXPECT_EQ(textOf(0), expectedText(0));
+    grid->holdCell(-1);
+    EXPECT_FALSE(grid->tileAt(0));
+    EXPECT_FALSE(held->isVisibleTo(grid.get()));
+}
+
 TEST_F(TileGridViewTest, AModelThatGoesLeavesAnEmptyGrid)
 {
     auto owned = std::make_unique<QStringListModel>(names(5));
