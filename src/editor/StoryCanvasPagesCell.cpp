@@ -12,6 +12,8 @@
 
 namespace {
 const QColor kSeparator(226, 230, 232);
+const QColor kSubtitleText(0x33, 0x33, 0x33);
+const QColor kCoverText(149, 165, 166);
 } // namespace
 
 StoryCanvasPagesCell::StoryCanvasPagesCell(QWidget *parent) : QWidget(parent)
@@ -54,6 +56,7 @@ void StoryCanvasPagesCell::setUpTitleField()
         return;
     m_titleField->setFont(StyledFont::font(QStringLiteral("Montserrat-Bold"), subtitleFontSize));
     m_titleField->setPlaceholderText(tr("Enter page text here"));
+    m_editingMargins = m_titleField->textMargins();
     connect(m_titleField, &QLineEdit::returnPressed, m_titleField, [this] { m_titleField->clearFocus(); });
     connect(m_titleField, &QLineEdit::editingFinished, this, &StoryCanvasPagesCell::finishEditing);
 }
@@ -83,7 +86,17 @@ void StoryCanvasPagesCell::showPage(int row, const QString &title, const QImage 
         return;
     m_boundTitle = isCoverRow() ? QString() : title;
     m_titleField->setText(isCoverRow() ? tr("Cover page - no subtitle") : title);
+    // A long subtitle shows its beginning.
+    m_titleField->setCursorPosition(0);
     m_titleField->setReadOnly(isCoverRow());
+    // The cover's note needs no room for a clear button.
+    QMargins margins = m_editingMargins;
+    if (isCoverRow())
+        margins.setRight(margins.left());
+    m_titleField->setTextMargins(margins);
+    QPalette colours = m_titleField->palette();
+    colours.setColor(QPalette::Text, isCoverRow() ? kCoverText : kSubtitleText);
+    m_titleField->setPalette(colours);
     m_titleField->setFocusPolicy(isCoverRow() ? Qt::NoFocus : Qt::StrongFocus);
     m_titleField->setAttribute(Qt::WA_TransparentForMouseEvents, isCoverRow());
 }

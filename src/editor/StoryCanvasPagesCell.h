@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QWidget>
 
 class QAbstractButton;
@@ -64,6 +65,7 @@ private:
     ReorderHandle *m_reorderHandle = nullptr;
     QWidget *m_view = nullptr;
     QSize m_drawnSize;
+    QMargins m_editingMargins;
     int m_row = -1;
     // The text the field was bound with: an edit that ends unchanged is no edit.
     QString m_boundTitle;
