@@ -1,11 +1,22 @@
 #include "editor/PageRowDrag.h"
 
+#include <QPixmap>
 #include <QScrollBar>
 
 namespace {
 const QColor kGapMark(52, 152, 219);
 constexpr int kGapMarkHeight = 4;
-constexpr qreal kPictureOpacity = 0.85;
+
+// The row on white: the screen's dimmed backdrop is not the row's.
+QPixmap pictureOf(QWidget *tile)
+{
+    const qreal scale = tile->devicePixelRatioF();
+    QPixmap picture(tile->size() * scale);
+    picture.setDevicePixelRatio(scale);
+    picture.fill(Qt::white);
+    tile->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    return picture;
+}
 } // namespace
 
 PageRowDrag::PageRowDrag(TileGridView *grid, Move move, QObject *parent)
@@ -33,10 +44,10 @@ void PageRowDrag::begin(int row, QPoint globalPosition)
 
     m_picture = new QLabel(viewport);
     if (QWidget *tile = m_grid->tileAt(row))
-        m_picture->setPixmap(tile->grab());
+        m_picture->setPixmap(pictureOf(tile));
     m_picture->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_picture->setGeometry(cell);
-    m_picture->setStyleSheet(QStringLiteral("background: rgba(255, 255, 255, %1);").arg(int(kPictureOpacity * 255)));
+    m_picture->setStyleSheet(QStringLiteral("border: 1px solid %1;").arg(kGapMark.name()));
     m_picture->show();
 
     m_gapMark = new QWidget(viewport);

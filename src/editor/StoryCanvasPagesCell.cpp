@@ -7,6 +7,7 @@
 #include "shell/StyledFont.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -14,6 +15,8 @@ namespace {
 const QColor kSeparator(226, 230, 232);
 const QColor kSubtitleText(0x33, 0x33, 0x33);
 const QColor kCoverText(149, 165, 166);
+constexpr qreal kSmallestNoteSize = 12;
+constexpr int kFitSlack = 6;
 } // namespace
 
 StoryCanvasPagesCell::StoryCanvasPagesCell(QWidget *parent) : QWidget(parent)
@@ -94,11 +97,27 @@ void StoryCanvasPagesCell::showPage(int row, const QString &title, const QImage 
     if (isCoverRow())
         margins.setRight(margins.left());
     m_titleField->setTextMargins(margins);
+    fitFont();
     QPalette colours = m_titleField->palette();
     colours.setColor(QPalette::Text, isCoverRow() ? kCoverText : kSubtitleText);
     m_titleField->setPalette(colours);
     m_titleField->setFocusPolicy(isCoverRow() ? Qt::NoFocus : Qt::StrongFocus);
     m_titleField->setAttribute(Qt::WA_TransparentForMouseEvents, isCoverRow());
+}
+
+// Subtitles are written at one size; the cover's note shrinks to fit a
+// narrow row whole.
+void StoryCanvasPagesCell::fitFont()
+{
+    qreal size = subtitleFontSize;
+    QFont font = StyledFont::font(QStringLiteral("Montserrat-Bold"), size);
+    if (isCoverRow()) {
+        const QMargins margins = m_titleField->textMargins();
+        const int room = m_titleField->width() - margins.left() - margins.right() - kFitSlack;
+        while (size > kSmallestNoteSize && QFontMetrics(font).horizontalAdvance(m_titleField->text()) > room)
+            font = StyledFont::font(QStringLiteral("Montserrat-Bold"), --size);
+    }
+    m_titleField->setFont(font);
 }
 
 void StoryCanvasPagesCell::setThumbnail(const QImage &thumbnail)
@@ -135,8 +154,10 @@ void StoryCanvasPagesCell::keepToTheRight()
         if (control)
             control->move(control->x() + shift, control->y());
     }
-    if (m_titleField)
+    if (m_titleField) {
         m_titleField->resize(qMax(0, m_titleField->width() + shift), m_titleField->height());
+        fitFont();
+    }
 }
 
 // A press on the row itself is the row's, so that its release selects it.

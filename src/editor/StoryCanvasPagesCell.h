@@ -56,6 +56,7 @@ private:
     void loadControls();
     void setUpTitleField();
     void keepToTheRight();
+    void fitFont();
     void finishEditing();
 
     StoryPageButton *m_pageButton = nullptr;

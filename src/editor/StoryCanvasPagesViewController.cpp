@@ -145,9 +145,14 @@ void StoryCanvasPagesViewController::setSelectedPage(const std::shared_ptr<Story
     markSelectedRow();
     const int row = rowOfPage(page);
     if (m_shouldScroll && row >= 0 && m_tableView)
-        m_tableView->verticalScrollBar()->setValue(m_tableView->cellRect(row).top() +
-                                                   m_tableView->verticalScrollBar()->value() -
-                                                   (m_tableView->viewport()->height() - rowHeight()) / 2);
+        scrollToMiddle(row);
+}
+
+// The grid's own height: its viewport takes it only once shown.
+void StoryCanvasPagesViewController::scrollToMiddle(int row)
+{
+    QScrollBar *bar = m_tableView->verticalScrollBar();
+    bar->setValue(m_tableView->cellRect(row).top() + bar->value() - (m_tableView->height() - rowHeight()) / 2);
 }
 
 StoryCanvasPagesCell *StoryCanvasPagesViewController::makeCell(QWidget *parent)

@@ -100,6 +100,7 @@ private:
     int rowOfPage(const std::shared_ptr<StoryPage> &page) const;
     void selectPage(const std::shared_ptr<StoryPage> &page);
     void markSelectedRow();
+    void scrollToMiddle(int row);
     void finish();
     void moveFocusedRow(int step);
     int focusedRow() const;
