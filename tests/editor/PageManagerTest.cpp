@@ -448,18 +448,35 @@ TEST_F(PageManagerTest, ALongBookMakesOnlyTheRowsInSight)
     EXPECT_LE(ThumbnailCache::shared().keptCount(), 8);
 }
 
-TEST_F(PageManagerTest, PhoneRowsAreLowerAndTheKeyboardRaisesThePanel)
+// Row heights and where the panel goes while a screen keyboard is up, by device.
+TEST_F(PageManagerTest, RowsAndTheRaisedPanelFollowTheDevice)
 {
-    openOn(2, 0, DeviceProfile::phone());
-    openManager();
-    EXPECT_EQ(manager->tableView()->cellSize().height(), StoryCanvasPagesViewController::phoneRowHeight);
-    QWidget *content = manager->contentView();
-    const int resting = content->y();
-    manager->setPushedUp(true);
-    EXPECT_TRUE(manager->pushedUp());
-    ASSERT_EVENTUALLY(content->y() == StoryCanvasPagesViewController::phoneRaisedY - manager->tableView()->y());
-    manager->setPushedUp(false);
-    ASSERT_EVENTUALLY(content->y() == resting);
+    struct Case {
+        DeviceProfile profile;
+        int rowHeight;
+        bool tablet;
+    };
+    const Case cases[] = {{DeviceProfile::tablet(), StoryCanvasPagesViewController::tabletRowHeight, true},
+                          {DeviceProfile::phone(), StoryCanvasPagesViewController::phoneRowHeight, false},
+                          {DeviceProfile::phoneSmall(), StoryCanvasPagesViewController::phoneRowHeight, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.rowHeight);
+        openOn(2, 0, c.profile);
+        openManager();
+        EXPECT_EQ(manager->tableView()->cellSize().height(), c.rowHeight);
+        EXPECT_EQ(manager->tableView()->cellSize().width(), manager->tableView()->width());
+        QWidget *content = manager->contentView();
+        const int resting = c.tablet ? StoryCanvasPagesViewController::tabletRestingY : 0;
+        EXPECT_EQ(content->y(), resting);
+        const int raised = c.tablet ? StoryCanvasPagesViewController::tabletRaisedY
+                                    : StoryCanvasPagesViewController::phoneRaisedY - manager->tableView()->y();
+        manager->setPushedUp(true);
+        EXPECT_TRUE(manager->pushedUp());
+        ASSERT_EVENTUALLY(content->y() == raised);
+        manager->setPushedUp(false);
+        ASSERT_EVENTUALLY(content->y() == resting);
+        click(manager->outlet<QAbstractButton>(QStringLiteral("doneButton")));
+    }
 }
 
 } // namespace
