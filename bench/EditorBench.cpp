@@ -24,6 +24,7 @@
 #include "store/StoryDataManager.h"
 #include "store/StoryPage.h"
 #include "store/StoryUser.h"
+#include "support/MainThreadClock.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -155,19 +156,6 @@ struct OpenEditor {
         screen->repaint();
     }
 };
-
-double threadCpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
 
 struct Durations {
     std::vector<double> wallMs;

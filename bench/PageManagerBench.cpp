@@ -16,6 +16,7 @@
 #include "store/StoryDataManager.h"
 #include "store/StoryPage.h"
 #include "store/StoryUser.h"
+#include "support/MainThreadClock.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -69,19 +70,6 @@ private:
     std::shared_ptr<StoryDataManager> m_root;
     std::shared_ptr<StoryBook> m_book;
 };
-
-double threadCpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
 
 void BM_OpenPageManagerToFirstFrame(benchmark::State &state)
 {
