@@ -368,7 +368,8 @@ void StoryCanvasPagesViewController::setSubtitle(int row, const QString &text)
 
 bool StoryCanvasPagesViewController::movePage(int from, int to)
 {
-    if (!m_book || from == to)
+    const int count = m_book ? int(m_book->pages().size()) : 0;
+    if (from == to || from < 0 || to < 0 || from >= count || to >= count)
         return false;
     if (!m_book->movePageFromIndex(from, to)) {
         if (!m_book->writeError().isEmpty())

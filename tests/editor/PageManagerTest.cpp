@@ -320,6 +320,13 @@ TEST_F(PageManagerTest, RowsMoveByFingerAndByKeyboard)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up, Qt::AltModifier);
     EXPECT_EQ(book->pages().indexOf(first), row);
     EXPECT_TRUE(manager->pagesOrderChanged());
+
+    // The first row goes no higher.
+    const QStringList order = idsInBook();
+    cell(0)->pageButton()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(cell(0)->pageButton(), Qt::Key_Up, Qt::AltModifier);
+    EXPECT_EQ(idsInBook(), order);
+    EXPECT_FALSE(alert());
 }
 
 TEST_F(PageManagerTest, ADuplicateGoesBelowWithThePageAsItIsNow)
