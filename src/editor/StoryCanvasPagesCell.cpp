@@ -66,7 +66,6 @@ void StoryCanvasPagesCell::setUpTitleField()
 
 void StoryCanvasPagesCell::showPage(int row, const QString &title, const QImage &thumbnail, bool selected)
 {
-    const bool sameRow = row == m_row;
     m_row = row;
     const QString number = QString::number(row + 1);
     if (m_pageButton) {
@@ -84,8 +83,9 @@ void StoryCanvasPagesCell::showPage(int row, const QString &title, const QImage 
     if (!m_titleField)
         return;
     m_titleField->setAccessibleName(tr("Subtitle of page %1").arg(number));
-    // What the child is typing stays while the row is bound again.
-    if (sameRow && m_titleField->hasFocus() && !isCoverRow())
+    // What the child is typing stays while the row is bound again to the
+    // subtitle it was bound with (a thumbnail arrived).
+    if (m_titleField->hasFocus() && !isCoverRow() && title == m_boundTitle)
         return;
     m_boundTitle = isCoverRow() ? QString() : title;
     m_titleField->setText(isCoverRow() ? tr("Cover page - no subtitle") : title);

@@ -60,6 +60,8 @@ void StoryCanvasPagesViewController::viewDidLoad()
     m_pagesOrderChanged = false;
     connect(QGuiApplication::inputMethod(), &QInputMethod::visibleChanged, this,
             &StoryCanvasPagesViewController::followKeyboard);
+    // Alt+Up and Alt+Down reach the panel from whichever of its controls has
+    // the focus, and a finger's scroll is seen before the list starts it.
     qApp->installEventFilter(this);
 }
 
@@ -123,7 +125,6 @@ void StoryCanvasPagesViewController::setUpTable()
                           [this](QWidget *tile, const QModelIndex &row) {
                               bindCell(static_cast<StoryCanvasPagesCell *>(tile), row);
                           });
-    m_tableView->viewport()->installEventFilter(this);
     m_rowDrag = new PageRowDrag(
         m_tableView, [this](int from, int before) { movePage(from, before > from ? before - 1 : before); }, this);
     connect(&ThumbnailCache::shared(), &ThumbnailCache::thumbnailReady, this,
@@ -371,13 +372,21 @@ bool StoryCanvasPagesViewController::movePage(int from, int to)
     const int count = m_book ? int(m_book->pages().size()) : 0;
     if (from == to || from < 0 || to < 0 || from >= count || to >= count)
         return false;
+    commitSubtitleEditing();
     if (!m_book->movePageFromIndex(from, to)) {
-        if (!m_book->writeError().isEmpty())
-            showFailure(tr("The page could not be moved"), m_book->writeError());
+        showFailure(tr("The page could not be moved"), m_book->writeError());
         return false;
     }
     m_pagesOrderChanged = true;
     return true;
+}
+
+// A subtitle being typed is stored before the rows change places under it.
+void StoryCanvasPagesViewController::commitSubtitleEditing()
+{
+    auto *field = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    if (field && m_tableView && m_tableView->viewport()->isAncestorOf(field))
+        Q_EMIT field->editingFinished();
 }
 
 // The row with the keyboard focus, or else the selected one.

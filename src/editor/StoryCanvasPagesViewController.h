@@ -103,6 +103,7 @@ private:
     void scrollToMiddle(int row);
     void finish();
     void moveFocusedRow(int step);
+    void commitSubtitleEditing();
     int focusedRow() const;
     void followKeyboard();
     void showFailure(const QString &title, const QString &reason);

@@ -368,6 +368,25 @@ TEST_F(PageManagerTest, SubtitlesAreStoredAsTypedAndAnEmptiedOneAsEmpty)
     const auto file = PropertyList::readDictionaryFile(page(1).metaPath());
     ASSERT_TRUE(file);
     EXPECT_EQ(file->value(QStringLiteral("title")), QVariant(QStringLiteral("")));
+
+}
+
+TEST_F(PageManagerTest, ASubtitleBeingTypedGoesWithItsPageWhenTheRowMoves)
+{
+    openOn(3);
+    const auto typedOn = book->pages().at(2);
+    openManager();
+    StoryTextField *field = cell(2)->titleField();
+    field->setFocus(Qt::MouseFocusReason);
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("Night falls"));
+    QTest::keyClick(field, Qt::Key_Up, Qt::AltModifier);
+    ASSERT_EQ(book->pages().at(1), typedOn);
+    EXPECT_EQ(typedOn->title(), QStringLiteral("Night falls"));
+    EXPECT_EQ(page(2).title(), QStringLiteral("Page 2"));
+    EXPECT_EQ(cell(1)->titleField()->text(), QStringLiteral("Night falls"));
+    EXPECT_EQ(cell(2)->titleField()->text(), QStringLiteral("Page 2"));
+    EXPECT_TRUE(cell(1)->titleField()->hasFocus());
 }
 
 TEST_F(PageManagerTest, AMissingOrUnreadableThumbnailShowsWhite)
