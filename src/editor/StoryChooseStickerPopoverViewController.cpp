@@ -93,8 +93,8 @@ void StoryChooseStickerPopoverViewController::wireControls()
     }
 }
 
-// The session and the catalogue's folder are given after the panel is
-// made, so the panel is set up as it is first shown.
+// The session is given after the panel is made, so the panel is set up as
+// it is first shown.
 void StoryChooseStickerPopoverViewController::showEvent(QShowEvent *event)
 {
     if (!m_setUp) {
@@ -121,7 +121,7 @@ void StoryChooseStickerPopoverViewController::setUpPanel()
     if (auto *camera = outlet(QStringLiteral("cameraButton")))
         CameraAvailability::applyTo(camera);
     fitIntoScreen();
-    m_catalog.readCatalog(m_stickersFolder.isEmpty() ? Resources::stickersFolder() : m_stickersFolder);
+    m_catalog.readCatalog(Resources::stickersFolder());
     m_catalog.setFilter(filter);
     setUpList();
     showNoMatchLine();

@@ -36,11 +36,9 @@ public:
     ~StoryChooseStickerPopoverViewController() override;
 
     // Stickers go onto the session's current page; without a session the
-    // panel places nothing.
+    // panel places nothing. The catalogue is the resources' "Stickers",
+    // read as the panel is first shown.
     void setSession(EditorSession *session);
-    // The catalogue is read from this folder as the panel is first shown
-    // (the resources' "Stickers" unless set).
-    void setStickersFolder(const QString &folder) { m_stickersFolder = folder; }
     // Places a tablet's popover against the control that opened it;
     // sourceRect is in the panel's coordinates.
     void anchorAt(const QRectF &sourceRect);
@@ -87,7 +85,6 @@ private:
     void saveCurrentPage();
 
     QPointer<EditorSession> m_session;
-    QString m_stickersFolder;
     StickerCatalogModel m_catalog;
     bool m_setUp = false;
 

@@ -29,6 +29,8 @@ void StoryStickerCell::setUpStrip(QSize itemSize, int spacing, TileGridView::Til
     m_collectionView->setCellSize(itemSize);
     m_collectionView->setSpacing(spacing);
     m_collectionView->setGridMargins(QMargins(spacing, 0, spacing, 0));
+    // Close under the category's name; the room left is between the rows.
+    m_collectionView->setColumnAlignment(Qt::AlignLeft);
     m_collectionView->setTiles(std::move(factory), std::move(binder));
 }
 
