@@ -13,17 +13,14 @@
 // anew. Budget: <= 10 ms.
 #include "editor/StoryChooseStickerPopoverViewController.h"
 #include "platform/DeviceProfile.h"
-#include "shell/ThumbnailCache.h"
+#include "support/PanelOpening.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 #include <QWidget>
 #include <benchmark/benchmark.h>
-
-#include <time.h>
 
 namespace {
 
@@ -32,23 +29,7 @@ constexpr double kWarmOpenBudgetMs = 30;
 constexpr double kKeystrokeBudgetMs = 10;
 
 using Panel = StoryChooseStickerPopoverViewController;
-
-// CPU seconds of this thread: the main thread's own work, without the time
-// other processes held the cores.
-double threadCpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
-
-enum class Thumbnails { Cold, ColdAllThumbnails, Warm };
-
-void waitForThumbnails()
-{
-    while (ThumbnailCache::shared().decodingCount() > 0)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-}
+using PanelOpening::Thumbnails;
 
 struct TabletScreen {
     TabletScreen()
@@ -67,37 +48,21 @@ Panel *presentPanel(QWidget &screen)
     return panel;
 }
 
-void openPanel(QWidget &screen, bool untilAllThumbnails = false)
-{
-    QPointer<Panel> panel = presentPanel(screen);
-    if (untilAllThumbnails)
-        waitForThumbnails();
-    benchmark::DoNotOptimize(panel->contentView()->grab());
-    delete panel;
-}
-
 void OpenStickerPanel(benchmark::State &state, Thumbnails thumbnails)
 {
     TabletScreen tablet;
-    openPanel(tablet.screen, true); // layouts, fonts and pictures of the controls read once
-    double mainThreadCpu = 0;
-    for (auto _ : state) {
-        if (thumbnails != Thumbnails::Warm)
-            ThumbnailCache::shared().clear();
-        QElapsedTimer clock;
-        clock.start();
-        const double cpuBefore = threadCpuSeconds();
-        openPanel(tablet.screen, thumbnails == Thumbnails::ColdAllThumbnails);
-        mainThreadCpu += threadCpuSeconds() - cpuBefore;
-        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-        waitForThumbnails();
-    }
-    state.counters["main_cpu_ms"] = mainThreadCpu / double(state.iterations()) * 1000;
-    state.counters["budget_ms"] = thumbnails == Thumbnails::Warm ? kWarmOpenBudgetMs : kOpenBudgetMs;
+    const double budget = thumbnails == Thumbnails::Warm ? kWarmOpenBudgetMs : kOpenBudgetMs;
+    PanelOpening::timeOpenings(state, thumbnails, budget, [&tablet](bool untilAllPictures) {
+        QPointer<Panel> panel = presentPanel(tablet.screen);
+        if (untilAllPictures)
+            PanelOpening::waitForThumbnails();
+        benchmark::DoNotOptimize(panel->contentView()->grab());
+        delete panel;
+    });
 }
 BENCHMARK_CAPTURE(OpenStickerPanel, Cold, Thumbnails::Cold)
     ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3);
-BENCHMARK_CAPTURE(OpenStickerPanel, ColdAllThumbnails, Thumbnails::ColdAllThumbnails)
+BENCHMARK_CAPTURE(OpenStickerPanel, ColdAllThumbnails, Thumbnails::ColdAllPictures)
     ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3);
 BENCHMARK_CAPTURE(OpenStickerPanel, Warm, Thumbnails::Warm)
     ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3);
@@ -112,7 +77,7 @@ void FilterKeystroke(benchmark::State &state)
         state.SkipWithError("no filter field or list");
         return;
     }
-    waitForThumbnails();
+    PanelOpening::waitForThumbnails();
     const QString word = QStringLiteral("elephant");
     qsizetype step = 0;
     for (auto _ : state) {
@@ -126,7 +91,7 @@ void FilterKeystroke(benchmark::State &state)
         benchmark::DoNotOptimize(list->grab());
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
         // Thumbnails scrolled into sight by the keystroke arrive between keys.
-        waitForThumbnails();
+        PanelOpening::waitForThumbnails();
     }
     state.counters["budget_ms"] = kKeystrokeBudgetMs;
     delete panel;
