@@ -19,7 +19,8 @@
 #include <QLineEdit>
 #include <QScrollBar>
 
-#include <cmath>
+#include <algorithm>
+#include <optional>
 
 namespace {
 // The least room kept between a phone's panel and the screen's edges.
@@ -30,6 +31,23 @@ constexpr int phoneStickerSpacing = 10;
 int stickerSpacing()
 {
     return DeviceProfile::current().isTablet() ? tabletStickerSpacing : phoneStickerSpacing;
+}
+
+// Across a strip (x) and from row to row (y).
+std::optional<QPoint> arrowStep(int key)
+{
+    switch (key) {
+    case Qt::Key_Left:
+        return QPoint(-1, 0);
+    case Qt::Key_Right:
+        return QPoint(1, 0);
+    case Qt::Key_Up:
+        return QPoint(0, -1);
+    case Qt::Key_Down:
+        return QPoint(0, 1);
+    default:
+        return std::nullopt;
+    }
 }
 
 const StoryStickerCell *cellOf(const QWidget *widget)
@@ -106,23 +124,13 @@ void StoryChooseStickerPopoverViewController::showEvent(QShowEvent *event)
 
 void StoryChooseStickerPopoverViewController::setUpPanel()
 {
-    if (contentView())
-        contentView()->setAccessibleName(tr("Media"));
-    if (m_stickersLabel)
-        m_stickersLabel->setText(tr("Media"));
-    if (m_noStickersLabel)
-        m_noStickersLabel->setText(tr("No stickers match"));
     const QString filter = StoryUtils::sharedUtils().stickersFilter().value_or(QString());
-    if (m_filterTextField) {
-        m_filterTextField->setText(filter);
-        m_filterTextField->setPlaceholderText(
-            m_filterTextField->placeholderText().replace(QStringLiteral("Filter"), tr("Filter")));
-    }
+    showTexts(filter);
     if (auto *camera = outlet(QStringLiteral("cameraButton")))
         CameraAvailability::applyTo(camera);
     fitIntoScreen();
-    m_catalog.readCatalog(Resources::stickersFolder());
     m_catalog.setFilter(filter);
+    m_catalog.readCatalog(Resources::stickersFolder());
     setUpList();
     showNoMatchLine();
     restoreScrollPosition();
@@ -130,6 +138,21 @@ void StoryChooseStickerPopoverViewController::setUpPanel()
     if (m_filterTextField)
         connect(m_filterTextField, &QLineEdit::textChanged, this,
                 &StoryChooseStickerPopoverViewController::textFieldChanged);
+}
+
+void StoryChooseStickerPopoverViewController::showTexts(const QString &filter)
+{
+    if (contentView())
+        contentView()->setAccessibleName(tr("Media"));
+    if (m_stickersLabel)
+        m_stickersLabel->setText(tr("Media"));
+    if (m_noStickersLabel)
+        m_noStickersLabel->setText(tr("No stickers match"));
+    if (m_filterTextField) {
+        m_filterTextField->setText(filter);
+        m_filterTextField->setPlaceholderText(
+            m_filterTextField->placeholderText().replace(QStringLiteral("Filter"), tr("Filter")));
+    }
 }
 
 // The phone's layout is drawn for the larger phone; on a smaller screen the
@@ -245,28 +268,22 @@ bool StoryChooseStickerPopoverViewController::eventFilter(QObject *watched, QEve
 // the first row to the filter field. Answers whether the key was an arrow.
 bool StoryChooseStickerPopoverViewController::moveFocusFrom(const StoryStickerItem *item, int key)
 {
-    if (key != Qt::Key_Left && key != Qt::Key_Right && key != Qt::Key_Up && key != Qt::Key_Down)
+    const std::optional<QPoint> step = arrowStep(key);
+    if (!step)
         return false;
     const StoryStickerCell *cell = cellOf(item);
     if (!cell || !cell->collectionView())
         return true;
-    int row = cell->row();
-    int index = cell->collectionView()->cellOfTile(item);
-    if (key == Qt::Key_Left || key == Qt::Key_Right) {
-        index += key == Qt::Key_Right ? 1 : -1;
-        if (index < 0 || index >= cell->collectionView()->cellCount())
-            return true;
-    } else {
-        row += key == Qt::Key_Down ? 1 : -1;
-        if (row < 0) {
-            if (m_filterTextField)
-                m_filterTextField->setFocus(Qt::BacktabFocusReason);
-            return true;
-        }
-        if (row >= m_catalog.rowCount())
-            return true;
-        index = std::min<int>(index, int(m_catalog.filteredStickers().at(row).size()) - 1);
+    const int row = cell->row() + step->y();
+    if (row < 0) {
+        if (m_filterTextField)
+            m_filterTextField->setFocus(Qt::BacktabFocusReason);
+        return true;
     }
+    if (row >= m_catalog.rowCount())
+        return true;
+    const int last = int(m_catalog.filteredStickers().at(row).size()) - 1;
+    const int index = std::clamp(cell->collectionView()->cellOfTile(item) + step->x(), 0, last);
     if (StoryStickerItem *next = revealSticker(row, index))
         next->setFocus(Qt::TabFocusReason);
     return true;

@@ -75,6 +75,7 @@ protected:
 private:
     void wireControls();
     void setUpPanel();
+    void showTexts(const QString &filter);
     void fitIntoScreen();
     void setUpList();
     StoryStickerCell *makeRowCell(QWidget *parent);
