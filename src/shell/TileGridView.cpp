@@ -1,5 +1,6 @@
 #include "shell/TileGridView.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QScrollBar>
@@ -31,6 +32,10 @@ TileGridView::TileGridView(QWidget *parent) : QAbstractScrollArea(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setAutoFillBackground(false);
     QScroller::grabGesture(viewport(), QScroller::TouchGesture);
+    connect(QScroller::scroller(viewport()), &QScroller::stateChanged, this, [this](QScroller::State state) {
+        if (state == QScroller::Dragging)
+            letGoOfPressedButtons();
+    });
     m_focusFollowing = connect(qApp, &QApplication::focusChanged, this,
                                [this](QWidget *, QWidget *now) { showFocusedWidget(now); });
 }
@@ -388,6 +393,38 @@ void TileGridView::showFocusedWidget(QWidget *focused)
 {
     if (focused && viewport()->isAncestorOf(focused))
         scrollToShow(QRect(focused->mapTo(viewport(), QPoint(0, 0)), focused->size()));
+}
+
+// The finger's touch also reaches the button under it as a mouse press; the
+// button is let go, and the rest of that press (its moves and the release
+// that would click) is held back from it.
+void TileGridView::letGoOfPressedButtons()
+{
+    m_letGo.removeAll(nullptr);
+    const QList<QAbstractButton *> buttons = viewport()->findChildren<QAbstractButton *>();
+    for (QAbstractButton *button : buttons) {
+        if (!button->isDown())
+            continue;
+        button->setDown(false);
+        button->installEventFilter(this);
+        m_letGo.append(button);
+    }
+}
+
+bool TileGridView::eventFilter(QObject *watched, QEvent *event)
+{
+    const auto letGo = std::find_if(m_letGo.begin(), m_letGo.end(),
+                                    [watched](const QPointer<QWidget> &button) { return button == watched; });
+    if (letGo == m_letGo.end())
+        return QAbstractScrollArea::eventFilter(watched, event);
+    if (event->type() == QEvent::MouseMove)
+        return true;
+    if (event->type() == QEvent::MouseButtonRelease) {
+        watched->removeEventFilter(this);
+        m_letGo.erase(letGo);
+        return true;
+    }
+    return QAbstractScrollArea::eventFilter(watched, event);
 }
 
 void TileGridView::scrollContentsBy(int, int)

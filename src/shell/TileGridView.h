@@ -22,6 +22,9 @@ class QScrollBar;
 // of rows costs a screenful of tiles. The grid follows the model's inserts,
 // removals, moves, resets and changed rows by itself.
 //
+// A finger's drag that scrolls the grid is no tap: the button it started on
+// is let go without a click.
+//
 // A tile keeps the size it was made with (no larger than its cell) and is
 // centred in its cell. The tiles of the laid-out cells come in the cells'
 // order in the Tab chain, right after the grid.
@@ -96,6 +99,7 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct Slot {
@@ -133,6 +137,7 @@ private:
     void orderTabChain();
     void scrollToShow(const QRect &area);
     void showFocusedWidget(QWidget *focused);
+    void letGoOfPressedButtons();
 
     TileFactory m_factory;
     Binder m_binder;
@@ -148,4 +153,6 @@ private:
     std::vector<Slot> m_slots;
     QList<QWidget *> m_spare;
     qsizetype m_madeTiles = 0;
+    // Buttons a drag has let go of, until the finger lifts.
+    QList<QPointer<QWidget>> m_letGo;
 };

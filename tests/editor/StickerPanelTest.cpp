@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QScroller>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWheelEvent>
@@ -180,6 +181,22 @@ protected:
     }
 
     bool closedAll() { return QTest::qWaitFor([this] { return shown<Panel>().isEmpty(); }, 3000); }
+
+    // A finger down on the widget's middle, moved by `by` in ten steps as a
+    // hand moves, and lifted; no move at all is a tap.
+    void fingerDrag(QWidget *widget, QPoint by)
+    {
+        static QPointingDevice *const finger = QTest::createTouchDevice();
+        QWidget *window = widget->window();
+        const QPoint from = widget->mapTo(window, widget->rect().center());
+        QTest::touchEvent(window, finger).press(0, from, window);
+        for (int step = 1; step <= 10 && !by.isNull(); ++step) {
+            QTest::touchEvent(window, finger).move(0, from + by * step / 10, window);
+            QTest::qWait(20);
+        }
+        QTest::touchEvent(window, finger).release(0, from + by, window);
+        QTest::qWait(50);
+    }
     QWidget *focused() const { return QApplication::focusWidget(); }
 };
 
@@ -488,6 +505,36 @@ TEST_F(StickerPanelTest, OnlyFullPicturesAreOfferedAndAnUnreadableThumbnailLeave
     }
 }
 
+TEST_F(StickerPanelTest, AFingersDragScrollsWithoutPlacingAStickerAndATapPlacesOne)
+{
+    makePages(1);
+    openEditor();
+    QPointer<Panel> panel = openPanel();
+    ASSERT_TRUE(panel);
+    const QList<std::pair<QPoint, const char *>> drags = {{{0, -150}, "up the list"}, {{-150, 0}, "along a strip"}};
+    for (const auto &[by, name] : drags) {
+        SCOPED_TRACE(name);
+        // A finger on a list still gliding stops it rather than dragging what it touches.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return QScroller::scroller(list(panel)->viewport())->state() == QScroller::Inactive; }, 5000));
+        StoryStickerItem *start = panel->revealSticker(1, 1);
+        ASSERT_TRUE(start);
+        QScrollBar *scrolled = by.y() != 0 ? list(panel)->verticalScrollBar()
+                                           : panel->rowCell(1)->collectionView()->horizontalScrollBar();
+        const int before = scrolled->value();
+        fingerDrag(start, by);
+        ASSERT_TRUE(panel);
+        EXPECT_FALSE(panel->isClosing());
+        EXPECT_TRUE(editor->currentPage()->images().isEmpty()) << "no sticker placed";
+        EXPECT_GE(std::abs(scrolled->value() - before), 100);
+    }
+    StoryStickerItem *tapped = panel->revealSticker(1, 1);
+    ASSERT_TRUE(tapped);
+    fingerDrag(tapped, QPoint());
+    ASSERT_TRUE(closedAll());
+    EXPECT_EQ(editor->currentPage()->images().size(), 1);
+}
+
 TEST_F(StickerPanelTest, ThumbnailsAreDecodedOnceAndShownAtOnceOnTheNextOpening)
 {
     makePages(1);
@@ -564,3 +611,4 @@ TEST_F(StickerPanelTest, WholePathAStickerFoundByTheFilterIsOnThePageAfterTurnin
 }
 
 } // namespace
+

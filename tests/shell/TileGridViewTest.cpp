@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QScroller>
 #include <QStringListModel>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -318,6 +319,35 @@ TEST_F(TileGridViewTest, AStripFlowsLeftToRightAndScrollsTheFocusedTileIntoSight
         ASSERT_TRUE(grid->viewport()->rect().contains(focused->geometry())) << "cell " << press << " in sight";
     }
     EXPECT_LE(grid->laidOutCells().size(), 400 / 100 + 2) << "the cells in sight and one beyond each end";
+}
+
+// A finger's drag that starts on a tile scrolls the grid and clicks nothing;
+// a tap still clicks.
+TEST_F(TileGridViewTest, AFingersDragScrollsWithoutClickingTheTileItStartedOn)
+{
+    static QPointingDevice *const finger = QTest::createTouchDevice();
+    model.setStringList(names(40));
+    makeGrid(kGrids[0]);
+    int clicks = 0;
+    const auto touch = [&](QWidget *tile, QPoint by) {
+        const QMetaObject::Connection counting =
+            QObject::connect(qobject_cast<QPushButton *>(tile), &QPushButton::clicked, [&clicks] { ++clicks; });
+        const QPoint from = tile->mapTo(&window, tile->rect().center());
+        QTest::touchEvent(&window, finger).press(0, from, &window);
+        for (int step = 1; step <= 10 && !by.isNull(); ++step) {
+            QTest::touchEvent(&window, finger).move(0, from + by * step / 10, &window);
+            QTest::qWait(20);
+        }
+        QTest::touchEvent(&window, finger).release(0, from + by, &window);
+        QObject::disconnect(counting);
+    };
+    touch(grid->tileAt(5), QPoint(0, -150));
+    EXPECT_GE(grid->verticalScrollBar()->value(), 100);
+    EXPECT_EQ(clicks, 0);
+    QScroller *scroller = QScroller::scroller(grid->viewport());
+    ASSERT_TRUE(QTest::qWaitFor([scroller] { return scroller->state() == QScroller::Inactive; }, 5000));
+    touch(grid->tileAt(grid->laidOutCells().value(8)), QPoint());
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(TileGridViewTest, AModelThatGoesLeavesAnEmptyGrid)
