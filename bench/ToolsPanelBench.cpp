@@ -10,45 +10,26 @@
 #include "canvas/BrushPalette.h"
 #include "editor/CanvasToolsViewController.h"
 #include "platform/DeviceProfile.h"
-#include "shell/ThumbnailCache.h"
+#include "support/PanelOpening.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
 #include <benchmark/benchmark.h>
-
-#include <time.h>
 
 namespace {
 
 constexpr double kOpenBudgetMs = 80;
 
-// CPU seconds of this thread: the main thread's own work, without the time
-// other processes held the cores.
-double threadCpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
+using PanelOpening::Thumbnails;
 
-enum class Thumbnails { Cold, ColdAllPictures, Warm };
-
-void waitForThumbnails()
-{
-    while (ThumbnailCache::shared().decodingCount() > 0)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-}
-
-void openBackgroundPanel(QWidget &screen, bool untilAllPictures = false)
+void openBackgroundPanel(QWidget &screen, bool untilAllPictures)
 {
     QPointer<CanvasToolsViewController> panel = CanvasToolsViewController::viewControllerItself();
     panel->setBackImageIndex(3);
     panel->setExcludedAllExceptBackgroundImage(true);
     panel->presentPopupFromViewController(&screen);
     if (untilAllPictures)
-        waitForThumbnails();
+        PanelOpening::waitForThumbnails();
     benchmark::DoNotOptimize(panel->contentView()->grab());
     delete panel;
 }
@@ -61,21 +42,8 @@ void OpenBackgroundPanel(benchmark::State &state, Thumbnails thumbnails)
     screen.show();
     if (BrushPalette::backgroundImageCount() != 17)
         state.SkipWithError("expected 17 background pictures");
-    openBackgroundPanel(screen, true); // layouts, fonts and pictures of the controls read once
-    double mainThreadCpu = 0;
-    for (auto _ : state) {
-        if (thumbnails != Thumbnails::Warm)
-            ThumbnailCache::shared().clear();
-        QElapsedTimer clock;
-        clock.start();
-        const double cpuBefore = threadCpuSeconds();
-        openBackgroundPanel(screen, thumbnails == Thumbnails::ColdAllPictures);
-        mainThreadCpu += threadCpuSeconds() - cpuBefore;
-        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-        waitForThumbnails();
-    }
-    state.counters["main_cpu_ms"] = mainThreadCpu / double(state.iterations()) * 1000;
-    state.counters["budget_ms"] = kOpenBudgetMs;
+    PanelOpening::timeOpenings(state, thumbnails, kOpenBudgetMs,
+                               [&screen](bool untilAllPictures) { openBackgroundPanel(screen, untilAllPictures); });
 }
 BENCHMARK_CAPTURE(OpenBackgroundPanel, Cold, Thumbnails::Cold)
     ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3);

@@ -276,11 +276,7 @@ void CanvasToolsViewController::fitIntoScreen()
     if (!content)
         return;
     const QRect room = rect().adjusted(screenMargin, screenMargin, -screenMargin, -screenMargin);
-    m_fitScale = WidgetTreeScaler::factorToFit(content->size(), room.size());
-    if (m_fitScale < 1)
-        WidgetTreeScaler::scale(content, m_fitScale);
-    if (!rect().contains(content->geometry()))
-        content->move(room.center() - content->rect().center());
+    m_fitScale = WidgetTreeScaler::shrinkInto(content, room);
     fitPagesIntoPager();
 }
 

@@ -10,6 +10,7 @@
 #include "editor/CanvasToolsViewController.h"
 #include "editor/StoryCanvasPagesViewController.h"
 #include "editor/StoryChooseColorView.h"
+#include "editor/StoryChooseStickerPopoverViewController.h"
 #include "platform/DeviceProfile.h"
 #include "platform/Logging.h"
 #include "shell/ReviewActivity.h"
@@ -454,8 +455,21 @@ void StoryCanvasViewController::onBackgroundImageClicked()
 
 void StoryCanvasViewController::actionChooseImages()
 {
-    // The sticker and photo panel opens here once it exists.
-    qCDebug(lcEditor) << "media panel not available yet";
+    if (!currentPage())
+        return;
+    auto *panel = StoryChooseStickerPopoverViewController::viewControllerItself();
+    panel->setSession(&m_session);
+    connect(panel, &StoryChooseStickerPopoverViewController::photoLibraryRequested, this,
+            &StoryCanvasViewController::openPhotoLibrary);
+    connect(panel, &StoryChooseStickerPopoverViewController::cameraRequested, this,
+            &StoryCanvasViewController::openCamera);
+    connect(panel, &StoryChooseStickerPopoverViewController::textToolRequested, this,
+            &StoryCanvasViewController::openTextTool);
+    panel->presentPopupFromViewController(this);
+    auto *button = outlet<QWidget>(QStringLiteral("btnMediaGallery"));
+    if (button && DeviceProfile::current().isTablet())
+        panel->anchorAt(QRectF(button->mapTo(this, QPoint(0, 0)), QSizeF(button->size())));
+    letTapsThrough(*panel, button);
 }
 
 void StoryCanvasViewController::actionPages()

@@ -52,3 +52,13 @@ void WidgetTreeScaler::scale(QWidget *root, qreal factor)
     root->resize(scaled(root->rect(), factor).size());
     scaleFont(root, factor);
 }
+
+qreal WidgetTreeScaler::shrinkInto(QWidget *content, const QRect &room)
+{
+    const qreal factor = factorToFit(content->size(), room.size());
+    if (factor < 1)
+        scale(content, factor);
+    if (!room.contains(content->geometry()))
+        content->move(room.center() - content->rect().center());
+    return factor;
+}

@@ -1,5 +1,6 @@
 #include "shell/TileGridView.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QScrollBar>
@@ -32,6 +33,10 @@ TileGridView::TileGridView(QWidget *parent) : QAbstractScrollArea(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setAutoFillBackground(false);
     QScroller::grabGesture(viewport(), QScroller::TouchGesture);
+    connect(QScroller::scroller(viewport()), &QScroller::stateChanged, this, [this](QScroller::State state) {
+        if (state == QScroller::Dragging)
+            letGoOfPressedButtons();
+    });
     m_focusFollowing = connect(qApp, &QApplication::focusChanged, this,
                                [this](QWidget *, QWidget *now) { showFocusedWidget(now); });
 }
@@ -86,10 +91,42 @@ void TileGridView::followModel()
     };
 }
 
+void TileGridView::setFlow(Flow flow)
+{
+    m_flow = flow;
+    const bool across = flow == Flow::LeftToRight;
+    setHorizontalScrollBarPolicy(across ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(across ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    horizontalScrollBar()->setRange(0, 0);
+    verticalScrollBar()->setRange(0, 0);
+    setCellSize(m_cellSize);
+}
+
+QScrollBar *TileGridView::flowScrollBar() const
+{
+    return m_flow == Flow::TopToBottom ? verticalScrollBar() : horizontalScrollBar();
+}
+
+QSize TileGridView::flowed(QSize size) const
+{
+    return m_flow == Flow::TopToBottom ? size : size.transposed();
+}
+
+QRect TileGridView::flowed(const QRect &rect) const
+{
+    return m_flow == Flow::TopToBottom ? rect : QRect(rect.y(), rect.x(), rect.height(), rect.width());
+}
+
+QMargins TileGridView::flowedMargins() const
+{
+    const QMargins &m = m_margins;
+    return m_flow == Flow::TopToBottom ? m : QMargins(m.top(), m.left(), m.bottom(), m.right());
+}
+
 void TileGridView::setCellSize(QSize size)
 {
     m_cellSize = size.expandedTo(QSize(1, 1));
-    verticalScrollBar()->setSingleStep(m_cellSize.height() / 4);
+    flowScrollBar()->setSingleStep(flowed(m_cellSize).height() / 4);
     modelChanged();
 }
 
@@ -128,20 +165,21 @@ int TileGridView::columnCount() const
 
 TileGridView::Columns TileGridView::columns() const
 {
-    const int inner = viewport()->width() - m_margins.left() - m_margins.right();
-    const int width = m_cellSize.width();
+    const QMargins margins = flowedMargins();
+    const int inner = flowed(viewport()->size()).width() - margins.left() - margins.right();
+    const int width = flowed(m_cellSize).width();
     const int count = qMax(1, (inner + m_spacing) / (width + m_spacing));
     const qreal spare = inner - count * width;
     if (m_alignment & Qt::AlignJustify) {
         if (count == 1)
-            return {count, m_margins.left() + spare / 2, qreal(width)};
-        return {count, qreal(m_margins.left()), width + spare / (count - 1)};
+            return {count, margins.left() + spare / 2, qreal(width)};
+        return {count, qreal(margins.left()), width + spare / (count - 1)};
     }
     if (m_alignment & Qt::AlignHCenter) {
         const int centred = (inner - count * width - (count - 1) * m_spacing) / 2;
-        return {count, qreal(m_margins.left() + centred), qreal(width + m_spacing)};
+        return {count, qreal(margins.left() + centred), qreal(width + m_spacing)};
     }
-    return {count, qreal(m_margins.left()), qreal(width + m_spacing)};
+    return {count, qreal(margins.left()), qreal(width + m_spacing)};
 }
 
 int TileGridView::gridRowCount() const
@@ -155,16 +193,18 @@ int TileGridView::contentHeight() const
     const int rows = gridRowCount();
     if (rows == 0)
         return 0;
-    return m_margins.top() + rows * m_cellSize.height() + (rows - 1) * m_spacing + m_margins.bottom();
+    const QMargins margins = flowedMargins();
+    return margins.top() + rows * flowed(m_cellSize).height() + (rows - 1) * m_spacing + margins.bottom();
 }
 
 QRect TileGridView::cellRect(int cell) const
 {
     const Columns shown = columns();
     const int row = cell / shown.count;
+    const QSize size = flowed(m_cellSize);
     const int x = qRound(shown.left + (cell % shown.count) * shown.pitch);
-    const int y = m_margins.top() + row * (m_cellSize.height() + m_spacing) - verticalScrollBar()->value();
-    return {QPoint(x, y), m_cellSize};
+    const int y = flowedMargins().top() + row * (size.height() + m_spacing) - flowScrollBar()->value();
+    return flowed(QRect(QPoint(x, y), size));
 }
 
 QWidget *TileGridView::tileAt(int cell) const
@@ -197,12 +237,13 @@ void TileGridView::scrollToCell(int cell)
     scrollToShow(cellRect(cell));
 }
 
-// Scrolls as little as brings the area into sight; an area taller than the
-// viewport shows its top.
-void TileGridView::scrollToShow(const QRect &area)
+// Scrolls as little as brings the area into sight; an area longer than the
+// viewport along the flow shows its start.
+void TileGridView::scrollToShow(const QRect &shownArea)
 {
-    QScrollBar *bar = verticalScrollBar();
-    const int height = viewport()->height();
+    const QRect area = flowed(shownArea);
+    QScrollBar *bar = flowScrollBar();
+    const int height = flowed(viewport()->size()).height();
     if (area.top() < 0 || area.height() > height)
         bar->setValue(bar->value() + area.top());
     else if (area.bottom() + 1 > height)
@@ -248,9 +289,10 @@ void TileGridView::rowDataChanged(const QModelIndex &from, const QModelIndex &to
 
 void TileGridView::updateScrollRange()
 {
-    QScrollBar *bar = verticalScrollBar();
-    bar->setPageStep(viewport()->height());
-    bar->setRange(0, qMax(0, contentHeight() - viewport()->height()));
+    QScrollBar *bar = flowScrollBar();
+    const int height = flowed(viewport()->size()).height();
+    bar->setPageStep(height);
+    bar->setRange(0, qMax(0, contentHeight() - height));
 }
 
 // The rows on screen and one more above and below, so that Tab and
@@ -260,10 +302,10 @@ std::pair<int, int> TileGridView::reachableCells() const
     const int count = cellCount();
     if (count == 0 || !m_factory)
         return {0, -1};
-    const qreal rowPitch = m_cellSize.height() + m_spacing;
-    const int top = verticalScrollBar()->value() - m_margins.top();
+    const qreal rowPitch = flowed(m_cellSize).height() + m_spacing;
+    const int top = flowScrollBar()->value() - flowedMargins().top();
     const int firstRow = qMax(0, qFloor(top / rowPitch) - 1);
-    const int lastRow = qFloor((top + viewport()->height()) / rowPitch) + 1;
+    const int lastRow = qFloor((top + flowed(viewport()->size()).height()) / rowPitch) + 1;
     const int columnsShown = columnCount();
     return {qMin(count, firstRow * columnsShown), qMin(count - 1, (lastRow + 1) * columnsShown - 1)};
 }
@@ -365,6 +407,38 @@ void TileGridView::showFocusedWidget(QWidget *focused)
 {
     if (focused && viewport()->isAncestorOf(focused))
         scrollToShow(QRect(focused->mapTo(viewport(), QPoint(0, 0)), focused->size()));
+}
+
+// The finger's touch also reaches the button under it as a mouse press; the
+// button is let go, and the rest of that press (its moves and the release
+// that would click) is held back from it.
+void TileGridView::letGoOfPressedButtons()
+{
+    m_letGo.removeAll(nullptr);
+    const QList<QAbstractButton *> buttons = viewport()->findChildren<QAbstractButton *>();
+    for (QAbstractButton *button : buttons) {
+        if (!button->isDown())
+            continue;
+        button->setDown(false);
+        button->installEventFilter(this);
+        m_letGo.append(button);
+    }
+}
+
+bool TileGridView::eventFilter(QObject *watched, QEvent *event)
+{
+    const auto letGo = std::find_if(m_letGo.begin(), m_letGo.end(),
+                                    [watched](const QPointer<QWidget> &button) { return button == watched; });
+    if (letGo == m_letGo.end())
+        return QAbstractScrollArea::eventFilter(watched, event);
+    if (event->type() == QEvent::MouseMove)
+        return true;
+    if (event->type() == QEvent::MouseButtonRelease) {
+        watched->removeEventFilter(this);
+        m_letGo.erase(letGo);
+        return true;
+    }
+    return QAbstractScrollArea::eventFilter(watched, event);
 }
 
 void TileGridView::scrollContentsBy(int, int)

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QScroller>
 #include <QStringListModel>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -24,13 +25,17 @@ struct GridCase {
     int spacing;
     QMargins margins;
     bool trailingTile;
+    TileGridView::Flow flow = TileGridView::Flow::TopToBottom;
 };
 
 const GridCase kGrids[] = {
     {"justified, as the authors' home", Qt::AlignJustify, 10, {}, false},
     {"centred with an add tile, as the library", Qt::AlignHCenter, 0, {}, true},
     {"from the left, as the author picker", Qt::AlignLeft, 8, {20, 0, 0, 0}, false},
+    {"flowing left to right, as a sticker strip", Qt::AlignHCenter, 10, {12, 0, 12, 0}, false,
+     TileGridView::Flow::LeftToRight},
 };
+const GridCase &kStrip = kGrids[3];
 
 // A grid of button tiles over a list of names, in a shown window, its model
 // checked by Qt's model tester the whole time.
@@ -49,6 +54,7 @@ protected:
     {
         grid = std::make_unique<TileGridView>(&window);
         grid->setGeometry(0, 0, 400, 330);
+        grid->setFlow(gridCase.flow);
         grid->setCellSize({90, 70});
         grid->setSpacing(gridCase.spacing);
         grid->setGridMargins(gridCase.margins);
@@ -128,9 +134,11 @@ protected:
              }},
             {"the tiles made are bounded by a screenful",
              [&] {
-                 // The rows that can touch the viewport, and one row beyond each end.
-                 const int pitch = grid->cellSize().height();
-                 const int bound = (grid->viewport()->height() / pitch + 4) * mostColumns;
+                 // The lines of cells that can touch the viewport, and one beyond each end.
+                 const bool down = grid->flow() == TileGridView::Flow::TopToBottom;
+                 const int pitch = down ? grid->cellSize().height() : grid->cellSize().width();
+                 longestView = qMax(longestView, down ? grid->viewport()->height() : grid->viewport()->width());
+                 const int bound = (longestView / pitch + 4) * mostColumns;
                  return grid->tileCount() <= bound ? QString() : QStringLiteral("%1 tiles").arg(grid->tileCount());
              }},
             {"no tile is shown but the laid-out cells' ones",
@@ -156,6 +164,7 @@ protected:
     int made = 0;
     int named = 0;
     int mostColumns = 0;
+    int longestView = 0;
 };
 
 TEST_F(TileGridViewTest, TheTilesFollowARandomRunOfInsertsRemovalsMovesResetsAndChanges)
@@ -165,6 +174,7 @@ TEST_F(TileGridViewTest, TheTilesFollowARandomRunOfInsertsRemovalsMovesResetsAnd
         model.setStringList(names(12));
         made = 0;
         mostColumns = 0;
+        longestView = 0;
         makeGrid(gridCase);
         std::mt19937 random(20261214);
         const auto below = [&random](int end) { return int(random() % unsigned(qMax(1, end))); };
@@ -200,7 +210,7 @@ TEST_F(TileGridViewTest, TheTilesFollowARandomRunOfInsertsRemovalsMovesResetsAnd
                  if (model.rowCount() > 0)
                      model.setData(model.index(below(model.rowCount())), names(1).first());
              }},
-            {"scroll", [&] { grid->verticalScrollBar()->setValue(below(grid->verticalScrollBar()->maximum() + 1)); }},
+            {"scroll", [&] { grid->flowScrollBar()->setValue(below(grid->flowScrollBar()->maximum() + 1)); }},
             {"narrow or widen", [&] { grid->resize(200 + below(300), grid->height()); }},
         };
         for (int step = 0; step < 300; ++step) {
@@ -304,6 +314,61 @@ TEST_F(TileGridViewTest, AHeldCellKeepsItsTileOutOfReach)
     grid->holdCell(-1);
     EXPECT_FALSE(grid->tileAt(0));
     EXPECT_FALSE(held->isVisibleTo(grid.get()));
+}
+
+// A strip one cell high: the cells side by side, scrolled horizontally, the
+// focused one brought into sight.
+TEST_F(TileGridViewTest, AStripFlowsLeftToRightAndScrollsTheFocusedTileIntoSight)
+{
+    model.setStringList(names(20));
+    makeGrid(kStrip);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->resize(400, 80);
+    ASSERT_EQ(grid->columnCount(), 1) << "one cell across the height";
+    EXPECT_EQ(grid->cellRect(0), QRect(12, 5, 90, 70)) << "centred across the height, after the margin";
+    EXPECT_EQ(grid->cellRect(1).topLeft(), QPoint(112, 5)) << "the next cell beside it";
+    EXPECT_EQ(grid->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 12 + 20 * 90 + 19 * 10 + 12 - grid->viewport()->width());
+
+    window.activateWindow();
+    grid->tileAt(0)->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return grid->tileAt(0)->hasFocus(); }));
+    for (int press = 1; press < model.rowCount(); ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *focused = QApplication::focusWidget();
+        ASSERT_EQ(grid->cellOfTile(focused), press);
+        ASSERT_TRUE(grid->viewport()->rect().contains(focused->geometry())) << "cell " << press << " in sight";
+    }
+    EXPECT_LE(grid->laidOutCells().size(), 400 / 100 + 2) << "the cells in sight and one beyond each end";
+}
+
+// A finger's drag that starts on a tile scrolls the grid and clicks nothing;
+// a tap still clicks.
+TEST_F(TileGridViewTest, AFingersDragScrollsWithoutClickingTheTileItStartedOn)
+{
+    static QPointingDevice *const finger = QTest::createTouchDevice();
+    model.setStringList(names(40));
+    makeGrid(kGrids[0]);
+    int clicks = 0;
+    const auto touch = [&](QWidget *tile, QPoint by) {
+        const QMetaObject::Connection counting =
+            QObject::connect(qobject_cast<QPushButton *>(tile), &QPushButton::clicked, [&clicks] { ++clicks; });
+        const QPoint from = tile->mapTo(&window, tile->rect().center());
+        QTest::touchEvent(&window, finger).press(0, from, &window);
+        for (int step = 1; step <= 10 && !by.isNull(); ++step) {
+            QTest::touchEvent(&window, finger).move(0, from + by * step / 10, &window);
+            QTest::qWait(20);
+        }
+        QTest::touchEvent(&window, finger).release(0, from + by, &window);
+        QObject::disconnect(counting);
+    };
+    touch(grid->tileAt(5), QPoint(0, -150));
+    EXPECT_GE(grid->verticalScrollBar()->value(), 100);
+    EXPECT_EQ(clicks, 0);
+    QScroller *scroller = QScroller::scroller(grid->viewport());
+    ASSERT_TRUE(QTest::qWaitFor([scroller] { return scroller->state() == QScroller::Inactive; }, 5000));
+    touch(grid->tileAt(grid->laidOutCells().value(8)), QPoint());
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(TileGridViewTest, AModelThatGoesLeavesAnEmptyGrid)

@@ -1,0 +1,7 @@
+#include "editor/StickerViewHistory.h"
+
+StickerViewHistory &StickerViewHistory::sharedStickerViewHistory()
+{
+    static StickerViewHistory history;
+    return history;
+}
