@@ -9,6 +9,7 @@
 #include "editor/BrushesButton.h"
 #include "editor/CanvasToolsViewController.h"
 #include "editor/StoryChooseColorView.h"
+#include "editor/StoryAddTextViewController.h"
 #include "platform/DeviceProfile.h"
 #include "platform/Logging.h"
 #include "shell/ReviewActivity.h"
@@ -553,14 +554,21 @@ void StoryCanvasViewController::placePicture(const QImage &picture)
 
 void StoryCanvasViewController::openTextTool()
 {
-    // The text tool opens here once it exists.
-    qCDebug(lcEditor) << "text tool not available yet";
+    if (!currentPage())
+        return;
+    StoryAddTextViewController *panel = StoryAddTextViewController::viewControllerItself();
+    panel->setSession(&m_session);
+    panel->presentPopupFromViewController(this);
 }
 
 void StoryCanvasViewController::willEditTextWithImage(StoryImage &image)
 {
-    Q_UNUSED(image);
-    qCDebug(lcEditor) << "text tool not available yet";
+    if (!currentPage() || openPanel())
+        return;
+    StoryAddTextViewController *panel = StoryAddTextViewController::viewControllerItself();
+    panel->setSession(&m_session);
+    panel->setTextStoryImage(&image);
+    panel->presentPopupFromViewController(this);
 }
 
 void StoryCanvasViewController::actionBack()

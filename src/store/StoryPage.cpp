@@ -33,6 +33,12 @@ void copyFile(const QString &source, const QString &target)
         qCWarning(lcStore) << "cannot copy" << source << "to" << target;
 }
 
+// A name for a picture kept for undo, beside the one it was written as.
+QString historyPictureName(const QString &fileName)
+{
+    return QStringLiteral("undo-") + Uuid::upper() + QLatin1Char('-') + fileName;
+}
+
 // Texts up to this long are indexes of built-in backgrounds.
 constexpr qsizetype kBackgroundIndexMaxLength = 4;
 } // namespace
@@ -74,7 +80,11 @@ StoryPage::StoryPage(const std::optional<QString> &objectId, const QString &supe
     pushToHistory();
 }
 
-StoryPage::~StoryPage() = default;
+// The history goes with the page object; so do the pictures kept for it.
+StoryPage::~StoryPage()
+{
+    dropHistoryPictures(false);
+}
 
 StoryBook *StoryPage::book() const
 {
@@ -231,6 +241,7 @@ QString StoryPage::getCurrentBgImagePath() const
 void StoryPage::pushToHistory()
 {
     m_history.push(PageHistory::snapshotOf(m_content));
+    dropHistoryPictures(true);
     Q_EMIT historyChanged();
 }
 
@@ -344,6 +355,7 @@ QString StoryPage::imageFilePath(const QString &name) const
 std::shared_ptr<StoryImage> StoryPage::storeItemPicture(const QImage &image, const QString &fileName)
 {
     const QString path = imageFilePath(fileName);
+    keepPictureForHistory(fileName);
     writePng(image, path);
     auto item = std::make_shared<StoryImage>();
     item->setPage(this);
@@ -352,6 +364,41 @@ std::shared_ptr<StoryImage> StoryPage::storeItemPicture(const QImage &image, con
     item->setText(QStringLiteral(""));
     item->setFontName(QStringLiteral(""));
     return item;
+}
+
+// A picture written over one that a step of the history shows (a text item
+// edited in place keeps its file name) moves aside first, so that undo brings
+// back the old picture with the old text.
+void StoryPage::keepPictureForHistory(const QString &fileName)
+{
+    const QString path = imageFilePath(fileName);
+    if (!QFileInfo::exists(path) || !m_history.showsPicture(fileName))
+        return;
+    const QString kept = historyPictureName(fileName);
+    if (!QFile::rename(path, imageFilePath(kept))) {
+        qCWarning(lcStore) << "cannot keep the picture" << path << "for undo";
+        return;
+    }
+    m_history.movePicture(fileName, QUrl::fromLocalFile(imageFilePath(kept)).toString());
+    m_historyPictures.insert(kept);
+}
+
+void StoryPage::dropHistoryPictures(bool keptByHistory)
+{
+    if (m_historyPictures.isEmpty())
+        return;
+    QSet<QString> shown = keptByHistory ? m_history.pictureNames() : QSet<QString>();
+    for (const auto &item : std::as_const(m_content.images))
+        shown.insert(item->state().pictureName());
+    for (auto it = m_historyPictures.begin(); it != m_historyPictures.end();) {
+        if (shown.contains(*it)) {
+            ++it;
+            continue;
+        }
+        if (!QFile::remove(imageFilePath(*it)))
+            qCWarning(lcStore) << "cannot remove the picture" << *it << "kept for undo";
+        it = m_historyPictures.erase(it);
+    }
 }
 
 void StoryPage::placeItem(const std::shared_ptr<StoryImage> &item, std::optional<QPointF> center)
