@@ -30,6 +30,17 @@ int textPoints()
                                                : StoryAddTextViewController::phoneTextPoints;
 }
 
+// A light band marks the chosen font; the names stay black, as on a wheel.
+const QString kFontPickerStyle = QStringLiteral(
+    "QListView { background: white; border: 1px solid #d3d3d3; border-radius: 8px; outline: none; }"
+    "QListView::item { color: black; }"
+    "QListView::item:selected { background: #d6eaf8; color: black; border-top: 1px solid #9cc9ea;"
+    " border-bottom: 1px solid #9cc9ea; }"
+    "QScrollBar:vertical { width: 6px; background: transparent; margin: 4px 1px; }"
+    "QScrollBar::handle:vertical { background: #c0c0c0; border-radius: 2px; min-height: 24px; }"
+    "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+    "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }");
+
 QString textViewStyle(const QColor &border, int width)
 {
     return QStringLiteral("LimitedTextView { background: white; border: %1px solid %2; border-radius: %3px; }")
@@ -129,6 +140,7 @@ void StoryAddTextViewController::fillFontPicker()
         m_fontList->appendRow(row);
     }
     m_fontPickerView->setModel(m_fontList);
+    m_fontPickerView->setStyleSheet(kFontPickerStyle);
     m_fontPickerView->setUniformItemSizes(true);
     m_fontPickerView->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_fontPickerView->verticalScrollBar()->setSingleStep(fontRowHeight / 3);
