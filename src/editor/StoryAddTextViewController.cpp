@@ -24,6 +24,25 @@ constexpr int kTextViewCornerRadius = 10;
 constexpr int kEditingBorderWidth = 1;
 constexpr int kLimitBorderWidth = 4;
 
+// The swatches' names, tag 1 first.
+QString swatchName(int tag)
+{
+    static const char *const names[] = {
+        QT_TRANSLATE_NOOP("StoryAddTextViewController", "Red"),
+        QT_TRANSLATE_NOOP("StoryAddTextViewController", "Orange"),
+        QT_TRANSLATE_NOOP("StoryAddTextViewController", "Yellow"),
+        QT_TRANSLATE_NOOP("StoryAddTextViewController", "Magenta"),
+        QT_TRANSLATE_NOOP("StoryAddTextViewController", "Dark blue"),
+        QT_TRANSLATE_NOOP("StoryAddTextViewController", "Light blue"),
+        QT_TRANSLATE_NOOP("StoryAddTextViewController", "Dark green"),
+        QT_TRANSLATE_NOOP("StoryAddTextViewController", "Light green"),
+        QT_TRANSLATE_NOOP("StoryAddTextViewController", "White"),
+        QT_TRANSLATE_NOOP("StoryAddTextViewController", "Grey"),
+    };
+    static_assert(std::size(names) == TEXT_COUNT - TEXT_RED);
+    return StoryAddTextViewController::tr(names[tag - TEXT_RED]);
+}
+
 int textPoints()
 {
     return DeviceProfile::current().isTablet() ? StoryAddTextViewController::tabletTextPoints
@@ -155,8 +174,10 @@ void StoryAddTextViewController::connectControls()
     if (m_doneButton)
         connect(m_doneButton, &QAbstractButton::clicked, this, &StoryAddTextViewController::actionDone);
     for (int tag = TEXT_RED; tag < TEXT_COUNT; ++tag) {
-        if (ColorButton *button = swatch(tag))
+        if (ColorButton *button = swatch(tag)) {
+            button->setAccessibleName(swatchName(tag));
             connect(button, &QAbstractButton::clicked, this, [this, tag] { actionChooseColor(tag); });
+        }
     }
     if (m_fontPickerView) {
         connect(m_fontPickerView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,

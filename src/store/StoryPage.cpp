@@ -4,6 +4,7 @@
 #include "platform/DeviceProfile.h"
 #include "platform/Logging.h"
 #include "platform/Paths.h"
+#include "platform/PngEncoder.h"
 #include "platform/Uuid.h"
 #include "store/PageDisplay.h"
 #include "store/PageFile.h"
@@ -27,16 +28,28 @@ void writePng(const QImage &image, const QString &path)
         qCWarning(lcStore) << "cannot write picture" << path << error;
 }
 
+// A picture of text, written as often as a child presses "Done": a quickly
+// made PNG, or Qt's when that fails.
+void writeTextPng(const QImage &image, const QString &path)
+{
+    const QByteArray encoded = PngEncoder::encodeQuickly(image);
+    QString error;
+    if (encoded.isEmpty())
+        writePng(image, path);
+    else if (!AtomicFile::write(path, encoded, &error))
+        qCWarning(lcStore) << "cannot write picture" << path << error;
+}
+
 void copyFile(const QString &source, const QString &target)
 {
     if (!QFile::copy(source, target))
         qCWarning(lcStore) << "cannot copy" << source << "to" << target;
 }
 
-// A name for a picture kept for undo, beside the one it was written as.
+// A fresh name for a picture kept for undo, with the picture's extension.
 QString historyPictureName(const QString &fileName)
 {
-    return QStringLiteral("undo-") + Uuid::upper() + QLatin1Char('-') + fileName;
+    return QStringLiteral("undo-") + StoryImage::freshFileNameLike(fileName);
 }
 
 // Texts up to this long are indexes of built-in backgrounds.
@@ -352,11 +365,15 @@ QString StoryPage::imageFilePath(const QString &name) const
     return imagesFolderPath() + QLatin1Char('/') + name;
 }
 
-std::shared_ptr<StoryImage> StoryPage::storeItemPicture(const QImage &image, const QString &fileName)
+std::shared_ptr<StoryImage> StoryPage::storeItemPicture(const QImage &image, const QString &fileName,
+                                                        PictureKind kind)
 {
     const QString path = imageFilePath(fileName);
     keepPictureForHistory(fileName);
-    writePng(image, path);
+    if (kind == PictureKind::Text)
+        writeTextPng(image, path);
+    else
+        writePng(image, path);
     auto item = std::make_shared<StoryImage>();
     item->setPage(this);
     item->setImagePath(QUrl::fromLocalFile(path).toString());
@@ -418,7 +435,7 @@ std::shared_ptr<StoryImage> StoryPage::addImageWithAImage(const QImage &image)
     const QSizeF size = image.deviceIndependentSize();
     const QSizeF page = pageRect().size();
     const qreal fit = size.width() > size.height() ? page.width() / size.width() : page.height() / size.height();
-    auto item = storeItemPicture(image, Uuid::upper() + QStringLiteral(".png"));
+    auto item = storeItemPicture(image, Uuid::upper() + QStringLiteral(".png"), PictureKind::Picture);
     item->setTransform(QTransform::fromScale(0.5 * fit, 0.5 * fit));
     placeItem(item, std::nullopt);
     return item;
@@ -435,7 +452,7 @@ std::shared_ptr<StoryImage> StoryPage::addTextImage(const QImage &image, const Q
     }
     if (fileName.isEmpty())
         fileName = Uuid::upper() + QStringLiteral(".png");
-    auto item = storeItemPicture(image, fileName);
+    auto item = storeItemPicture(image, fileName, PictureKind::Text);
     item->setTransform(textImageTransform);
     item->setText(text);
     item->setFontName(font);

@@ -199,7 +199,8 @@ private:
     void announceReload();
     QString imageFilePath(const QString &name) const;
     void placeItem(const std::shared_ptr<StoryImage> &item, std::optional<QPointF> center);
-    std::shared_ptr<StoryImage> storeItemPicture(const QImage &image, const QString &fileName);
+    enum class PictureKind { Picture, Text };
+    std::shared_ptr<StoryImage> storeItemPicture(const QImage &image, const QString &fileName, PictureKind kind);
     void keepPictureForHistory(const QString &fileName);
     // Removes the kept pictures that neither the history nor the page shows
     // (with keptByHistory false: that the page does not show).
