@@ -193,12 +193,7 @@ void StoryAddTextViewController::connectControls()
 
 ColorButton *StoryAddTextViewController::swatch(int tag) const
 {
-    const QList<ColorButton *> swatches = findChildren<ColorButton *>();
-    for (ColorButton *button : swatches) {
-        if (button->tag() == tag)
-            return button;
-    }
-    return nullptr;
+    return ColorButton::withTag(*this, tag);
 }
 
 void StoryAddTextViewController::setTextStoryImage(StoryImage *item)
@@ -328,8 +323,10 @@ void StoryAddTextViewController::actionDone()
         return;
     placeText();
     Preferences::shared().setSessionFont(m_fontName);
-    if (m_session)
+    if (m_session) {
         m_session->chooseTextFont(m_fontName);
+        m_session->chooseTextColor(m_textColorId.value_or(TEXT_RED));
+    }
     closePopup();
 }
 

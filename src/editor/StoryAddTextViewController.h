@@ -22,7 +22,7 @@ class StoryButton;
 // edit, it opens with the item's text, colour and font, and "Done" puts the
 // new rendering in the item's place, with its transform and file name.
 // "Cancel" changes nothing. The last font placed is remembered across
-// launches ("sessionFont").
+// launches (Preferences::sessionFont).
 class StoryAddTextViewController : public StoryPopupViewController
 {
     Q_OBJECT

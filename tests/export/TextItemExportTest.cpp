@@ -8,7 +8,6 @@
 #include "support/ExportFixtures.h"
 
 #include <QGlyphRun>
-#include <QProcess>
 #include <QTextLayout>
 #include <gtest/gtest.h>
 
@@ -20,14 +19,7 @@ const QString kMixedScripts = QStringLiteral("Élise ❤ 北 שלום");
 constexpr QSizeF pageSize(1024, 678);
 constexpr qreal itemScale = 2;
 
-QByteArray run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(60000);
-    EXPECT_EQ(process.exitCode(), 0) << qPrintable(program) << " " << process.readAllStandardError().constData();
-    return process.readAllStandardOutput();
-}
+using fwtest::runTool;
 
 // The mean difference of grey levels between two pictures of one size.
 double meanGreyDifference(const QImage &a, const QImage &b)
@@ -69,14 +61,6 @@ protected:
         page->save();
     }
 
-    // Where the page lies in a 1920 x 1080 frame of an export.
-    static QRectF pageInFrame(const QImage &frame)
-    {
-        const qreal pixelsPerPoint = 1080.0 / 1356.0 * 2 / 1.1;
-        const QSizeF drawn = pageSize * pixelsPerPoint;
-        return {QPointF((frame.width() - drawn.width()) / 2, (frame.height() - drawn.height()) / 2), drawn};
-    }
-
     QString file(const QString &name) const { return temporary() + QLatin1Char('/') + name; }
 
     std::shared_ptr<StoryBook> book;
@@ -103,27 +87,27 @@ TEST_F(TextItemExportTest, MixedScriptsShowInEveryExportAsOnThePage)
         {"movie",
          [&] {
              const QString movie = BookExport::exportBookAsVideo(*book).path;
-             run(QStringLiteral("ffmpeg"), {"-v", "error", "-y", "-i", movie, "-frames:v", "1", file("first.png")});
+             runTool(QStringLiteral("ffmpeg"), {"-v", "error", "-y", "-i", movie, "-frames:v", "1", file("first.png")});
              return QImage(file("first.png"));
          }},
         {"PDF",
          [&] {
              const QString pdf = BookExport::exportBookAsPDF(*book).path;
-             run(QStringLiteral("pdftoppm"),
+             runTool(QStringLiteral("pdftoppm"),
                  {"-f", "1", "-l", "1", "-r", "72", "-png", "-singlefile", pdf, file("first")});
              return QImage(file("first.png"));
          }},
         {"pictures",
          [&] {
              const QString archive = BookExport::createZip(*book).path;
-             return QImage::fromData(run(QStringLiteral("unzip"), {"-p", archive, "Trip_1.jpg"}), "JPEG");
+             return QImage::fromData(runTool(QStringLiteral("unzip"), {"-p", archive, "Trip_1.jpg"}), "JPEG");
          }},
     };
     for (const auto &[output, frameOf] : outputs) {
         SCOPED_TRACE(output);
         const QImage frame = frameOf();
         ASSERT_FALSE(frame.isNull());
-        const QRectF pageArea = pageInFrame(frame);
+        const QRectF pageArea = fwtest::tabletPageInFrame(frame.size());
         const qreal pixelsPerPoint = pageArea.width() / pageSize.width();
         const QImage onPage = PageRenderer::render(*page, pixelsPerPoint);
         const QSizeF itemSize = textPicture.deviceIndependentSize() * itemScale * pixelsPerPoint;
