@@ -436,22 +436,46 @@ TEST_F(StoryAddTextViewControllerTest, MixedScriptsHaveRealGlyphsInEveryFont)
     }
 }
 
+// Where a picture's ink lies across it, within rows top to bottom.
+QPair<int, int> inkColumns(const QImage &picture, int top, int bottom)
+{
+    int left = picture.width();
+    int right = -1;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qAlpha(picture.pixel(x, y)) > 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    return {left, right};
+}
+
+// Hebrew reads from the right: its first word is on the right of a line,
+// and a shorter last line ends at the right edge, as in the text field.
 TEST_F(StoryAddTextViewControllerTest, RightToLeftTextRunsRightToLeftInItsPicture)
 {
     const QFont font = StyledFont::font(QStringLiteral("Montserrat"), 36);
-    const QImage hebrew = TextPicture::render(QStringLiteral("שלום עולם"), font, Qt::black, 460, 768);
-    ASSERT_FALSE(hebrew.isNull());
-    // The first word (read first, from the right) alone is drawn on the right.
+    const QImage twoWords = TextPicture::render(QStringLiteral("שלום עולם"), font, Qt::black, 460, 768);
     const QImage firstWord = TextPicture::render(QStringLiteral("שלום"), font, Qt::black, 460, 768);
+    ASSERT_FALSE(twoWords.isNull());
     const int width = firstWord.width();
-    const QImage rightPart = hebrew.copy(hebrew.width() - width, 0, width, firstWord.height());
+    const QImage rightPart = twoWords.copy(twoWords.width() - width, 0, width, firstWord.height());
     int differing = 0;
     for (int y = 0; y < firstWord.height(); ++y) {
         for (int x = 0; x < width; ++x)
             differing += qAlpha(rightPart.pixel(x, y)) != qAlpha(firstWord.pixel(x, y)) ? 1 : 0;
     }
     EXPECT_LT(differing, width * firstWord.height() / 50) << "the first word ends up on the right";
-    EXPECT_GT(pixelsNear(hebrew, Qt::black), 100) << "the text is inside its picture";
+
+    const QImage lines = TextPicture::render(QStringLiteral("שלום עולם שלום\nים"), font, Qt::black, 460, 768);
+    const int half = lines.height() / 2;
+    const auto [firstLeft, firstRight] = inkColumns(lines, 0, half);
+    const auto [lastLeft, lastRight] = inkColumns(lines, half, lines.height());
+    EXPECT_LT(firstLeft, lines.width() / 10) << "the long line fills the picture";
+    EXPECT_GT(lastLeft, lines.width() / 2) << "the short line is not on the left";
+    EXPECT_NEAR(lastRight, firstRight, 12) << "both lines end at the right edge";
 }
 
 // The whole way through the editor's window: a text placed, the page turned
