@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QUrl>
 
 #include <algorithm>
@@ -46,10 +47,20 @@ void copyFile(const QString &source, const QString &target)
         qCWarning(lcStore) << "cannot copy" << source << "to" << target;
 }
 
+const QString kHistoryPicturePrefix = QStringLiteral("undo-");
+
 // A fresh name for a picture kept for undo, with the picture's extension.
 QString historyPictureName(const QString &fileName)
 {
-    return QStringLiteral("undo-") + StoryImage::freshFileNameLike(fileName);
+    return kHistoryPicturePrefix + StoryImage::freshFileNameLike(fileName);
+}
+
+// The page folders whose pictures kept for undo a page object of this
+// program still needs.
+QHash<QString, int> &foldersKeepingPictures()
+{
+    static QHash<QString, int> folders;
+    return folders;
 }
 
 // Texts up to this long are indexes of built-in backgrounds.
@@ -90,6 +101,7 @@ StoryPage::StoryPage(const std::optional<QString> &objectId, const QString &supe
         applyNewPageDefaults();
     m_changedSinceSaved = !QFileInfo::exists(metaPath());
     ensureImagesFolder();
+    removeLeftHistoryPictures();
     pushToHistory();
 }
 
@@ -397,6 +409,8 @@ void StoryPage::keepPictureForHistory(const QString &fileName)
         return;
     }
     m_history.movePicture(fileName, QUrl::fromLocalFile(imageFilePath(kept)).toString());
+    if (m_historyPictures.isEmpty())
+        ++foldersKeepingPictures()[basePath()];
     m_historyPictures.insert(kept);
 }
 
@@ -412,9 +426,29 @@ void StoryPage::dropHistoryPictures(bool keptByHistory)
             ++it;
             continue;
         }
-        if (!QFile::remove(imageFilePath(*it)))
+        const QString path = imageFilePath(*it);
+        if (QFileInfo::exists(path) && !QFile::remove(path))
             qCWarning(lcStore) << "cannot remove the picture" << *it << "kept for undo";
         it = m_historyPictures.erase(it);
+    }
+    if (m_historyPictures.isEmpty() && --foldersKeepingPictures()[basePath()] <= 0)
+        foldersKeepingPictures().remove(basePath());
+}
+
+// A program that ended without tidying up (killed, crashed) leaves the
+// pictures it kept for undo; the page file tells which ones a page shows.
+// Those another page object of this program still keeps stay.
+void StoryPage::removeLeftHistoryPictures() const
+{
+    if (foldersKeepingPictures().contains(basePath()))
+        return;
+    const QStringList kept = QDir(imagesFolderPath())
+                                 .entryList({kHistoryPicturePrefix + QLatin1Char('*')}, QDir::Files);
+    for (const QString &name : kept) {
+        const bool shown = std::any_of(m_content.images.cbegin(), m_content.images.cend(),
+                                       [&name](const auto &item) { return item->state().pictureName() == name; });
+        if (!shown && !QFile::remove(imageFilePath(name)))
+            qCWarning(lcStore) << "cannot remove the picture" << name << "left from undo";
     }
 }
 

@@ -205,6 +205,7 @@ private:
     // Removes the kept pictures that neither the history nor the page shows
     // (with keptByHistory false: that the page does not show).
     void dropHistoryPictures(bool keptByHistory);
+    void removeLeftHistoryPictures() const;
     void copyItemsInto(StoryPage &target, const QList<ItemState> &items);
     void copyBackgroundInto(const StoryPage &target) const;
     void copyRecordingInto(const StoryPage &target) const;

@@ -266,6 +266,43 @@ TEST_F(PageEditingTest, APictureWrittenOverOneTheHistoryShowsIsKeptForUndo)
     }
 }
 
+// A program that ended without tidying up left its kept pictures: the next
+// reading of the page removes those its file does not show, unless a page
+// object of this program still keeps them for its undo.
+TEST_F(PageEditingTest, PicturesLeftFromUndoGoWhenThePageIsReadAgain)
+{
+    auto page = newPage();
+    const auto old = page->addTextImage(picture(30, 10, Qt::red), QTransform(), QPointF(), QStringLiteral("old"),
+                                        QStringLiteral("Montserrat"), 1, QString());
+    const QString name = old->state().pictureName();
+    page->removeImageWithAImage(old.get());
+    page->addTextImage(picture(40, 10, Qt::blue), QTransform(), QPointF(), QStringLiteral("new"),
+                       QStringLiteral("Montserrat"), 2, name);
+    ASSERT_EQ(imageFiles(*page).size(), 2);
+
+    reread(*page);
+    EXPECT_EQ(imageFiles(*page).size(), 2) << "the page object still editing keeps its undo";
+    page->undo();
+    page->undo();
+    EXPECT_EQ(QImage(page->images().at(0)->resolvedImagePath()).pixelColor(0, 0), QColor(Qt::red));
+    page->redo();
+    page->redo();
+
+    // As if the program had been killed: the page file and the pictures stay.
+    const QString left = page->imagesFolderPath() + QStringLiteral("/undo-0A1B2C3D-0000-0000-0000-000000000000.png");
+    const QString shownKept = page->imagesFolderPath() + QStringLiteral("/undo-0A1B2C3D-1111-0000-0000-000000000000.png");
+    ASSERT_TRUE(QFile::copy(page->images().at(0)->resolvedImagePath(), shownKept));
+    page->images().at(0)->setImagePath(shownKept);
+    page->save();
+    const QString id = page->_id();
+    page.reset();
+    ASSERT_TRUE(QFile::copy(shownKept, left));
+    const auto again = std::make_unique<StoryPage>(id, bookFolder());
+    EXPECT_FALSE(QFileInfo::exists(left));
+    EXPECT_TRUE(QFileInfo::exists(shownKept)) << "a kept picture the page shows stays";
+    EXPECT_TRUE(QFileInfo::exists(again->imagesFolderPath() + QLatin1Char('/') + name));
+}
+
 TEST_F(PageEditingTest, DuplicateIsShiftedInTheItemsOwnCoordinates)
 {
     const struct {
