@@ -161,6 +161,7 @@ void StoryAddTextViewController::fillFontPicker()
     m_fontPickerView->setModel(m_fontList);
     m_fontPickerView->setStyleSheet(kFontPickerStyle);
     m_fontPickerView->setUniformItemSizes(true);
+    m_fontPickerView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_fontPickerView->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_fontPickerView->verticalScrollBar()->setSingleStep(fontRowHeight / 3);
     m_fontPickerView->setSelectionMode(QAbstractItemView::SingleSelection);
