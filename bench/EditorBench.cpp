@@ -9,6 +9,8 @@
 //   with a stroke drawn on every page before it is left;
 // - the heap after visiting every page once, and after going through the
 //   book back and forth five times more (growth is the ratio of the two).
+// - opening the text tool until it is painted, the first time (its 55 fonts
+//   registered) and again;
 // - "Done" in the text tool with a 40-word text: the text set as a picture,
 //   stored and placed, and the page (of 1,000 strokes) saved; once for a new
 //   text and once for an edit of a text item in place.
@@ -309,6 +311,26 @@ void placeTexts(benchmark::State &state, bool editInPlace)
     }
     placing.report(state);
 }
+
+void BM_OpenTextTool(benchmark::State &state)
+{
+    OpenEditor open(fullBook().load());
+    Durations opening;
+    for (auto _ : state) {
+        timed(state, opening, [&] {
+            open.editor->openTextTool();
+            open.screen->repaint();
+        });
+        state.PauseTiming();
+        for (auto *panel : open.screen->findChildren<StoryAddTextViewController *>())
+            panel->closePopup();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["first_ms"] = opening.wallMs.front();
+    opening.report(state);
+}
+BENCHMARK(BM_OpenTextTool)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_TextDone(benchmark::State &state)
 {
