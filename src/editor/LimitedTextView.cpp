@@ -67,8 +67,9 @@ bool LimitedTextView::inserts(const QKeyEvent &event)
         return true;
     if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
         return true;
-    const QString text = event.text();
-    return !text.isEmpty() && text.at(0).isPrint() && !(event.modifiers() & Qt::ControlModifier);
+    // Characters beyond the first plane (emoji) come as two code units.
+    const QList<uint> typed = event.text().toUcs4();
+    return !typed.isEmpty() && QChar::isPrint(typed.first()) && !(event.modifiers() & Qt::ControlModifier);
 }
 
 void LimitedTextView::keyPressEvent(QKeyEvent *event)

@@ -335,6 +335,7 @@ TEST_F(StoryAddTextViewControllerTest, TypingStopsPastTheHeightLimitAndDeletingL
 
     QTest::keyClicks(view, QStringLiteral("more"));
     QTest::keyClick(view, Qt::Key_Return);
+    typeCharacters(view, QStringLiteral("🐙é"));
     QInputMethodEvent composed;
     composed.setCommitString(QStringLiteral("北"));
     QApplication::sendEvent(view, &composed);
