@@ -9,11 +9,18 @@
 //   with a stroke drawn on every page before it is left;
 // - the heap after visiting every page once, and after going through the
 //   book back and forth five times more (growth is the ratio of the two).
+// - opening the text tool until it is painted, the first time (its 55 fonts
+//   registered) and again;
+// - "Done" in the text tool with a 40-word text: the text set as a picture,
+//   stored and placed, and the page (of 1,000 strokes) saved; once for a new
+//   text and once for an edit of a text item in place.
 // Times are medians of the runs: median_ms on the clock, cpu_ms the main
 // thread's processor time (all the work runs there), which a loaded machine
 // inflates far less.
 #include "canvas/PageCanvasWidget.h"
 #include "canvas/StoryPageView.h"
+#include "editor/LimitedTextView.h"
+#include "editor/StoryAddTextViewController.h"
 #include "editor/StoryCanvasViewController.h"
 #include "platform/DeviceProfile.h"
 #include "platform/Paths.h"
@@ -248,6 +255,82 @@ void BM_TurnToAPageNotYetShown(benchmark::State &state)
     turning.report(state);
 }
 BENCHMARK(BM_TurnToAPageNotYetShown)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+const QString fortyWords = QStringLiteral(
+    "Once upon a time a little fox found a red boat by the sea. She sailed past three islands, "
+    "waved at a sleepy whale and sang a song to the moon until the stars came out to listen and "
+    "she fell asleep.");
+
+// "Done" in the text tool on the first page, the panel filled beforehand; the
+// page goes back to how it was after each run.
+void placeTexts(benchmark::State &state, bool editInPlace)
+{
+    OpenEditor open(fullBook().load());
+    StoryPage &page = *open.editor->currentPage();
+    std::shared_ptr<StoryImage> edited;
+    if (editInPlace) {
+        open.editor->openTextTool();
+        auto *panel = open.screen->findChild<StoryAddTextViewController *>();
+        panel->textView()->setPlainText(QStringLiteral("A short text"));
+        panel->actionDone();
+        edited = page.images().last();
+    }
+    Durations placing;
+    for (auto _ : state) {
+        state.PauseTiming();
+        editInPlace ? open.editor->willEditTextWithImage(*edited) : open.editor->openTextTool();
+        StoryAddTextViewController *panel = nullptr;
+        for (auto *candidate : open.screen->findChildren<StoryAddTextViewController *>()) {
+            if (!candidate->isClosing())
+                panel = candidate;
+        }
+        panel->textView()->setPlainText(fortyWords);
+        state.ResumeTiming();
+        timed(state, placing, [&] { panel->actionDone(); });
+        state.PauseTiming();
+        if (editInPlace) {
+            page.undo();
+            page.undo();
+            edited = page.images().last();
+        } else
+            page.undo();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    placing.report(state);
+}
+
+void BM_OpenTextTool(benchmark::State &state)
+{
+    OpenEditor open(fullBook().load());
+    Durations opening;
+    for (auto _ : state) {
+        timed(state, opening, [&] {
+            open.editor->openTextTool();
+            open.screen->repaint();
+        });
+        state.PauseTiming();
+        for (auto *panel : open.screen->findChildren<StoryAddTextViewController *>())
+            panel->closePopup();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["first_ms"] = opening.wallMs.front();
+    opening.report(state);
+}
+BENCHMARK(BM_OpenTextTool)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_TextDone(benchmark::State &state)
+{
+    placeTexts(state, false);
+}
+BENCHMARK(BM_TextDone)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_TextDoneOnAnEditedItem(benchmark::State &state)
+{
+    placeTexts(state, true);
+}
+BENCHMARK(BM_TextDoneOnAnEditedItem)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_MemoryOverVisits(benchmark::State &state)
 {

@@ -129,14 +129,22 @@ QImage TextPicture::render(const QString &text, const QFont &font, const QColor 
         return {};
     BitmapContext bitmap(QSizeF(size), pixelsPerPoint);
     QPainter &painter = bitmap.painter();
-    for (const QGlyphRun &run : layout.glyphRuns()) {
-        const QRawFont runFont = run.rawFont();
-        const QList<quint32> glyphs = run.glyphIndexes();
-        const QList<QPointF> positions = run.positions();
-        for (qsizetype i = 0; i < glyphs.size(); ++i) {
-            const GlyphImage glyph = glyphImage(runFont, glyphs[i], color);
-            const QPoint pixel = (positions[i] * pixelsPerPoint).toPoint() + glyph.offset;
-            painter.drawImage(QPointF(pixel) / pixelsPerPoint, glyph.image);
+    // Lines start at the picture's left edge, or, for right-to-left text,
+    // end at its right edge.
+    const bool rightToLeft = text.isRightToLeft();
+    for (int index = 0; index < layout.lineCount(); ++index) {
+        const QTextLine line = layout.lineAt(index);
+        const qreal start = rightToLeft ? size.width() - line.naturalTextWidth() : 0;
+        const QPointF shift(start - line.naturalTextRect().left(), 0);
+        for (const QGlyphRun &run : line.glyphRuns()) {
+            const QRawFont runFont = run.rawFont();
+            const QList<quint32> glyphs = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            for (qsizetype i = 0; i < glyphs.size(); ++i) {
+                const GlyphImage glyph = glyphImage(runFont, glyphs[i], color);
+                const QPoint pixel = ((positions[i] + shift) * pixelsPerPoint).toPoint() + glyph.offset;
+                painter.drawImage(QPointF(pixel) / pixelsPerPoint, glyph.image);
+            }
         }
     }
     return bitmap.takeImage();

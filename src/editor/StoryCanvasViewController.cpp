@@ -8,6 +8,7 @@
 #include "canvas/StoryPageView.h"
 #include "editor/BrushesButton.h"
 #include "editor/CanvasToolsViewController.h"
+#include "editor/StoryAddTextViewController.h"
 #include "editor/StoryCanvasPagesViewController.h"
 #include "editor/StoryChooseColorView.h"
 #include "editor/StoryChooseStickerPopoverViewController.h"
@@ -579,14 +580,21 @@ void StoryCanvasViewController::placePicture(const QImage &picture)
 
 void StoryCanvasViewController::openTextTool()
 {
-    // The text tool opens here once it exists.
-    qCDebug(lcEditor) << "text tool not available yet";
+    if (!currentPage())
+        return;
+    StoryAddTextViewController *panel = StoryAddTextViewController::viewControllerItself();
+    panel->setSession(&m_session);
+    panel->presentPopupFromViewController(this);
 }
 
 void StoryCanvasViewController::willEditTextWithImage(StoryImage &image)
 {
-    Q_UNUSED(image);
-    qCDebug(lcEditor) << "text tool not available yet";
+    if (!currentPage() || openPanel())
+        return;
+    StoryAddTextViewController *panel = StoryAddTextViewController::viewControllerItself();
+    panel->setSession(&m_session);
+    panel->setTextStoryImage(&image);
+    panel->presentPopupFromViewController(this);
 }
 
 void StoryCanvasViewController::actionBack()

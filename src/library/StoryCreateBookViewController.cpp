@@ -61,12 +61,7 @@ void StoryCreateBookViewController::setBook(const std::shared_ptr<StoryBook> &bo
 
 ColorButton *StoryCreateBookViewController::swatch(int color) const
 {
-    const QList<ColorButton *> swatches = findChildren<ColorButton *>();
-    for (ColorButton *button : swatches) {
-        if (button->tag() == color)
-            return button;
-    }
-    return nullptr;
+    return ColorButton::withTag(*this, color);
 }
 
 void StoryCreateBookViewController::showBook()

@@ -32,6 +32,16 @@ void ColorButton::setTag(int tag)
         setAccessibleName(tr("Colour %1").arg(tag));
 }
 
+ColorButton *ColorButton::withTag(const QWidget &parent, int tag)
+{
+    const QList<ColorButton *> swatches = parent.findChildren<ColorButton *>();
+    for (ColorButton *button : swatches) {
+        if (button->tag() == tag)
+            return button;
+    }
+    return nullptr;
+}
+
 QString ColorButton::checkmarkPictureName() const
 {
     QString name = tag() == whiteTag ? QStringLiteral("color_check_black") : QStringLiteral("color_check");

@@ -28,6 +28,9 @@ public:
     int tag() const { return m_tag; }
     void setTag(int tag);
 
+    // The swatch with that tag among the widget's descendants, or null.
+    static ColorButton *withTag(const QWidget &parent, int tag);
+
     // The check mark's picture name for this swatch on the current device.
     QString checkmarkPictureName() const;
     // The check mark shown now, or null.

@@ -16,5 +16,13 @@ struct ItemState {
     QString fontName;                     // null when absent
     int textColor = 0;
 
+    // The picture's file name: the last component of imagePath, whatever
+    // folder it names.
+    QString pictureName() const
+    {
+        const qsizetype slash = imagePath.lastIndexOf(QLatin1Char('/'));
+        return slash < 0 ? imagePath : imagePath.mid(slash + 1);
+    }
+
     bool operator==(const ItemState &other) const = default;
 };

@@ -4,6 +4,8 @@
 #include "store/PageSnapshot.h"
 
 #include <QList>
+#include <QSet>
+#include <QString>
 
 #include <optional>
 
@@ -28,6 +30,14 @@ public:
     // when the first or none is current; nothing without history.
     std::optional<PageSnapshot> duplicateSource() const;
     void clear();
+
+    // Whether a step shows an item whose picture file has that name.
+    bool showsPicture(const QString &fileName) const;
+    // Items of every step that show the picture named fileName show the one
+    // at newImagePath instead.
+    void movePicture(const QString &fileName, const QString &newImagePath);
+    // The picture file names the steps show.
+    QSet<QString> pictureNames() const;
 
 private:
     QList<PageSnapshot> m_steps;

@@ -33,13 +33,6 @@ QString orEmpty(const QString &text)
 {
     return text.isNull() ? emptyText() : text;
 }
-
-// The last path component of a path or a file URL text.
-QString lastComponent(const QString &path)
-{
-    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    return slash < 0 ? path : path.mid(slash + 1);
-}
 } // namespace
 
 StoryImage::StoryImage(const ItemState &state) : m_state(state)
@@ -78,7 +71,7 @@ QVariantMap StoryImage::dictionaryRepresentation() const
 
 QString StoryImage::resolvedImagePath() const
 {
-    const QString name = lastComponent(m_state.imagePath);
+    const QString name = m_state.pictureName();
     if (!Paths::isSafeComponent(name) || !m_page)
         return {};
     return m_page->imagesFolderPath() + QLatin1Char('/') + name;

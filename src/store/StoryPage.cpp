@@ -4,6 +4,7 @@
 #include "platform/DeviceProfile.h"
 #include "platform/Logging.h"
 #include "platform/Paths.h"
+#include "platform/PngEncoder.h"
 #include "platform/Uuid.h"
 #include "store/PageDisplay.h"
 #include "store/PageFile.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QUrl>
 
 #include <algorithm>
@@ -27,10 +29,38 @@ void writePng(const QImage &image, const QString &path)
         qCWarning(lcStore) << "cannot write picture" << path << error;
 }
 
+// A picture of text, written as often as a child presses "Done": a quickly
+// made PNG, or Qt's when that fails.
+void writeTextPng(const QImage &image, const QString &path)
+{
+    const QByteArray encoded = PngEncoder::encodeQuickly(image);
+    QString error;
+    if (encoded.isEmpty())
+        writePng(image, path);
+    else if (!AtomicFile::write(path, encoded, &error))
+        qCWarning(lcStore) << "cannot write picture" << path << error;
+}
+
 void copyFile(const QString &source, const QString &target)
 {
     if (!QFile::copy(source, target))
         qCWarning(lcStore) << "cannot copy" << source << "to" << target;
+}
+
+const QString kHistoryPicturePrefix = QStringLiteral("undo-");
+
+// A fresh name for a picture kept for undo, with the picture's extension.
+QString historyPictureName(const QString &fileName)
+{
+    return kHistoryPicturePrefix + StoryImage::freshFileNameLike(fileName);
+}
+
+// The page folders whose pictures kept for undo a page object of this
+// program still needs.
+QHash<QString, int> &foldersKeepingPictures()
+{
+    static QHash<QString, int> folders;
+    return folders;
 }
 
 // Texts up to this long are indexes of built-in backgrounds.
@@ -71,10 +101,15 @@ StoryPage::StoryPage(const std::optional<QString> &objectId, const QString &supe
         applyNewPageDefaults();
     m_changedSinceSaved = !QFileInfo::exists(metaPath());
     ensureImagesFolder();
+    removeLeftHistoryPictures();
     pushToHistory();
 }
 
-StoryPage::~StoryPage() = default;
+// The history goes with the page object; so do the pictures kept for it.
+StoryPage::~StoryPage()
+{
+    dropHistoryPictures(false);
+}
 
 StoryBook *StoryPage::book() const
 {
@@ -231,6 +266,7 @@ QString StoryPage::getCurrentBgImagePath() const
 void StoryPage::pushToHistory()
 {
     m_history.push(PageHistory::snapshotOf(m_content));
+    dropHistoryPictures(true);
     Q_EMIT historyChanged();
 }
 
@@ -341,10 +377,15 @@ QString StoryPage::imageFilePath(const QString &name) const
     return imagesFolderPath() + QLatin1Char('/') + name;
 }
 
-std::shared_ptr<StoryImage> StoryPage::storeItemPicture(const QImage &image, const QString &fileName)
+std::shared_ptr<StoryImage> StoryPage::storeItemPicture(const QImage &image, const QString &fileName,
+                                                        PictureKind kind)
 {
     const QString path = imageFilePath(fileName);
-    writePng(image, path);
+    keepPictureForHistory(fileName);
+    if (kind == PictureKind::Text)
+        writeTextPng(image, path);
+    else
+        writePng(image, path);
     auto item = std::make_shared<StoryImage>();
     item->setPage(this);
     item->setImagePath(QUrl::fromLocalFile(path).toString());
@@ -352,6 +393,63 @@ std::shared_ptr<StoryImage> StoryPage::storeItemPicture(const QImage &image, con
     item->setText(QStringLiteral(""));
     item->setFontName(QStringLiteral(""));
     return item;
+}
+
+// A picture written over one that a step of the history shows (a text item
+// edited in place keeps its file name) moves aside first, so that undo brings
+// back the old picture with the old text.
+void StoryPage::keepPictureForHistory(const QString &fileName)
+{
+    const QString path = imageFilePath(fileName);
+    if (!QFileInfo::exists(path) || !m_history.showsPicture(fileName))
+        return;
+    const QString kept = historyPictureName(fileName);
+    if (!QFile::rename(path, imageFilePath(kept))) {
+        qCWarning(lcStore) << "cannot keep the picture" << path << "for undo";
+        return;
+    }
+    m_history.movePicture(fileName, QUrl::fromLocalFile(imageFilePath(kept)).toString());
+    if (m_historyPictures.isEmpty())
+        ++foldersKeepingPictures()[basePath()];
+    m_historyPictures.insert(kept);
+}
+
+void StoryPage::dropHistoryPictures(bool keptByHistory)
+{
+    if (m_historyPictures.isEmpty())
+        return;
+    QSet<QString> shown = keptByHistory ? m_history.pictureNames() : QSet<QString>();
+    for (const auto &item : std::as_const(m_content.images))
+        shown.insert(item->state().pictureName());
+    for (auto it = m_historyPictures.begin(); it != m_historyPictures.end();) {
+        if (shown.contains(*it)) {
+            ++it;
+            continue;
+        }
+        const QString path = imageFilePath(*it);
+        if (QFileInfo::exists(path) && !QFile::remove(path))
+            qCWarning(lcStore) << "cannot remove the picture" << *it << "kept for undo";
+        it = m_historyPictures.erase(it);
+    }
+    if (m_historyPictures.isEmpty() && --foldersKeepingPictures()[basePath()] <= 0)
+        foldersKeepingPictures().remove(basePath());
+}
+
+// A program that ended without tidying up (killed, crashed) leaves the
+// pictures it kept for undo; the page file tells which ones a page shows.
+// Those another page object of this program still keeps stay.
+void StoryPage::removeLeftHistoryPictures() const
+{
+    if (foldersKeepingPictures().contains(basePath()))
+        return;
+    const QStringList kept = QDir(imagesFolderPath())
+                                 .entryList({kHistoryPicturePrefix + QLatin1Char('*')}, QDir::Files);
+    for (const QString &name : kept) {
+        const bool shown = std::any_of(m_content.images.cbegin(), m_content.images.cend(),
+                                       [&name](const auto &item) { return item->state().pictureName() == name; });
+        if (!shown && !QFile::remove(imageFilePath(name)))
+            qCWarning(lcStore) << "cannot remove the picture" << name << "left from undo";
+    }
 }
 
 void StoryPage::placeItem(const std::shared_ptr<StoryImage> &item, std::optional<QPointF> center)
@@ -371,7 +469,7 @@ std::shared_ptr<StoryImage> StoryPage::addImageWithAImage(const QImage &image)
     const QSizeF size = image.deviceIndependentSize();
     const QSizeF page = pageRect().size();
     const qreal fit = size.width() > size.height() ? page.width() / size.width() : page.height() / size.height();
-    auto item = storeItemPicture(image, Uuid::upper() + QStringLiteral(".png"));
+    auto item = storeItemPicture(image, Uuid::upper() + QStringLiteral(".png"), PictureKind::Picture);
     item->setTransform(QTransform::fromScale(0.5 * fit, 0.5 * fit));
     placeItem(item, std::nullopt);
     return item;
@@ -388,7 +486,7 @@ std::shared_ptr<StoryImage> StoryPage::addTextImage(const QImage &image, const Q
     }
     if (fileName.isEmpty())
         fileName = Uuid::upper() + QStringLiteral(".png");
-    auto item = storeItemPicture(image, fileName);
+    auto item = storeItemPicture(image, fileName, PictureKind::Text);
     item->setTransform(textImageTransform);
     item->setText(text);
     item->setFontName(font);

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QPointer>
 #include <QRectF>
+#include <QSet>
 
 #include <memory>
 #include <optional>
@@ -198,7 +199,13 @@ private:
     void announceReload();
     QString imageFilePath(const QString &name) const;
     void placeItem(const std::shared_ptr<StoryImage> &item, std::optional<QPointF> center);
-    std::shared_ptr<StoryImage> storeItemPicture(const QImage &image, const QString &fileName);
+    enum class PictureKind { Picture, Text };
+    std::shared_ptr<StoryImage> storeItemPicture(const QImage &image, const QString &fileName, PictureKind kind);
+    void keepPictureForHistory(const QString &fileName);
+    // Removes the kept pictures that neither the history nor the page shows
+    // (with keptByHistory false: that the page does not show).
+    void dropHistoryPictures(bool keptByHistory);
+    void removeLeftHistoryPictures() const;
     void copyItemsInto(StoryPage &target, const QList<ItemState> &items);
     void copyBackgroundInto(const StoryPage &target) const;
     void copyRecordingInto(const StoryPage &target) const;
@@ -207,6 +214,9 @@ private:
     QList<PageDisplay *> m_displays;
     PageContent m_content;
     PageHistory m_history;
+    // Pictures overwritten while the history still showed them, kept under
+    // names of their own for as long as it does.
+    QSet<QString> m_historyPictures;
     bool m_pageDidChange = false;
     bool m_changedSinceSaved = false;
     int m_currentColor = 0;

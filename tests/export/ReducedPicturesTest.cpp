@@ -7,7 +7,6 @@
 #include "support/ExportFixtures.h"
 #include "support/PictureFiles.h"
 
-#include <QProcess>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -17,14 +16,7 @@
 
 namespace {
 
-QByteArray run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(60000);
-    EXPECT_EQ(process.exitCode(), 0) << qPrintable(program) << " " << process.readAllStandardError().constData();
-    return process.readAllStandardOutput();
-}
+using fwtest::runTool;
 
 constexpr QSizeF pageSize(1024, 678);
 constexpr QSize pictureSize(400, 300);
@@ -79,13 +71,7 @@ protected:
 
     // A frame of an export: the page centred in it, drawn at the scale the
     // exports use for a tablet page in 1920 x 1080 frames.
-    static Shown inFrame(const QImage &frame)
-    {
-        const qreal pixelsPerPoint = 1080.0 / 1356.0 * 2 / 1.1;
-        const QSizeF drawn = pageSize * pixelsPerPoint;
-        return {frame, QRectF(QPointF((frame.width() - drawn.width()) / 2, (frame.height() - drawn.height()) / 2),
-                              drawn)};
-    }
+    static Shown inFrame(const QImage &frame) { return {frame, fwtest::tabletPageInFrame(frame.size())}; }
 
     QString file(const QString &name) const { return temporary() + QLatin1Char('/') + name; }
 
@@ -126,20 +112,20 @@ TEST_F(ReducedPictures, FineDetailDrawnWithFewerPixelsThanItHasShowsItsAverage)
         {"movie", true,
          [&] {
              const QString movie = BookExport::exportBookAsVideo(*book).path;
-             run(QStringLiteral("ffmpeg"), {"-v", "error", "-y", "-i", movie, "-frames:v", "1", file("first.png")});
+             runTool(QStringLiteral("ffmpeg"), {"-v", "error", "-y", "-i", movie, "-frames:v", "1", file("first.png")});
              return inFrame(QImage(file("first.png")));
          }},
         {"PDF", false,
          [&] {
              const QString pdf = BookExport::exportBookAsPDF(*book).path;
-             run(QStringLiteral("pdftoppm"), {"-f", "1", "-l", "1", "-r", "72", "-png", "-singlefile", pdf,
+             runTool(QStringLiteral("pdftoppm"), {"-f", "1", "-l", "1", "-r", "72", "-png", "-singlefile", pdf,
                                                file("first")});
              return inFrame(QImage(file("first.png")));
          }},
         {"pictures", true,
          [&] {
              const QString archive = BookExport::createZip(*book).path;
-             return inFrame(QImage::fromData(run(QStringLiteral("unzip"), {"-p", archive, "Trip_1.jpg"}), "JPEG"));
+             return inFrame(QImage::fromData(runTool(QStringLiteral("unzip"), {"-p", archive, "Trip_1.jpg"}), "JPEG"));
          }},
     };
     for (const auto &[output, keepsFinestDetail, show] : outputs) {

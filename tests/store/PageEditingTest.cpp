@@ -203,6 +203,106 @@ TEST_F(PageEditingTest, TextPictureNamesCannotLeaveTheImagesFolder)
     EXPECT_EQ(imageFiles(*page).size(), 3);
 }
 
+// A text item edited in place is written over its own file: the steps that
+// show the old text keep showing the old picture, under a name of its own,
+// for as long as some step or the page shows it.
+TEST_F(PageEditingTest, APictureWrittenOverOneTheHistoryShowsIsKeptForUndo)
+{
+    const struct {
+        const char *what;
+        std::function<void(StoryPage &)> after;
+        bool oldShown;
+    } cases[] = {
+        {"the edit stays", [](StoryPage &) {}, false},
+        {"undone to the old text", [](StoryPage &page) { page.undo(); page.undo(); }, true},
+        {"undone, then a new change drops the edit",
+         [](StoryPage &page) {
+             page.undo();
+             page.undo();
+             page.addLineWithALine(stroke(3));
+         },
+         true},
+        {"undone once, then a new change drops both texts",
+         [](StoryPage &page) {
+             page.undo();
+             page.addLineWithALine(stroke(3));
+         },
+         false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto page = newPage();
+        const auto old = page->addTextImage(picture(30, 10, Qt::red), QTransform(), QPointF(),
+                                            QStringLiteral("old"), QStringLiteral("Montserrat"), 1, QString());
+        const QString name = old->state().pictureName();
+        page->removeImageWithAImage(old.get());
+        const auto edited = page->addTextImage(picture(40, 10, Qt::blue), QTransform(), QPointF(),
+                                               QStringLiteral("new"), QStringLiteral("Montserrat"), 2, name);
+        EXPECT_EQ(QImage(edited->resolvedImagePath()).pixelColor(0, 0), QColor(Qt::blue));
+        EXPECT_EQ(imageFiles(*page).size(), 2) << "the old picture is kept beside the new one";
+
+        StoryPage &shown = *page;
+        c.after(shown);
+        const auto items = page->images();
+        if (c.oldShown) {
+            ASSERT_EQ(items.size(), 1);
+            EXPECT_EQ(items[0]->text(), QStringLiteral("old"));
+            EXPECT_EQ(QImage(items[0]->resolvedImagePath()).pixelColor(0, 0), QColor(Qt::red));
+        }
+        page->save();
+        const QString id = page->_id();
+        page.reset();
+        // With the history gone, the folder holds what the page file shows
+        // and, as for any item taken off a page, the edited text's picture.
+        const auto reread = std::make_unique<StoryPage>(id, bookFolder());
+        QStringList expected{name};
+        for (const auto &item : reread->images()) {
+            EXPECT_TRUE(QFileInfo::exists(item->resolvedImagePath()));
+            if (!expected.contains(item->state().pictureName()))
+                expected.append(item->state().pictureName());
+        }
+        expected.sort();
+        EXPECT_EQ(imageFiles(*reread), expected);
+    }
+}
+
+// A program that ended without tidying up left its kept pictures: the next
+// reading of the page removes those its file does not show, unless a page
+// object of this program still keeps them for its undo.
+TEST_F(PageEditingTest, PicturesLeftFromUndoGoWhenThePageIsReadAgain)
+{
+    auto page = newPage();
+    const auto old = page->addTextImage(picture(30, 10, Qt::red), QTransform(), QPointF(), QStringLiteral("old"),
+                                        QStringLiteral("Montserrat"), 1, QString());
+    const QString name = old->state().pictureName();
+    page->removeImageWithAImage(old.get());
+    page->addTextImage(picture(40, 10, Qt::blue), QTransform(), QPointF(), QStringLiteral("new"),
+                       QStringLiteral("Montserrat"), 2, name);
+    ASSERT_EQ(imageFiles(*page).size(), 2);
+
+    reread(*page);
+    EXPECT_EQ(imageFiles(*page).size(), 2) << "the page object still editing keeps its undo";
+    page->undo();
+    page->undo();
+    EXPECT_EQ(QImage(page->images().at(0)->resolvedImagePath()).pixelColor(0, 0), QColor(Qt::red));
+    page->redo();
+    page->redo();
+
+    // As if the program had been killed: the page file and the pictures stay.
+    const QString left = page->imagesFolderPath() + QStringLiteral("/undo-0A1B2C3D-0000-0000-0000-000000000000.png");
+    const QString shownKept = page->imagesFolderPath() + QStringLiteral("/undo-0A1B2C3D-1111-0000-0000-000000000000.png");
+    ASSERT_TRUE(QFile::copy(page->images().at(0)->resolvedImagePath(), shownKept));
+    page->images().at(0)->setImagePath(shownKept);
+    page->save();
+    const QString id = page->_id();
+    page.reset();
+    ASSERT_TRUE(QFile::copy(shownKept, left));
+    const auto again = std::make_unique<StoryPage>(id, bookFolder());
+    EXPECT_FALSE(QFileInfo::exists(left));
+    EXPECT_TRUE(QFileInfo::exists(shownKept)) << "a kept picture the page shows stays";
+    EXPECT_TRUE(QFileInfo::exists(again->imagesFolderPath() + QLatin1Char('/') + name));
+}
+
 TEST_F(PageEditingTest, DuplicateIsShiftedInTheItemsOwnCoordinates)
 {
     const struct {

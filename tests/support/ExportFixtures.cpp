@@ -9,6 +9,9 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
+#include <QProcess>
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <numbers>
 
@@ -106,6 +109,23 @@ std::shared_ptr<StoryBook> ExportStore::makeBook(const QString &authorName, cons
         }
     }
     return book;
+}
+
+QByteArray runTool(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    EXPECT_EQ(process.exitCode(), 0) << qPrintable(program) << " " << process.readAllStandardError().constData();
+    return process.readAllStandardOutput();
+}
+
+QRectF tabletPageInFrame(QSize frame)
+{
+    constexpr QSizeF tabletPage(1024, 678);
+    const qreal pixelsPerPoint = 1080.0 / 1356.0 * 2 / 1.1;
+    const QSizeF drawn = tabletPage * pixelsPerPoint;
+    return {QPointF((frame.width() - drawn.width()) / 2, (frame.height() - drawn.height()) / 2), drawn};
 }
 
 } // namespace fwtest

@@ -2,8 +2,12 @@
 
 #include "support/TempStore.h"
 
+#include <QByteArray>
 #include <QList>
+#include <QRectF>
+#include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -16,6 +20,13 @@ namespace fwtest {
 // Writes a narration as the recorder does (AAC, 24 kHz, mono, .m4a): a sine
 // tone of the given length. False when it could not be written.
 bool writeToneRecording(const QString &path, double seconds, double frequency = 440);
+
+// Runs a tool to its end and gives what it printed; a failure fails the test.
+QByteArray runTool(const QString &program, const QStringList &arguments);
+
+// Where a tablet page lies in a frame of the exports: centred, drawn at the
+// scale the exports use for it in 1920 x 1080 frames.
+QRectF tabletPageInFrame(QSize frame);
 
 // A store with one author and one book of pages, made through the store,
 // for the export tests.
