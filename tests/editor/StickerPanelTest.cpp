@@ -1,10 +1,13 @@
 #include "editor/EditorScreen.h"
 #include "editor/StickerViewHistory.h"
+#include "editor/LimitedTextView.h"
+#include "editor/StoryAddTextViewController.h"
 #include "editor/StoryChooseStickerPopoverViewController.h"
 #include "editor/StoryStickerCell.h"
 #include "editor/StoryStickerItem.h"
 #include "shell/PictureChooser.h"
 #include "shell/Resources.h"
+#include "shell/StoryButton.h"
 #include "shell/StoryUtils.h"
 #include "shell/ThumbnailCache.h"
 #include "shell/TileGridView.h"
@@ -462,6 +465,10 @@ TEST_F(StickerPanelTest, AMissingEmptyOrUnreadableCatalogueGivesAnEmptyPanelWhos
         click(part<QAbstractButton>(panel, "textButton"));
         EXPECT_EQ(text.count(), 1);
         ASSERT_TRUE(closedAll());
+        ASSERT_TRUE(QTest::qWaitFor([this] { return shown<StoryAddTextViewController>().size() == 1; }, 3000))
+            << "the text tool opens";
+        shown<StoryAddTextViewController>().first()->actionCancel();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return shown<StoryAddTextViewController>().isEmpty(); }, 3000));
 
         panel = openPanel();
         click(part<QAbstractButton>(panel, "photoButton"));
@@ -582,7 +589,7 @@ TEST_F(StickerPanelTest, EveryControlIsNamedAndOnScreenWithWholeStickersOnEveryD
     }
 }
 
-TEST_F(StickerPanelTest, WholePathAStickerFoundByTheFilterIsOnThePageAfterTurningAway)
+TEST_F(StickerPanelTest, WholePathAStickerFoundByTheFilterAndATextFromThePanelAreOnThePageAfterTurningAway)
 {
     makePages(2);
     openEditor();
@@ -600,14 +607,28 @@ TEST_F(StickerPanelTest, WholePathAStickerFoundByTheFilterIsOnThePageAfterTurnin
     QTest::mouseClick(rocket, Qt::LeftButton);
     ASSERT_TRUE(closedAll());
 
+    panel = openPanel();
+    ASSERT_TRUE(panel);
+    click(part<QAbstractButton>(panel, "textButton"));
+    ASSERT_TRUE(closedAll());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return shown<StoryAddTextViewController>().size() == 1; }, 3000));
+    StoryAddTextViewController *textTool = shown<StoryAddTextViewController>().first();
+    ASSERT_TRUE(QTest::qWaitFor([textTool] { return textTool->textView()->hasFocus(); }, 3000));
+    QTest::keyClicks(textTool->textView(), QStringLiteral("To the moon"));
+    click(textTool->doneButton());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return shown<StoryAddTextViewController>().isEmpty(); }, 3000));
+
     press("nextPageButton");
     ASSERT_TRUE(waitForPage(1));
     press("previousPageButton");
     ASSERT_TRUE(waitForPage(0));
     reloadBook();
-    ASSERT_EQ(page(0).images().size(), 1);
+    ASSERT_EQ(page(0).images().size(), 2);
     EXPECT_TRUE(samePixels(QImage(page(0).images().first()->resolvedImagePath()),
                            QImage(Resources::stickersFolder() + QStringLiteral("/Vehicles/Rocket.png"))));
+    const StoryImage &text = *page(0).images().last();
+    EXPECT_EQ(text.text(), QStringLiteral("To the moon"));
+    EXPECT_FALSE(QImage(text.resolvedImagePath()).isNull()) << "the text's picture is on disk";
 }
 
 } // namespace
