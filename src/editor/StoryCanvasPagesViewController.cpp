@@ -22,7 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPropertyAnimation>
 #include <QScrollBar>
 #include <QScrollPrepareEvent>
@@ -31,13 +30,6 @@ namespace {
 bool onTablet()
 {
     return DeviceProfile::current().isTablet();
-}
-
-QRegion roundedRegion(QSize size, int radius)
-{
-    QPainterPath path;
-    path.addRoundedRect(QRectF(QPointF(), QSizeF(size)), radius, radius);
-    return QRegion(path.toFillPolygon().toPolygon());
 }
 } // namespace
 
@@ -112,7 +104,6 @@ void StoryCanvasPagesViewController::setUpTable()
     m_tableView->setAccessibleName(tr("Pages"));
     // Rows take the whole width; the list scrolls by finger, wheel and keys.
     m_tableView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_tableView->setMask(roundedRegion(m_tableView->size(), tableCornerRadius));
     m_tableView->viewport()->setAutoFillBackground(true);
     m_tableView->viewport()->setBackgroundRole(QPalette::Base);
     QPalette white = m_tableView->palette();

@@ -33,7 +33,6 @@ class StoryCanvasPagesViewController : public StoryPopupViewController
 public:
     static constexpr int tabletRowHeight = 138;
     static constexpr int phoneRowHeight = 100;
-    static constexpr int tableCornerRadius = 12;
     static constexpr int overlayCaps = 37;
     static constexpr int tabletRaisedY = 10;
     static constexpr int tabletRestingY = 112;
