@@ -466,6 +466,28 @@ const std::vector<ScreenCase> &screenCases()
          .leave = [](DisplayWalk &walk) {
              return walk.pressAndWait({QStringLiteral("Close")}, {QStringLiteral("Brushes")});
          }},
+        {.screen = "media-panel",
+         .reach = [](DisplayWalk &walk) { return walk.press(QStringLiteral("Stickers, photos and text")); },
+         .shownControls = {QStringLiteral("Filter stickers")},
+         .background = kToolsPanelColour,
+         .sampled = Area::Panel},
+        {.screen = "text-tool",
+         .reach = [](DisplayWalk &walk) { return walk.press(QStringLiteral("Add text")); },
+         .shownControls = {QStringLiteral("Font")},
+         .background = kPanelWhite,
+         .sampled = Area::Panel,
+         .leave = [](DisplayWalk &walk) {
+             return walk.pressAndWait({QStringLiteral("Cancel")}, {QStringLiteral("Brushes")});
+         }},
+        {.screen = "page-manager",
+         .reach = [](DisplayWalk &walk) { return walk.press(QStringLiteral("Pages")); },
+         .shownControls = {QStringLiteral("Add Page")},
+         .background = kToolsPanelColour,
+         .sampled = Area::Panel,
+         .coversThePresenter = false,
+         .leave = [](DisplayWalk &walk) {
+             return walk.pressAndWait({QStringLiteral("Done")}, {QStringLiteral("Brushes")});
+         }},
     };
     return cases;
 }
