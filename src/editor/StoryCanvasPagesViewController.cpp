@@ -64,17 +64,8 @@ void StoryCanvasPagesViewController::wireOutlets()
     m_pagesOverlay = outlet<QLabel>(QStringLiteral("pagesOverlay"));
     m_doneButton = outlet<QAbstractButton>(QStringLiteral("doneButton"));
     m_addPageButton = outlet<QAbstractButton>(QStringLiteral("addPageButton"));
-    const std::tuple<QAbstractButton *, QString, void (StoryCanvasPagesViewController::*)()> buttons[] = {
-        {m_doneButton, tr("Done"), &StoryCanvasPagesViewController::onBackClicked},
-        {m_addPageButton, tr("Add Page"), &StoryCanvasPagesViewController::actionAddPage},
-    };
-    for (const auto &[button, title, action] : buttons) {
-        if (!button)
-            continue;
-        button->setText(title);
-        button->setAccessibleName(title);
-        connect(button, &QAbstractButton::clicked, this, action);
-    }
+    wireTitledButton(m_doneButton, tr("Done"), &StoryCanvasPagesViewController::onBackClicked);
+    wireTitledButton(m_addPageButton, tr("Add Page"), &StoryCanvasPagesViewController::actionAddPage);
     if (m_pageManagerLabel)
         m_pageManagerLabel->setText(tr("Page Manager"));
     if (m_pagesOverlay) {

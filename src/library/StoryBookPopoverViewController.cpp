@@ -39,18 +39,10 @@ void StoryBookPopoverViewController::viewDidLoad()
     m_tapAgainButton = outlet<StoryBookButton>(QStringLiteral("tapAgainButton"));
     m_bookLabel = outlet<QLabel>(QStringLiteral("bookLabel"));
     const bool tablet = DeviceProfile::current().isTablet();
-    const std::tuple<StoryButton *, QString, void (StoryBookPopoverViewController::*)()> buttons[] = {
-        {m_readButton, tablet ? tr("View Book") : tr("View"), &StoryBookPopoverViewController::onViewStory},
-        {m_editButton, tablet ? tr("Edit Book") : tr("Edit"), &StoryBookPopoverViewController::onEditStory},
-        {m_shareButton, tablet ? tr("Share Book") : tr("Share"), &StoryBookPopoverViewController::onShareStory},
-    };
-    for (const auto &[button, title, action] : buttons) {
-        if (!button)
-            continue;
-        button->setText(title);
-        button->setAccessibleName(title);
-        connect(button, &QAbstractButton::clicked, this, action);
-    }
+    wireTitledButton(m_readButton, tablet ? tr("View Book") : tr("View"), &StoryBookPopoverViewController::onViewStory);
+    wireTitledButton(m_editButton, tablet ? tr("Edit Book") : tr("Edit"), &StoryBookPopoverViewController::onEditStory);
+    wireTitledButton(m_shareButton, tablet ? tr("Share Book") : tr("Share"),
+                     &StoryBookPopoverViewController::onShareStory);
     if (m_tapAgainButton)
         connect(m_tapAgainButton, &QAbstractButton::clicked, this, &StoryBookPopoverViewController::onEditStory);
 }

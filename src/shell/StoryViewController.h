@@ -4,6 +4,7 @@
 #include "shell/PopoverTransitioningDelegate.h"
 
 #include <QAbstractAnimation>
+#include <QAbstractButton>
 #include <QPointer>
 #include <QWidget>
 
@@ -90,6 +91,18 @@ public:
     virtual void focusFirstControl();
 
 protected:
+    // Titles the button (its text and its accessible name) and lets its click
+    // run the action; a button the layout lacks is passed over.
+    template <class Screen>
+    void wireTitledButton(QAbstractButton *button, const QString &title, void (Screen::*action)())
+    {
+        if (!button)
+            return;
+        button->setText(title);
+        button->setAccessibleName(title);
+        connect(button, &QAbstractButton::clicked, static_cast<Screen *>(this), action);
+    }
+
     // The layout is loaded: find outlets, connect actions.
     virtual void viewDidLoad() {}
 
