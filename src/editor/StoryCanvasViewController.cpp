@@ -8,6 +8,7 @@
 #include "canvas/StoryPageView.h"
 #include "editor/BrushesButton.h"
 #include "editor/CanvasToolsViewController.h"
+#include "editor/NarrationController.h"
 #include "editor/StoryChooseColorView.h"
 #include "platform/DeviceProfile.h"
 #include "platform/Logging.h"
@@ -253,6 +254,7 @@ void StoryCanvasViewController::showCurrentPage()
         showTool();
         letNextTouchPaint();
     }
+    narration().setPage(currentPage());
     updateRecordingButtons();
     updatePageButtons();
 }
@@ -466,20 +468,27 @@ void StoryCanvasViewController::actionPages()
 
 void StoryCanvasViewController::actionRecord()
 {
-    qCDebug(lcEditor) << "narration recording not available yet";
+    narration().actionRecord();
 }
 
 void StoryCanvasViewController::actionPlay()
 {
-    qCDebug(lcEditor) << "narration playback not available yet";
+    narration().actionPlay();
 }
 
 void StoryCanvasViewController::actionRemoveRecording()
 {
-    if (!currentPage())
-        return;
-    currentPage()->removeRecording();
-    updateRecordingButtons();
+    narration().actionRemoveRecording();
+}
+
+NarrationController &StoryCanvasViewController::narration()
+{
+    if (!m_narration) {
+        m_narration = new NarrationController(*this, {outlet<QAbstractButton>(QStringLiteral("btnRecordAudio")),
+                                                      m_playButton, m_removeRecordingButton, m_wavFormView});
+        m_narration->setPage(currentPage());
+    }
+    return *m_narration;
 }
 
 void StoryCanvasViewController::actionUndo()
@@ -574,6 +583,7 @@ void StoryCanvasViewController::actionBack()
     deselect();
     StoryUtils::sharedUtils().setStickersFilter(QString());
     Preferences::shared().setSessionFont(sessionFont);
+    narration().leave();
     ReviewActivity::report(ReviewSection::bookSaved, true);
     saveCurrentPage();
     Q_EMIT didLeave();
