@@ -278,24 +278,27 @@ void NarrationController::hideWavForm()
 void NarrationController::fadeLevelPanel(bool in)
 {
     QWidget *container = m_levelContainer.data();
+    if (m_fade)
+        m_fade->stop();
     auto *effect = new QGraphicsOpacityEffect(container);
     effect->setOpacity(in ? 0.0 : 1.0);
     container->setGraphicsEffect(effect);
-    auto *fade = new QSequentialAnimationGroup(effect);
+    auto *fade = new QSequentialAnimationGroup(container);
     fade->addAnimation(new QPauseAnimation(kFadeDelayMs, fade));
     auto *opacity = new QPropertyAnimation(effect, "opacity", fade);
     opacity->setDuration(kFadeMs);
     opacity->setEndValue(in ? 1.0 : 0.0);
     opacity->setEasingCurve(QEasingCurve::InQuad);
     fade->addAnimation(opacity);
-    connect(fade, &QAbstractAnimation::finished, container, [container = QPointer(container), in] {
-        if (!container)
+    connect(fade, &QAbstractAnimation::finished, container, [container, effect = QPointer(effect), in] {
+        if (!effect || container->graphicsEffect() != effect)
             return;
         // Without the effect the panel draws itself directly, at full speed.
         container->setGraphicsEffect(nullptr);
         container->setVisible(in);
     });
-    fade->start();
+    m_fade = fade;
+    fade->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 void NarrationController::actionPlay()

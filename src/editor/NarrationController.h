@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QAbstractAnimation>
 #include <QAbstractButton>
 #include <QTimer>
 
@@ -110,6 +111,7 @@ private:
     QPointer<CountDownView> m_countdownView;
     QPointer<WavFormView> m_wavView;
     QTimer m_displayLink;
+    QPointer<QAbstractAnimation> m_fade;
     qint64 m_lastTickTime = 0;
     bool m_hasRecording = false;
     bool m_takeFailed = false;

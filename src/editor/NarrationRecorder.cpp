@@ -225,7 +225,8 @@ QObject *NarrationRecorder::captureContext()
 
 void NarrationRecorder::warmUp()
 {
-    QMetaObject::invokeMethod(captureContext(), [capture = m_capture] { capture->open(); });
+    QObject *context = captureContext();
+    QMetaObject::invokeMethod(context, [capture = m_capture] { capture->open(); });
 }
 
 void NarrationRecorder::coolDown()
@@ -243,7 +244,8 @@ void NarrationRecorder::start(const QString &path)
     m_meter->reset();
     m_firstSampleTime->store(0);
     m_answerTimer.start();
-    QMetaObject::invokeMethod(captureContext(), [capture = m_capture, path] { capture->startTake(path); });
+    QObject *context = captureContext();
+    QMetaObject::invokeMethod(context, [capture = m_capture, path] { capture->startTake(path); });
 }
 
 void NarrationRecorder::stop()
