@@ -322,6 +322,7 @@ void NarrationController::startAudioPlaying()
     m_player = new QMediaPlayer(this);
     m_player->setAudioOutput(new QAudioOutput(m_player));
     connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
+        qCDebug(lcEditor) << "narration playback:" << status << m_player->position() << "ms";
         if (status == QMediaPlayer::EndOfMedia)
             stopAudioPlaying();
     });
