@@ -6,10 +6,12 @@
 #include "editor/TimerTickSource.h"
 #include "editor/VoiceWaveformView.h"
 #include "editor/WavFormView.h"
+#include "export/NarrationTrack.h"
 #include "platform/Logging.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Uuid.h"
 #include "shell/Resources.h"
+#include "shell/SoundEffects.h"
 #include "shell/StoryAlertController.h"
 #include "store/StoryPage.h"
 
@@ -34,7 +36,7 @@
 namespace {
 constexpr int kFadeDelayMs = 300;
 constexpr int kFadeMs = 1000;
-// The short sound before the countdown has this long to say it ended.
+// The longest the short sound before the countdown is waited for.
 constexpr int kSilenceGuardMs = 1500;
 
 qint64 steadyNanoseconds()
@@ -81,7 +83,6 @@ NarrationController::NarrationController(QWidget &screen, const Controls &contro
     m_displayLink.setTimerType(Qt::PreciseTimer);
     connect(&m_displayLink, &QTimer::timeout, this, &NarrationController::updateRecorder);
     m_silenceGuard.setSingleShot(true);
-    m_silenceGuard.setInterval(kSilenceGuardMs);
     connect(&m_silenceGuard, &QTimer::timeout, this, &NarrationController::postStartRecording);
 }
 
@@ -140,32 +141,16 @@ void NarrationController::playSoundEffect()
     if (path.isEmpty() || !m_page || m_countdownView || m_silenceGuard.isActive())
         return;
     m_recorder->warmUp();
-    m_silenceGuard.start();
-    if (!soundOutputExists()) {
-        // Nothing can play: the countdown need not wait for the sound.
-        QTimer::singleShot(0, this, &NarrationController::postStartRecording);
-        return;
-    }
-    if (!m_silence) {
-        m_silence = new QMediaPlayer(this);
-        m_silence->setAudioOutput(new QAudioOutput(m_silence));
-        connect(m_silence, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-            if (status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia)
-                postStartRecording();
-        });
-        connect(m_silence, &QMediaPlayer::errorOccurred, this, &NarrationController::postStartRecording);
-    }
-    m_silence->setSource(QUrl::fromLocalFile(path));
-    m_silence->play();
+    // The effects' own thread plays it, so that a media pipeline that is slow
+    // to start never holds up the window; the countdown follows when the
+    // clip has had its time.
+    SoundEffects::playSound(QStringLiteral("silence"));
+    const double seconds = NarrationTrack::recordingDuration(path);
+    m_silenceGuard.start(std::clamp(int(seconds * 1000), 0, kSilenceGuardMs));
 }
 
-// Once per press of the record button: the end of the sound, its failure or
-// the guard, whichever comes first.
 void NarrationController::postStartRecording()
 {
-    if (!m_silenceGuard.isActive())
-        return;
-    m_silenceGuard.stop();
     NotificationCenter::defaultCenter().post(startRecordingNotification);
 }
 

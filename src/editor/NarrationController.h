@@ -105,7 +105,6 @@ private:
     QPointer<StoryPage> m_takePage;
     NarrationRecorder *m_recorder = nullptr;
     QMediaPlayer *m_player = nullptr;
-    QMediaPlayer *m_silence = nullptr;
     QTimer m_silenceGuard;
     TickSource *m_ticks = nullptr;
     QPointer<CountDownView> m_countdownView;

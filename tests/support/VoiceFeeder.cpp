@@ -5,7 +5,11 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <thread>
 
@@ -95,8 +99,10 @@ bool VoiceFeeder::isQuiet() const
 
 void VoiceFeeder::feed()
 {
-    QFile pipe(m_pipe);
-    if (!pipe.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    // Without a recording the server does not read its pipe: what does not
+    // fit is dropped, as a microphone's sound is that nobody records.
+    const int pipe = ::open(QFile::encodeName(m_pipe).constData(), O_WRONLY | O_NONBLOCK);
+    if (pipe < 0)
         return;
     const int chunk = m_rate / 50;
     const auto period = std::chrono::milliseconds(20);
@@ -113,10 +119,12 @@ void VoiceFeeder::feed()
             std::copy_n(m_queue.constBegin(), spoken, samples.begin());
             m_queue.remove(0, spoken);
         }
-        pipe.write(reinterpret_cast<const char *>(samples.constData()), samples.size() * qsizetype(sizeof(qint16)));
+        if (::write(pipe, samples.constData(), size_t(samples.size()) * sizeof(qint16)) < 0 && errno != EAGAIN)
+            break;
         next += period;
         std::this_thread::sleep_until(next);
     }
+    ::close(pipe);
 }
 
 } // namespace fwtest
