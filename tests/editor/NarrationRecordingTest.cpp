@@ -7,6 +7,7 @@
 #include "editor/VoiceWaveformView.h"
 #include "editor/WavFormView.h"
 #include "export/BookExport.h"
+#include "support/DamagedLists.h"
 #include "support/ExportFixtures.h"
 #include "support/ManualTickSource.h"
 #include "support/PulseAudioServer.h"
@@ -196,7 +197,7 @@ protected:
         ASSERT_TRUE(voice.start(server->voicePipe(), fwtest::PulseAudioServer::voiceRate));
         makePages(2);
         ASSERT_TRUE(fwtest::writeToneRecording(page(1).recordingPath(), 1.0));
-        oldNarration = contentOf(page(1).recordingPath());
+        oldNarration = fwtest::fileBytes(page(1).recordingPath());
         openEditor();
         ticks = new fwtest::ManualTickSource;
         editor->narration().setCountdownTicks(ticks);
@@ -208,12 +209,6 @@ protected:
     {
         fwtest::EditorScreen::TearDown();
         voice.stop();
-    }
-
-    static QByteArray contentOf(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     NarrationController &narration() { return editor->narration(); }
@@ -283,7 +278,7 @@ TEST_F(NarrationRecording, ASpokenSentenceBecomesThePagesNarrationAndTheMoviesSo
     EXPECT_GT(loudestLevel, 0.05);
 
     const QString narrationPath = page(1).recordingPath();
-    EXPECT_NE(contentOf(narrationPath), oldNarration);
+    EXPECT_NE(fwtest::fileBytes(narrationPath), oldNarration);
     EXPECT_EQ(takesLeft(), QStringList());
     EXPECT_EQ(page(1).history().size(), stepsBefore + 1);
     EXPECT_TRUE(control("btnPlayAudio")->isVisible());
@@ -317,7 +312,7 @@ TEST_F(NarrationRecording, ATakeShorterThanHalfASecondLeavesTheNarrationAsItWas)
     ASSERT_TRUE(startTake());
     QTest::qWait(150);
     EXPECT_EQ(finishTake(), std::optional<bool>(false));
-    EXPECT_EQ(contentOf(page(1).recordingPath()), oldNarration);
+    EXPECT_EQ(fwtest::fileBytes(page(1).recordingPath()), oldNarration);
     EXPECT_EQ(takesLeft(), QStringList());
     EXPECT_EQ(page(1).history().size(), stepsBefore);
     EXPECT_TRUE(control("btnPlayAudio")->isVisible());

@@ -10,6 +10,7 @@
 #include "editor/VoiceWaveformView.h"
 #include "editor/WavFormView.h"
 #include "platform/NotificationCenter.h"
+#include "support/DamagedLists.h"
 #include "support/ExportFixtures.h"
 #include "support/ManualTickSource.h"
 
@@ -25,12 +26,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QStringList takesIn(const QString &folder)
 {
@@ -116,7 +111,7 @@ protected:
         fwtest::EditorScreen::SetUp();
         makePages(2);
         ASSERT_TRUE(fwtest::writeToneRecording(page(0).recordingPath(), 1.0));
-        oldNarration = contentOf(page(0).recordingPath());
+        oldNarration = fwtest::fileBytes(page(0).recordingPath());
         openEditor();
         ticks = new fwtest::ManualTickSource;
         editor->narration().setCountdownTicks(ticks);
@@ -162,7 +157,7 @@ TEST_F(Narration, CancellingTheCountdownRecordsNothingAndKeepsTheNarration)
     ticks->advance(5000ms);
     EXPECT_FALSE(narration().isRecording());
     EXPECT_FALSE(alert());
-    EXPECT_EQ(contentOf(page(0).recordingPath()), oldNarration);
+    EXPECT_EQ(fwtest::fileBytes(page(0).recordingPath()), oldNarration);
     EXPECT_TRUE(control("btnPlayAudio")->isVisible());
 }
 
@@ -187,7 +182,7 @@ TEST_F(Narration, WithoutASoundServerTheErrorSaysSoWithinTwoSecondsAndTheNarrati
     EXPECT_FALSE(narration().isRecording());
     EXPECT_FALSE(control("btnRecordAudio")->isChecked());
     QTest::qWait(100);
-    EXPECT_EQ(contentOf(page(0).recordingPath()), oldNarration);
+    EXPECT_EQ(fwtest::fileBytes(page(0).recordingPath()), oldNarration);
     EXPECT_EQ(takesIn(pageFolder()), QStringList());
     EXPECT_EQ(page(0).history().size(), stepsBefore);
     answerAlert(QStringLiteral("OK"));
@@ -227,18 +222,18 @@ TEST_F(Narration, AFinishedTakeReplacesTheNarrationAsOneRecordedChange)
     StoryPage &shown = page(0);
     const QString take = pageFolder() + QStringLiteral("/recording-take.m4a.part");
     ASSERT_TRUE(fwtest::writeToneRecording(take, 0.8, 660));
-    const QByteArray taken = contentOf(take);
+    const QByteArray taken = fwtest::fileBytes(take);
     const qsizetype stepsBefore = shown.history().size();
     QSignalSpy recordingChanges(&shown, &StoryPage::recordingChanged);
     ASSERT_TRUE(shown.replaceRecordingWith(take));
-    EXPECT_EQ(contentOf(shown.recordingPath()), taken);
+    EXPECT_EQ(fwtest::fileBytes(shown.recordingPath()), taken);
     EXPECT_FALSE(QFile::exists(take));
     EXPECT_EQ(shown.history().size(), stepsBefore + 1);
     EXPECT_EQ(recordingChanges.count(), 1);
     EXPECT_TRUE(shown.pageDidChange());
     // A take that is not there changes nothing.
     EXPECT_FALSE(shown.replaceRecordingWith(take));
-    EXPECT_EQ(contentOf(shown.recordingPath()), taken);
+    EXPECT_EQ(fwtest::fileBytes(shown.recordingPath()), taken);
     EXPECT_EQ(shown.history().size(), stepsBefore + 1);
 }
 
