@@ -35,7 +35,9 @@ void VoiceWaveformView::setAmplitude(double amplitude)
 void VoiceWaveformView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.fillRect(event->rect(), palette().color(backgroundRole()));
+    // Clear unless given a background: the panel's colour shows through.
+    if (autoFillBackground())
+        painter.fillRect(event->rect(), palette().color(backgroundRole()));
     drawWaves(painter, QSizeF(size()));
 }
 
