@@ -8,6 +8,7 @@
 #include "canvas/StoryPageView.h"
 #include "editor/BrushesButton.h"
 #include "editor/CanvasToolsViewController.h"
+#include "editor/NarrationController.h"
 #include "editor/StoryAddTextViewController.h"
 #include "editor/StoryCanvasPagesViewController.h"
 #include "editor/StoryChooseColorView.h"
@@ -256,6 +257,7 @@ void StoryCanvasViewController::showCurrentPage()
         showTool();
         letNextTouchPaint();
     }
+    narration().setPage(currentPage());
     updateRecordingButtons();
     updatePageButtons();
 }
@@ -493,20 +495,27 @@ void StoryCanvasViewController::actionPages()
 
 void StoryCanvasViewController::actionRecord()
 {
-    qCDebug(lcEditor) << "narration recording not available yet";
+    narration().actionRecord();
 }
 
 void StoryCanvasViewController::actionPlay()
 {
-    qCDebug(lcEditor) << "narration playback not available yet";
+    narration().actionPlay();
 }
 
 void StoryCanvasViewController::actionRemoveRecording()
 {
-    if (!currentPage())
-        return;
-    currentPage()->removeRecording();
-    updateRecordingButtons();
+    narration().actionRemoveRecording();
+}
+
+NarrationController &StoryCanvasViewController::narration()
+{
+    if (!m_narration) {
+        m_narration = new NarrationController(*this, {outlet<QAbstractButton>(QStringLiteral("btnRecordAudio")),
+                                                      m_playButton, m_removeRecordingButton, m_wavFormView});
+        m_narration->setPage(currentPage());
+    }
+    return *m_narration;
 }
 
 void StoryCanvasViewController::actionUndo()
@@ -608,6 +617,7 @@ void StoryCanvasViewController::actionBack()
     deselect();
     StoryUtils::sharedUtils().setStickersFilter(QString());
     Preferences::shared().setSessionFont(sessionFont);
+    narration().leave();
     ReviewActivity::report(ReviewSection::bookSaved, true);
     saveCurrentPage();
     Q_EMIT didLeave();

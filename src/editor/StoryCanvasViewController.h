@@ -10,6 +10,7 @@
 #include <optional>
 
 class BrushesButton;
+class NarrationController;
 class PageCanvasWidget;
 class PictureSource;
 class QAbstractButton;
@@ -65,6 +66,8 @@ public:
     void actionRecord();
     void actionPlay();
     void actionRemoveRecording();
+    // Records, plays and removes the shown page's narration.
+    NarrationController &narration();
     void actionUndo();
     void actionRedo();
     void onPreviousPage();
@@ -135,6 +138,7 @@ private:
 
     EditorSession m_session;
     PictureSource *m_pictureSource = nullptr;
+    NarrationController *m_narration = nullptr;
     PageCanvasWidget *m_canvas = nullptr;
     RecentCanvases m_recentCanvases;
     int m_selectedPageIndex = 0;

@@ -114,30 +114,19 @@ bool NarrationTrack::encode(const QList<Narration> &narrations)
             || !appendRecording(narration))
             return false;
     }
-    return encodeFullFrames(true);
+    return m_encoder.finish(m_keepPacket);
 }
 
 bool NarrationTrack::openEncoder()
 {
-    const AVCodec *codec = avcodec_find_encoder(AV_CODEC_ID_AAC);
-    if (!codec) {
-        qCWarning(lcExport) << "no AAC encoder";
+    m_keepPacket = [this](Ffmpeg::Packet packet) {
+        m_packets.push_back(std::move(packet));
+        return true;
+    };
+    if (!m_encoder.open(sampleRate, bitRate, AV_CODEC_FLAG_GLOBAL_HEADER))
         return false;
-    }
-    m_encoder.reset(avcodec_alloc_context3(codec));
-    m_encoder->sample_fmt = AV_SAMPLE_FMT_FLTP;
-    m_encoder->sample_rate = sampleRate;
-    av_channel_layout_copy(&m_encoder->ch_layout, &kMono);
-    m_encoder->bit_rate = bitRate;
-    m_encoder->time_base = timeBase();
-    m_encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    const int result = avcodec_open2(m_encoder.get(), codec, nullptr);
-    if (result < 0) {
-        qCWarning(lcExport) << "cannot open the AAC encoder:" << Ffmpeg::errorText(result);
-        return false;
-    }
     m_parameters.reset(avcodec_parameters_alloc());
-    return avcodec_parameters_from_context(m_parameters.get(), m_encoder.get()) >= 0;
+    return avcodec_parameters_from_context(m_parameters.get(), m_encoder.context()) >= 0;
 }
 
 bool NarrationTrack::appendSilenceUntil(int64_t sample)
@@ -173,54 +162,6 @@ bool NarrationTrack::appendRecording(const Narration &narration)
 
 bool NarrationTrack::appendSamples(const float *samples, int count)
 {
-    m_pending.insert(m_pending.end(), samples, samples + count);
     m_position += count;
-    return encodeFullFrames(false);
-}
-
-bool NarrationTrack::encodeFullFrames(bool flush)
-{
-    const size_t frameSize = size_t(m_encoder->frame_size);
-    size_t offset = 0;
-    while (m_pending.size() - offset >= frameSize) {
-        if (!sendFrame(m_pending.data() + offset, int(frameSize)))
-            return false;
-        offset += frameSize;
-    }
-    m_pending.erase(m_pending.begin(), m_pending.begin() + qsizetype(offset));
-    if (!flush)
-        return true;
-    if (!m_pending.empty() && !sendFrame(m_pending.data(), int(m_pending.size())))
-        return false;
-    m_pending.clear();
-    avcodec_send_frame(m_encoder.get(), nullptr);
-    return receivePackets();
-}
-
-bool NarrationTrack::sendFrame(const float *samples, int count)
-{
-    Ffmpeg::Frame frame = Ffmpeg::makeFrame();
-    frame->nb_samples = count;
-    frame->format = m_encoder->sample_fmt;
-    frame->sample_rate = sampleRate;
-    av_channel_layout_copy(&frame->ch_layout, &kMono);
-    if (av_frame_get_buffer(frame.get(), 0) < 0)
-        return false;
-    std::copy_n(samples, count, reinterpret_cast<float *>(frame->data[0]));
-    frame->pts = m_encoded;
-    m_encoded += count;
-    return avcodec_send_frame(m_encoder.get(), frame.get()) >= 0 && receivePackets();
-}
-
-bool NarrationTrack::receivePackets()
-{
-    for (;;) {
-        Ffmpeg::Packet packet = Ffmpeg::makePacket();
-        const int result = avcodec_receive_packet(m_encoder.get(), packet.get());
-        if (result == AVERROR(EAGAIN) || result == AVERROR_EOF)
-            return true;
-        if (result < 0)
-            return false;
-        m_packets.push_back(std::move(packet));
-    }
+    return m_encoder.append(samples, count, m_keepPacket);
 }

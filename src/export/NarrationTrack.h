@@ -1,5 +1,6 @@
 #pragma once
 
+#include "export/AacMonoEncoder.h"
 #include "export/FfmpegHandles.h"
 
 #include <QList>
@@ -40,14 +41,10 @@ private:
     bool appendSilenceUntil(int64_t sample);
     bool appendRecording(const Narration &narration);
     bool appendSamples(const float *samples, int count);
-    bool encodeFullFrames(bool flush);
-    bool sendFrame(const float *samples, int count);
-    bool receivePackets();
 
-    Ffmpeg::CodecContext m_encoder;
+    AacMonoEncoder m_encoder;
+    AacMonoEncoder::PacketSink m_keepPacket;
     Ffmpeg::Parameters m_parameters;
-    std::vector<float> m_pending;  // samples not yet encoded (less than a frame)
     int64_t m_position = 0;        // samples handed to the track so far
-    int64_t m_encoded = 0;         // samples sent to the encoder
     std::vector<Ffmpeg::Packet> m_packets;
 };

@@ -43,6 +43,9 @@ void StoryImageButton::paintEvent(QPaintEvent *)
     if (isDown())
         painter.setOpacity(painter.opacity() * 0.7);
     painter.drawPixmap(rect(), m_picture);
+    // A selected button (the recording or playback that runs) glows red.
+    if (isChecked())
+        painter.fillPath(corners, QColor(230, 40, 40, 110));
     if (m_showsOverlay && !m_overlay.isNull()) {
         // The caps are measured in points on the button and in pixels in the picture.
         const QSizeF overlay = m_overlay.deviceIndependentSize();

@@ -17,6 +17,9 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -610,6 +613,19 @@ void StoryPage::removeRecording()
         qCWarning(lcStore) << "cannot remove recording" << recordingPath();
     markChanged();
     Q_EMIT recordingChanged();
+}
+
+bool StoryPage::replaceRecordingWith(const QString &takePath)
+{
+    // rename() swaps the names in one step: a reader sees the old narration
+    // or the new one, never neither.
+    if (std::rename(QFile::encodeName(takePath).constData(), QFile::encodeName(recordingPath()).constData()) != 0) {
+        qCWarning(lcStore) << "cannot keep the recording" << takePath << std::strerror(errno);
+        return false;
+    }
+    recordChange();
+    Q_EMIT recordingChanged();
+    return true;
 }
 
 std::shared_ptr<StoryPage> StoryPage::duplicate()

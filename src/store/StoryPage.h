@@ -153,6 +153,10 @@ public:
     // The recorder wrote or is about to drop the narration; no undo step.
     void addRecording();
     void removeRecording();
+    // A finished take (a file in the page's folder) becomes the narration in
+    // one step, replacing the old one; the change is recorded once. False,
+    // with the old narration kept, when the file cannot take its place.
+    bool replaceRecordingWith(const QString &takePath);
     // A new page in the same book folder with a copy of this page as it is
     // shown: strokes, items (with their own picture files), background,
     // narration, title and tool; one undo step. Saved.

@@ -32,7 +32,15 @@ QProcessEnvironment PulseAudioServer::environment() const
     environment.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + socketPath());
     environment.insert(QStringLiteral("PULSE_RUNTIME_PATH"), m_folder.path() + QStringLiteral("/runtime"));
     environment.insert(QStringLiteral("PULSE_SINK"), QString::fromLatin1(sinkName));
+    environment.insert(QStringLiteral("PULSE_SOURCE"), QString::fromLatin1(voiceSourceName));
     return environment;
+}
+
+void PulseAudioServer::serveThisProcess() const
+{
+    const QProcessEnvironment served = environment();
+    for (const char *name : {"PULSE_SERVER", "PULSE_RUNTIME_PATH", "PULSE_SINK", "PULSE_SOURCE"})
+        qputenv(name, served.value(QLatin1String(name)).toLocal8Bit());
 }
 
 QString PulseAudioServer::start()
@@ -53,6 +61,9 @@ QString PulseAudioServer::start()
                     QStringLiteral("--use-pid-file=no"), QStringLiteral("--disable-shm=yes"),
                     QStringLiteral("--log-level=error"),
                     QStringLiteral("--load=module-null-sink sink_name=") + QString::fromLatin1(sinkName),
+                    QStringLiteral("--load=module-pipe-source source_name=%1 file=%2 format=s16le rate=%3 channels=1")
+                        .arg(QString::fromLatin1(voiceSourceName), voicePipe())
+                        .arg(voiceRate),
                     QStringLiteral("--load=module-native-protocol-unix auth-anonymous=1 socket=") + socketPath()});
     if (!m_server.waitForStarted())
         return QStringLiteral("pulseaudio did not start");
@@ -62,6 +73,10 @@ QString PulseAudioServer::start()
             return QStringLiteral("pulseaudio did not come up");
         QThread::msleep(50);
     }
+    QProcess setDefault;
+    setDefault.setProcessEnvironment(environment());
+    setDefault.start(QStringLiteral("pactl"), {QStringLiteral("set-default-source"), QString::fromLatin1(voiceSourceName)});
+    setDefault.waitForFinished(5000);
     return {};
 }
 
