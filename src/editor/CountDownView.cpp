@@ -3,6 +3,7 @@
 #include "editor/TickSource.h"
 #include "platform/Logging.h"
 #include "shell/LayoutLoader.h"
+#include "shell/StyledFont.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -20,6 +21,11 @@ CountDownView::CountDownView(QWidget *parent)
         m_countdownLabel = m_layout->findChild<QLabel *>(QStringLiteral("countdownLabel"));
         m_recordingLabel = m_layout->findChild<QLabel *>(QStringLiteral("recordingLabel"));
         m_cancelButton = m_layout->findChild<QAbstractButton *>(QStringLiteral("cancelButton"));
+    }
+    for (QWidget *text : {static_cast<QWidget *>(m_countdownLabel), static_cast<QWidget *>(m_recordingLabel),
+                          static_cast<QWidget *>(m_cancelButton)}) {
+        if (text)
+            StyledFont::apply(text, QStringLiteral("Montserrat-Bold"));
     }
     if (m_recordingLabel)
         m_recordingLabel->setText(tr("Recording in..."));

@@ -9,7 +9,6 @@
 #include "export/NarrationTrack.h"
 #include "platform/Logging.h"
 #include "platform/NotificationCenter.h"
-#include "platform/Uuid.h"
 #include "shell/Resources.h"
 #include "shell/SoundEffects.h"
 #include "shell/StoryAlertController.h"
@@ -169,12 +168,6 @@ void NarrationController::loadCountdownView()
     m_countdownView->startCountdown(*m_ticks);
 }
 
-QString NarrationController::newTakePath() const
-{
-    return QFileInfo(m_page->recordingPath()).absolutePath() + QStringLiteral("/recording-")
-        + Uuid::upper() + QStringLiteral(".m4a.part");
-}
-
 void NarrationController::startAudioRecording()
 {
     if (!m_page || isRecording())
@@ -183,7 +176,7 @@ void NarrationController::startAudioRecording()
     QDir().mkpath(QFileInfo(m_page->recordingPath()).absolutePath());
     m_takePage = m_page;
     m_takeFailed = false;
-    m_recorder->start(newTakePath());
+    m_recorder->start(m_page->newTakePath());
     select(m_recordButton, true);
     if (m_wavView)
         m_wavView->waveform()->setAmplitude(WavFormView::startAmplitude);

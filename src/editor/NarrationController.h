@@ -91,7 +91,6 @@ private:
     void recordingFailed(const QString &reason);
     void showError(const QString &title, const QString &message);
     void postStartRecording();
-    QString newTakePath() const;
     void makeWavView();
     void fadeLevelPanel(bool in);
 

@@ -2,6 +2,7 @@
 
 #include "editor/VoiceWaveformView.h"
 #include "shell/LayoutLoader.h"
+#include "shell/StyledFont.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
@@ -25,8 +26,10 @@ WavFormView::WavFormView(QWidget *parent)
         m_waveform->setAmplitude(startAmplitude);
         m_waveform->setAccessibleName(tr("Microphone level"));
     }
-    if (m_doneLabel)
+    if (m_doneLabel) {
+        StyledFont::apply(m_doneLabel, QStringLiteral("Montserrat-Bold"));
         m_doneLabel->setText(tr("Done"));
+    }
     if (m_doneButton) {
         m_doneButton->setAccessibleName(tr("Stop recording"));
         connect(m_doneButton, &QAbstractButton::clicked, this, &WavFormView::onDoneClicked);

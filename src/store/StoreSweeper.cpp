@@ -6,6 +6,7 @@
 #include "platform/Uuid.h"
 #include "store/RecordValues.h"
 #include "store/StoryObject.h"
+#include "store/StoryPage.h"
 
 #include <QDir>
 #include <QFile>
@@ -87,6 +88,12 @@ bool restoreOrRemove(const QString &folder, const QStringList &asideNames, const
     return restored;
 }
 
+// A file that a write or a recording stopped by the end of the program left.
+bool isUnfinishedWrite(const QString &name)
+{
+    return (name.startsWith(QLatin1Char('.')) && AtomicFile::isTemporaryName(name)) || StoryPage::isTakeName(name);
+}
+
 // Walks the tree by the entry types the folder listing gives, without a
 // look at every file: a large store has tens of thousands of them.
 void removeTemporaryFilesUnder(const QByteArray &folder)
@@ -105,7 +112,7 @@ void removeTemporaryFilesUnder(const QByteArray &folder)
             type = S_ISDIR(info.st_mode) ? DT_DIR : S_ISREG(info.st_mode) ? DT_REG : DT_UNKNOWN;
         if (type == DT_DIR) {
             removeTemporaryFilesUnder(path);
-        } else if (type == DT_REG && name.startsWith('.') && AtomicFile::isTemporaryName(QFile::decodeName(name))) {
+        } else if (type == DT_REG && isUnfinishedWrite(QFile::decodeName(name))) {
             qCInfo(lcStore) << "removing an unfinished write:" << QFile::decodeName(path);
             ::unlink(path.constData());
         }

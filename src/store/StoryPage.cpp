@@ -233,6 +233,21 @@ QString StoryPage::recordingPath() const
     return basePath() + QStringLiteral("/recording.m4a");
 }
 
+namespace {
+const QString kTakePrefix = QStringLiteral("recording-");
+const QString kTakeSuffix = QStringLiteral(".m4a.part");
+} // namespace
+
+QString StoryPage::newTakePath() const
+{
+    return basePath() + QLatin1Char('/') + kTakePrefix + Uuid::upper() + kTakeSuffix;
+}
+
+bool StoryPage::isTakeName(const QString &fileName)
+{
+    return fileName.startsWith(kTakePrefix) && fileName.endsWith(kTakeSuffix);
+}
+
 QString StoryPage::imagesFolderPath() const
 {
     return basePath() + QStringLiteral("/images");

@@ -96,6 +96,10 @@ public:
     QString cachedImagePath() const;
     QString videoFrameImagePath() const;
     QString recordingPath() const;
+    // A new name in the page's folder for a take being recorded; a take left
+    // behind by a program that ended mid-recording is an unfinished write.
+    QString newTakePath() const;
+    static bool isTakeName(const QString &fileName);
     QString imagesFolderPath() const;
     QImage coverImage() const;
     QImage cachedImage() const;

@@ -152,6 +152,24 @@ TEST_F(StoreSweeperTest, OnlyTheWritersTemporaryFilesAreRemoved)
     EXPECT_EQ(files, expected);
 }
 
+// A take that a program ended mid-recording left in the page's folder goes;
+// the page's narration and files named like it stay.
+TEST_F(StoreSweeperTest, AnUnfinishedTakeGoesAndTheNarrationStays)
+{
+    const StoryPage &page = *book->pages()[0];
+    const QString take = page.newTakePath();
+    const QString folder = QFileInfo(take).absolutePath();
+    const QStringList kept = {QStringLiteral("recording.m4a"), QStringLiteral("recording-notes.txt"),
+                              QStringLiteral("recording.m4a.part")};
+    for (const QString &name : kept)
+        writeText(folder + QLatin1Char('/') + name, "x");
+    writeText(take, "half a take");
+    sweep();
+    EXPECT_FALSE(QFileInfo::exists(take));
+    for (const QString &name : kept)
+        EXPECT_TRUE(QFileInfo::exists(folder + QLatin1Char('/') + name)) << name.toStdString();
+}
+
 // A re-import killed between the two renames of its swap leaves the book's
 // name free; the next start puts the previous folder back.
 TEST_F(StoreSweeperTest, KilledReimportIsUndoneAtTheNextStart)
