@@ -295,7 +295,8 @@ TEST_F(PageManagerTest, RowsMoveByFingerAndByKeyboard)
     openManager();
 
     // A finger on the last row's grip, dragged above the first row.
-    QPointingDevice *finger = QTest::createTouchDevice();
+    // Qt keeps every registered device for the life of the process.
+    static QPointingDevice *const finger = QTest::createTouchDevice();
     ReorderHandle *grip = cell(3)->reorderHandle();
     QWidget *window = grip->window();
     const QPoint start = grip->mapTo(window, grip->rect().center());
