@@ -144,7 +144,7 @@ void NarrationController::playSoundEffect()
     // to start never holds up the window; the countdown follows when the
     // clip has had its time.
     SoundEffects::playSound(QStringLiteral("silence"));
-    const double seconds = NarrationTrack::recordingDuration(path);
+    static const double seconds = NarrationTrack::recordingDuration(path);
     m_silenceGuard.start(std::clamp(int(seconds * 1000), 0, kSilenceGuardMs));
 }
 

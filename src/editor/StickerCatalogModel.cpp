@@ -48,8 +48,6 @@ StickerCatalogModel::StickerCatalogModel(QObject *parent) : QAbstractListModel(p
 bool StickerCatalogModel::readCatalog(const QString &folder)
 {
     beginResetModel();
-    m_allCategories.clear();
-    m_allStickers.clear();
     m_categories.clear();
     bool complete = true;
     if (const std::optional<QStringList> categories = listing(folder, QDir::Dirs)) {
@@ -68,8 +66,7 @@ bool StickerCatalogModel::readCatalog(const QString &folder)
     return complete;
 }
 
-// A category joins the lists only once its folder has been listed, so the
-// lists stay parallel when a listing fails.
+// A category joins the catalogue only once its folder has been listed.
 bool StickerCatalogModel::readCategory(const QString &folder, const QString &name)
 {
     const std::optional<QStringList> files = listing(folder, QDir::Files);
@@ -77,18 +74,31 @@ bool StickerCatalogModel::readCategory(const QString &folder, const QString &nam
         tellReadingFailed(folder);
         return false;
     }
-    QStringList stickers;
-    Category category{folder, searchForm(name), {}};
+    Category category{name, folder, {}, searchForm(name), {}};
     for (const QString &file : *files) {
         if (const std::optional<QString> sticker = stickerNameOfFile(file)) {
-            stickers.append(*sticker);
+            category.stickers.append(*sticker);
             category.searchNames.append(searchForm(*sticker));
         }
     }
-    m_allCategories.append(name);
-    m_allStickers.append(stickers);
     m_categories.append(category);
     return true;
+}
+
+QStringList StickerCatalogModel::allCategories() const
+{
+    QStringList names;
+    for (const Category &category : m_categories)
+        names.append(category.name);
+    return names;
+}
+
+QList<QStringList> StickerCatalogModel::allStickers() const
+{
+    QList<QStringList> stickers;
+    for (const Category &category : m_categories)
+        stickers.append(category.stickers);
+    return stickers;
 }
 
 void StickerCatalogModel::setFilter(const QString &filter)
@@ -104,17 +114,16 @@ void StickerCatalogModel::applyFilter()
     m_filteredCategories.clear();
     m_filteredStickers.clear();
     const QString wanted = searchForm(m_filter);
-    for (qsizetype i = 0; i < m_categories.size(); ++i) {
-        const Category &category = m_categories[i];
+    for (const Category &category : m_categories) {
         const bool wholeCategory = category.searchName.contains(wanted);
         QStringList paths;
         for (qsizetype k = 0; k < category.searchNames.size(); ++k) {
             if (wholeCategory || category.searchNames[k].contains(wanted))
-                paths.append(category.folder + QLatin1Char('/') + m_allStickers[i][k] + pictureSuffix);
+                paths.append(category.folder + QLatin1Char('/') + category.stickers[k] + pictureSuffix);
         }
         if (paths.isEmpty())
             continue;
-        m_filteredCategories.append(m_allCategories[i]);
+        m_filteredCategories.append(category.name);
         m_filteredStickers.append(paths);
     }
 }
@@ -126,11 +135,7 @@ QString StickerCatalogModel::firstMatch() const
 
 QString StickerCatalogModel::thumbnailPath(const QString &stickerPath)
 {
-    const QFileInfo file(stickerPath);
-    const QString suffix = file.suffix();
-    if (suffix.isEmpty())
-        return stickerPath + thumbnailMark;
-    return stickerPath.chopped(suffix.size() + 1) + thumbnailMark + QLatin1Char('.') + suffix;
+    return stickerPath.chopped(pictureSuffix.size()) + thumbnailMark + pictureSuffix;
 }
 
 QString StickerCatalogModel::stickerName(const QString &stickerPath)

@@ -29,8 +29,8 @@ public:
     bool readCatalog(const QString &folder);
 
     // Every category, and parallel to them their stickers' names.
-    const QStringList &allCategories() const { return m_allCategories; }
-    const QList<QStringList> &allStickers() const { return m_allStickers; }
+    QStringList allCategories() const;
+    QList<QStringList> allStickers() const;
 
     void setFilter(const QString &filter);
     const QString &filter() const { return m_filter; }
@@ -40,7 +40,7 @@ public:
     // The first sticker shown, or an empty string when none is.
     QString firstMatch() const;
 
-    // "Animals/Bear.png" -> "Animals/Bear_th.png".
+    // "Animals/Bear.png" -> "Animals/Bear_th.png" (stickers are PNG pictures).
     static QString thumbnailPath(const QString &stickerPath);
     // "Animals/Bear.png" -> "Bear".
     static QString stickerName(const QString &stickerPath);
@@ -53,7 +53,10 @@ public:
 
 private:
     struct Category {
+        QString name;
         QString folder;
+        QStringList stickers;
+        // The name and the stickers' names as the filter compares them.
         QString searchName;
         QStringList searchNames;
     };
@@ -61,8 +64,6 @@ private:
     void applyFilter();
     bool readCategory(const QString &folder, const QString &name);
 
-    QStringList m_allCategories;
-    QList<QStringList> m_allStickers;
     QList<Category> m_categories;
     QString m_filter;
     QStringList m_filteredCategories;

@@ -54,17 +54,6 @@ void PageHistory::clear()
     m_currentAction = -1;
 }
 
-bool PageHistory::showsPicture(const QString &fileName) const
-{
-    for (const PageSnapshot &step : m_steps) {
-        for (const ItemState &item : step.images) {
-            if (item.pictureName() == fileName)
-                return true;
-        }
-    }
-    return false;
-}
-
 void PageHistory::movePicture(const QString &fileName, const QString &newImagePath)
 {
     for (PageSnapshot &step : m_steps) {

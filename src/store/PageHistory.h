@@ -31,8 +31,6 @@ public:
     std::optional<PageSnapshot> duplicateSource() const;
     void clear();
 
-    // Whether a step shows an item whose picture file has that name.
-    bool showsPicture(const QString &fileName) const;
     // Items of every step that show the picture named fileName show the one
     // at newImagePath instead.
     void movePicture(const QString &fileName, const QString &newImagePath);

@@ -419,7 +419,7 @@ std::shared_ptr<StoryImage> StoryPage::storeItemPicture(const QImage &image, con
 void StoryPage::keepPictureForHistory(const QString &fileName)
 {
     const QString path = imageFilePath(fileName);
-    if (!QFileInfo::exists(path) || !m_history.showsPicture(fileName))
+    if (!QFileInfo::exists(path) || !m_history.pictureNames().contains(fileName))
         return;
     const QString kept = historyPictureName(fileName);
     if (!QFile::rename(path, imageFilePath(kept))) {
