@@ -18,13 +18,13 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QInputMethod>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QScrollBar>
 #include <QScrollPrepareEvent>
+#include <QShortcut>
 
 namespace {
 bool onTablet()
@@ -39,10 +39,7 @@ StoryCanvasPagesViewController *StoryCanvasPagesViewController::viewControllerIt
     return fromLayout<StoryCanvasPagesViewController>();
 }
 
-StoryCanvasPagesViewController::~StoryCanvasPagesViewController()
-{
-    qApp->removeEventFilter(this);
-}
+StoryCanvasPagesViewController::~StoryCanvasPagesViewController() = default;
 
 void StoryCanvasPagesViewController::viewDidLoad()
 {
@@ -53,8 +50,15 @@ void StoryCanvasPagesViewController::viewDidLoad()
     connect(QGuiApplication::inputMethod(), &QInputMethod::visibleChanged, this,
             &StoryCanvasPagesViewController::followKeyboard);
     // Alt+Up and Alt+Down reach the panel from whichever of its controls has
-    // the focus, and a finger's scroll is seen before the list starts it.
-    qApp->installEventFilter(this);
+    // the focus.
+    for (const auto &[keys, step] : {std::pair{Qt::ALT | Qt::Key_Up, -1}, std::pair{Qt::ALT | Qt::Key_Down, 1}}) {
+        auto *shortcut = new QShortcut(QKeySequence(keys), this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, step] {
+            if (!isClosing())
+                moveFocusedRow(step);
+        });
+    }
 }
 
 void StoryCanvasPagesViewController::wireOutlets()
@@ -95,6 +99,8 @@ void StoryCanvasPagesViewController::setUpTable()
     m_tableView->setAccessibleName(tr("Pages"));
     // Rows take the whole width; the list scrolls by finger, wheel and keys.
     m_tableView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A finger's scroll is seen before the list starts it.
+    m_tableView->viewport()->installEventFilter(this);
     m_tableView->viewport()->setAutoFillBackground(true);
     m_tableView->viewport()->setBackgroundRole(QPalette::Base);
     QPalette white = m_tableView->palette();
@@ -400,15 +406,6 @@ void StoryCanvasPagesViewController::moveFocusedRow(int step)
 
 bool StoryCanvasPagesViewController::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && !isClosing()) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        auto *target = qobject_cast<QWidget *>(watched);
-        const bool mine = target && (target == this || isAncestorOf(target));
-        if (mine && key->modifiers() == Qt::AltModifier && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
-            moveFocusedRow(key->key() == Qt::Key_Up ? -1 : 1);
-            return true;
-        }
-    }
     // A finger on a grip moves the row; the list does not scroll under it.
     if (event->type() == QEvent::ScrollPrepare && m_tableView && watched == m_tableView->viewport()) {
         const auto *prepare = static_cast<QScrollPrepareEvent *>(event);
