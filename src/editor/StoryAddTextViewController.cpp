@@ -129,13 +129,6 @@ void StoryAddTextViewController::setTexts()
         if (label)
             label->setText(text);
     }
-    const std::pair<StoryButton *, QString> buttons[] = {{m_cancelButton, tr("Cancel")}, {m_doneButton, tr("Done")}};
-    for (const auto &[button, text] : buttons) {
-        if (!button)
-            continue;
-        button->setText(text);
-        button->setAccessibleName(text);
-    }
     if (m_textView)
         m_textView->setAccessibleName(tr("Text"));
     if (m_fontPickerView)
@@ -170,10 +163,8 @@ void StoryAddTextViewController::fillFontPicker()
 
 void StoryAddTextViewController::connectControls()
 {
-    if (m_cancelButton)
-        connect(m_cancelButton, &QAbstractButton::clicked, this, &StoryAddTextViewController::actionCancel);
-    if (m_doneButton)
-        connect(m_doneButton, &QAbstractButton::clicked, this, &StoryAddTextViewController::actionDone);
+    wireTitledButton(m_cancelButton, tr("Cancel"), &StoryAddTextViewController::actionCancel);
+    wireTitledButton(m_doneButton, tr("Done"), &StoryAddTextViewController::actionDone);
     for (int tag = TEXT_RED; tag < TEXT_COUNT; ++tag) {
         if (ColorButton *button = swatch(tag)) {
             button->setAccessibleName(swatchName(tag));
