@@ -8,4 +8,5 @@ enum class BookExportFormat : std::uint32_t {
     ImageSequence = 101, // announced to the share sheet; has no file name
     PDF = 102,           // ".pdf"
     Zip = 103,           // the image-sequence archive, ".zip"
+    BookPackage = 104,   // ".fablewick"
 };

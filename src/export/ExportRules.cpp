@@ -22,6 +22,8 @@ QString extension(BookExportFormat format)
         return QStringLiteral(".pdf");
     case BookExportFormat::Zip:
         return QStringLiteral(".zip");
+    case BookExportFormat::BookPackage:
+        return QStringLiteral(".fablewick");
     case BookExportFormat::ImageSequence:
         break;
     }

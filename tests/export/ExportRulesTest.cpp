@@ -48,6 +48,7 @@ TEST(ExportRules, FileNamesJoinAuthorAndTitle)
     EXPECT_EQ(ExportRules::generatedFileName(ann, QStringLiteral("My Trip"), F::Movie), "Ann_My Trip.mp4");
     EXPECT_EQ(ExportRules::generatedFileName(ann, QStringLiteral("My Trip"), F::PDF), "Ann_My Trip.pdf");
     EXPECT_EQ(ExportRules::generatedFileName(ann, QStringLiteral("My Trip"), F::Zip), "Ann_My Trip.zip");
+    EXPECT_EQ(ExportRules::generatedFileName(ann, QStringLiteral("My Trip"), F::BookPackage), "Ann_My Trip.fablewick");
     EXPECT_EQ(ExportRules::generatedFileName(ann, QString(), F::Movie), "Ann_.mp4");
     EXPECT_EQ(ExportRules::generatedFileName(ann, QStringLiteral("x"), F::ImageSequence), "");
     EXPECT_FALSE(ExportRules::generatedFileName(ann, QStringLiteral("x"), F::ImageSequence).isNull());
