@@ -9,7 +9,8 @@
 // the processor time within the longest stall (cpu_in_longest_stall_ms), and
 // the processor time of the whole process (every thread) per export
 // (cpu_ms_per_export), which compares better than the wall time on a busy
-// machine.
+// machine. The share benchmarks run the export as sharing from the library
+// does, under the progress overlay of a window, up to the share sheet.
 //
 // With FABLEWICK_EXPORT_BENCH_INPUTS=<folder>, the movie benchmark also writes
 // what the ffmpeg command line needs to encode the same movie (the frame
@@ -21,6 +22,8 @@
 #include "export/ExportRun.h"
 #include "platform/DeviceProfile.h"
 #include "platform/Paths.h"
+#include "share/BookActionsController.h"
+#include "share/ShareSheetViewController.h"
 #include "shell/Resources.h"
 #include "store/StoryBook.h"
 #include "store/StoryDataManager.h"
@@ -36,6 +39,8 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
@@ -257,6 +262,40 @@ void BM_ImageSequenceExport(benchmark::State &state)
     runExport(state, &BookExport::createZip);
 }
 
+// Sharing from the library as the user does: the export under the progress
+// overlay of a window that paints, up to the share sheet.
+void BM_ShareFlowExport(benchmark::State &state, const BookActionsController::ShareChoice &choice)
+{
+    BenchBook bench(int(state.range(0)));
+    StoryViewController library;
+    library.resize(1024, 768);
+    library.show();
+    BookActionsController actions(&library);
+    StallWatch stalls;
+    for (auto _ : state) {
+        QPointer<ShareSheetViewController> sheet;
+        QObject::connect(&actions, &BookActionsController::shareSheetShown,
+                         [&sheet](ShareSheetViewController *shown) { sheet = shown; });
+        actions.shareBookAs(bench.book, choice, {});
+        if (!QTest::qWaitFor([&] { return !sheet.isNull(); }, 600000)) {
+            state.SkipWithError("the share sheet did not come");
+            break;
+        }
+        delete sheet.data();
+    }
+    stalls.report(state);
+}
+void BM_ShareMovie(benchmark::State &state)
+{
+    BM_ShareFlowExport(state, BookActionsController::shareChoices()[0]);
+}
+void BM_SharePdf(benchmark::State &state)
+{
+    BM_ShareFlowExport(state, BookActionsController::shareChoices()[1]);
+}
+
+BENCHMARK(BM_ShareMovie)->Arg(60)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_SharePdf)->Arg(60)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_MovieExport)->Arg(12)->Arg(60)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_PdfExport)->Arg(12)->Arg(60)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_ImageSequenceExport)->Arg(12)->Arg(60)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

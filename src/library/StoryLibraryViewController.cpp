@@ -127,12 +127,13 @@ void StoryLibraryViewController::viewDidLoad()
     });
     createCollectionView();
 
-    connect(&NotificationCenter::defaultCenter(), &NotificationCenter::posted, this, [this](const QString &name) {
-        if (name == refreshBooksNotification)
-            refreshBooks();
-        else if (name == kSaveToCameraRoll)
-            savedCameraRollSuccessful();
-    });
+    connect(&NotificationCenter::defaultCenter(), &NotificationCenter::posted, this,
+            [this](const QString &name, const QVariant &object) {
+                if (name == refreshBooksNotification)
+                    refreshBooks();
+                else if (name == kSaveToCameraRoll)
+                    savedCameraRollSuccessful(object);
+            });
     setEditing(false);
 }
 
@@ -512,13 +513,10 @@ void StoryLibraryViewController::carryOutBookAction(BookAction action)
             self->openSelectedBookInEditor();
             break;
         case BookAction::Read:
-            self->showComingSoon();
+            self->m_bookActions->readBook(self->selectedBook());
             break;
         case BookAction::Share:
-            AdultGate::guard(self, AdultGate::Ask::Always, [self] {
-                if (self)
-                    self->showComingSoon();
-            });
+            self->m_bookActions->shareBook(self->selectedBook(), self->selectedBookAnchor());
             break;
         default:
             break;
@@ -551,14 +549,32 @@ void StoryLibraryViewController::editorLeft()
     refreshBooks();
 }
 
-void StoryLibraryViewController::showComingSoon()
+std::shared_ptr<StoryBook> StoryLibraryViewController::selectedBook() const
 {
-    showMessage(tr("Coming soon"), tr("This part of the application is not ready yet."));
+    return m_selectedBookIndex ? bookAt(*m_selectedBookIndex) : nullptr;
 }
 
-void StoryLibraryViewController::savedCameraRollSuccessful()
+BookActionsController::Anchor StoryLibraryViewController::selectedBookAnchor()
 {
-    showMessage(tr("Your video was successfully saved"), QString());
+    // The book is the one chosen now, wherever the selection goes later.
+    const int index = m_selectedBookIndex.value_or(-1);
+    QPointer<StoryLibraryViewController> self(this);
+    return [self, index]() -> QRectF {
+        if (!self || index < 0)
+            return {};
+        const QRectF tile = self->tileRectInView(index);
+        if (tile.isEmpty())
+            return {};
+        return {QPointF(self->mapTo(self->window(), tile.topLeft().toPoint())), tile.size()};
+    };
+}
+
+void StoryLibraryViewController::savedCameraRollSuccessful(const QVariant &what)
+{
+    if (what.toString() == QLatin1String("pictures"))
+        showMessage(tr("Your pictures were successfully saved"), QString());
+    else
+        showMessage(tr("Your video was successfully saved"), QString());
 }
 
 void StoryLibraryViewController::showMessage(const QString &title, const QString &reason)

@@ -2,6 +2,7 @@
 
 #include "editor/StoryCanvasViewController.h"
 #include "library/BookAction.h"
+#include "share/BookActionsController.h"
 #include "shell/PopoverTransitioningDelegate.h"
 #include "shell/StoryViewController.h"
 #include "store/CoverColor.h"
@@ -50,7 +51,8 @@ public:
 
     // Reads the author's books again and shows them.
     void refreshBooks();
-    void savedCameraRollSuccessful();
+    // A saved movie, or the pictures when what says "pictures".
+    void savedCameraRollSuccessful(const QVariant &what = {});
 
     void actionBack();
     void actionAddBook();
@@ -68,6 +70,7 @@ public:
     StoryBookButton *bigAddBookButton() const { return m_btnAddBook; }
     StoryButton *editButton() const { return m_btnEdit; }
     QLabel *userNameLabel() const { return m_userNameLabel; }
+    BookActionsController *bookActions() const { return m_bookActions; }
     // The page editor presented over the library, while it is there.
     StoryCanvasViewController *presentedEditor() const { return m_editor; }
 
@@ -105,7 +108,8 @@ private:
     void deleteBook(int index);
     void openSelectedBookInEditor();
     void editorLeft();
-    void showComingSoon();
+    std::shared_ptr<StoryBook> selectedBook() const;
+    BookActionsController::Anchor selectedBookAnchor();
     // An alert with one "OK" button.
     void showMessage(const QString &title, const QString &message);
 
@@ -126,4 +130,5 @@ private:
     QLabel *m_userNameLabel = nullptr;
     QString m_headerText;
     QPointer<StoryCanvasViewController> m_editor;
+    BookActionsController *m_bookActions = new BookActionsController(this);
 };

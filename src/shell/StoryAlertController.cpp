@@ -192,6 +192,8 @@ void StoryAlertController::keyPressEvent(QKeyEvent *event)
         const int cancel = actionIndex(ActionStyle::Cancel);
         if (cancel >= 0 || onlyOne)
             press(static_cast<std::size_t>(qMax(cancel, 0)));
+        else if (m_style == Style::ActionSheet)
+            closePopup(); // as a tap outside it does
         return;
     }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {

@@ -34,6 +34,11 @@ StoryProgressOverlay::StoryProgressOverlay(QWidget *screen) : QWidget(screen)
     m_bar->setAccessibleName(tr("Progress"));
     m_bar->hide();
     layout->addWidget(m_bar);
+    m_detail = new StoryLabel(m_box, QStringLiteral("Lato-Regular"));
+    m_detail->setFont(StyledFont::font(QStringLiteral("Lato-Regular"), 16));
+    m_detail->setAlignment(Qt::AlignCenter);
+    m_detail->hide();
+    layout->addWidget(m_detail);
 }
 
 StoryProgressOverlay *StoryProgressOverlay::showOver(QWidget *any, const QString &status)
@@ -59,14 +64,22 @@ void StoryProgressOverlay::setStatus(const QString &status)
     m_box->setGeometry((width() - kBoxWidth) / 2, (this->height() - height) / 2, kBoxWidth, height);
 }
 
-void StoryProgressOverlay::setProgress(int done, int total)
+void StoryProgressOverlay::setProgress(int done, int total, const QString &detail)
 {
-    if (m_bar->isHidden()) {
-        m_bar->show();
-        setStatus(status());
-    }
+    const bool relayout = m_bar->isHidden() || m_detail->isHidden() != detail.isEmpty();
+    m_bar->show();
     m_bar->setRange(0, qMax(total, 1));
     m_bar->setValue(qBound(0, done, qMax(total, 1)));
+    m_detail->setText(detail);
+    m_detail->setVisible(!detail.isEmpty());
+    m_bar->setAccessibleDescription(detail);
+    if (relayout)
+        setStatus(status());
+}
+
+QString StoryProgressOverlay::detail() const
+{
+    return m_detail->text();
 }
 
 void StoryProgressOverlay::dismiss()

@@ -20,8 +20,10 @@ public:
 
     QString status() const;
     void setStatus(const QString &status);
-    // done of total steps; the bar shows from the first report on.
-    void setProgress(int done, int total);
+    // done of total steps; the bar shows from the first report on, with the
+    // detail (say "Page 3 of 12") under it when there is one.
+    void setProgress(int done, int total, const QString &detail = {});
+    QString detail() const;
     QProgressBar *progressBar() const { return m_bar; }
 
     void dismiss();
@@ -35,5 +37,6 @@ private:
 
     QLabel *m_status = nullptr;
     QProgressBar *m_bar = nullptr;
+    QLabel *m_detail = nullptr;
     QWidget *m_box = nullptr;
 };

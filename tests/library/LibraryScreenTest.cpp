@@ -1,7 +1,6 @@
 #include "LibraryScreen.h"
 
 #include "editor/StoryCanvasViewController.h"
-#include "grownup/AdultGatePopoverViewController.h"
 #include "library/StoryBookPopoverViewController.h"
 #include "library/StoryCreateBookViewController.h"
 #include "platform/NotificationCenter.h"
@@ -299,38 +298,6 @@ TEST_F(LibraryScreenTest, TappingABookOffersItsActionsAndEditOpensTheEditorWhose
     const QImage shown = tile(library, 1)->photo();
     EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::red));
     snap(QStringLiteral("library-cover-tablet"));
-}
-
-// Reading is not built yet; sharing is reached through the grown-up gate and
-// is not built yet either.
-TEST_F(LibraryScreenTest, ReadingSaysComingSoonAndSharingAsksAGrownUpFirst)
-{
-    auto *library = openLibrary(authorWithThreeBooks());
-    const auto choose = [&](StoryButton *(StoryBookPopoverViewController::*button)() const) {
-        click(tile(library, 0));
-        const auto popovers = shown<StoryBookPopoverViewController>();
-        ASSERT_EQ(popovers.size(), 1);
-        click((popovers.first()->*button)());
-    };
-    const auto expectComingSoon = [&] {
-        ASSERT_EVENTUALLY(alert());
-        EXPECT_EQ(alert()->title(), QStringLiteral("Coming soon"));
-        answer(alert(), QStringLiteral("OK"));
-        EXPECT_FALSE(library->presentedEditor());
-    };
-
-    choose(&StoryBookPopoverViewController::readButton);
-    expectComingSoon();
-
-    choose(&StoryBookPopoverViewController::shareButton);
-    AdultGatePopoverViewController *gate = nullptr;
-    ASSERT_EVENTUALLY(gate = qobject_cast<AdultGatePopoverViewController *>(library->presentedViewController()));
-    EXPECT_FALSE(alert()) << "nothing is shared before the gate is passed";
-    auto *answer = gate->outlet<QLineEdit>(QStringLiteral("answerField"));
-    ASSERT_TRUE(answer);
-    QTest::keyClicks(answer, gate->typedChallengeAnswer());
-    QTest::keyClick(answer, Qt::Key_Return);
-    expectComingSoon();
 }
 
 TEST_F(LibraryScreenTest, ReturnAndSpaceOnAFocusedTilePressIt)

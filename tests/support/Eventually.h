@@ -10,3 +10,10 @@
 // program never reads, so a condition that never came true passed silently.
 #define ASSERT_EVENTUALLY(condition)                                                                                  \
     ASSERT_TRUE(QTest::qWaitFor([&] { return bool(condition); }, 5000)) << "still false after 5 s: " #condition
+
+// The same without ending the test, for helpers that return a value; and
+// with a longer wait, for real exports.
+#define EXPECT_EVENTUALLY_WITHIN(milliseconds, condition)                                                             \
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bool(condition); }, milliseconds))                                       \
+        << "still false after " << (milliseconds) << " ms: " #condition
+#define EXPECT_EVENTUALLY(condition) EXPECT_EVENTUALLY_WITHIN(5000, condition)
