@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -82,13 +83,17 @@ protected:
 
     // The texts the progress overlays showed from now on, polled as the
     // window's event loop turns.
-    class OverlayWatch
+    class OverlayWatch : public QObject
     {
     public:
         explicit OverlayWatch(BookActionsTest *test)
         {
             QObject::connect(&m_poll, &QTimer::timeout, [this, test] {
                 for (auto *overlay : test->overlays()) {
+                    if (!m_watched.contains(overlay)) {
+                        m_watched.append(overlay);
+                        overlay->installEventFilter(this);
+                    }
                     statuses.insert(overlay->status());
                     if (!overlay->detail().isEmpty())
                         details.insert(overlay->detail());
@@ -98,9 +103,19 @@ protected:
         }
         std::set<QString> statuses;
         std::set<QString> details;
+        int paints = 0;
+
+    protected:
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                ++paints;
+            return QObject::eventFilter(watched, event);
+        }
 
     private:
         QTimer m_poll;
+        QList<QPointer<QObject>> m_watched;
     };
     static void waitUntilExported(StoryLibraryViewController *library)
     {
@@ -190,6 +205,7 @@ TEST_F(BookActionsTest, EachFormatIsMadeUnderTheProgressOverlayPageByPageAndHand
         if (format.kind != ExportJob::Kind::BookPackage) {
             // Three pages and the back page.
             EXPECT_TRUE(seen.details.count(QStringLiteral("Page 4 of 4"))) << seen.details.size();
+            EXPECT_GE(seen.paints, 2) << "the overlay is painted again as the pages go by";
         }
         ASSERT_EVENTUALLY(sheets.size() == 1);
         EXPECT_FALSE(alert()) << qPrintable(alert()->title());
