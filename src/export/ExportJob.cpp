@@ -5,12 +5,15 @@
 #include "export/ExportRules.h"
 #include "export/ImageSequenceExporter.h"
 #include "export/MovieExporter.h"
+#include "export/PdfDocumentInfo.h"
 #include "export/PdfExporter.h"
 #include "export/ThreadNiceness.h"
 #include "platform/AtomicFileOutput.h"
 #include "platform/Paths.h"
+#include "platform/ProgramVersion.h"
 #include "store/BookPackage.h"
 #include "store/StoryBook.h"
+#include "store/StoryUser.h"
 
 #include "platform/Logging.h"
 
@@ -66,6 +69,7 @@ ExportJob::ExportJob(const StoryBook &book, Kind kind, QObject *parent)
     : QObject(parent)
     , m_kind(kind)
     , m_bookTitle(book.title())
+    , m_authorName(book.user() ? book.user()->name() : QString())
     , m_bookId(book._id())
     , m_authorFolder(book.superPath())
     , m_workingFolder(workingFolder(kind))
@@ -162,7 +166,7 @@ bool ExportJob::writeInto(const QString &path)
     case Kind::Movie:
         return MovieExporter::exportMovie(*m_source, m_frameSize, m_workingFolder, path, m_run);
     case Kind::PDF:
-        return PdfExporter::exportPdf(*m_source, m_frameSize, path, m_run);
+        return PdfExporter::exportPdf(*m_source, m_frameSize, path, documentInfo(), m_run);
     case Kind::ImageSequence:
         return ImageSequenceExporter::createZip(*m_source, m_frameSize, m_workingFolder, m_bookTitle, path, m_run);
     case Kind::BookPackage:
@@ -184,6 +188,11 @@ bool ExportJob::writePackage()
     }
     m_run.reportProgress(1, 1);
     return true;
+}
+
+PdfDocumentInfo ExportJob::documentInfo() const
+{
+    return {m_bookTitle, m_authorName, QStringLiteral("Fablewick ") + ProgramVersion::text()};
 }
 
 void ExportJob::removeWorkingFolder() const

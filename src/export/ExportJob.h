@@ -11,6 +11,7 @@
 
 class ExportSource;
 class StoryBook;
+struct PdfDocumentInfo;
 
 // One export of a book, run on a thread of its own, below the window's
 // priority, so the window's event loop keeps turning: a movie, a PDF book, an image sequence or a book
@@ -56,11 +57,14 @@ private:
     bool write();
     bool writeInto(const QString &path);
     bool writePackage();
+    // The title, author and maker a PDF book carries.
+    PdfDocumentInfo documentInfo() const;
     void removeWorkingFolder() const;
     void deliver(const ExportResult &result);
 
     Kind m_kind;
     QString m_bookTitle;
+    QString m_authorName;
     QString m_bookId;
     QString m_authorFolder;
     QString m_workingFolder;

@@ -3,6 +3,7 @@
 #include "export/ExportSource.h"
 #include "export/FrameWorker.h"
 #include "export/ExportRun.h"
+#include "export/PdfDocumentInfo.h"
 #include "platform/Logging.h"
 
 #include <QCoreApplication>
@@ -20,18 +21,21 @@ QString failureBecause(const QFile &file)
 }
 } // namespace
 
-bool PdfExporter::exportPdf(ExportSource &source, QSize frameSize, const QString &path, ExportRun &run)
+bool PdfExporter::exportPdf(ExportSource &source, QSize frameSize, const QString &path, const PdfDocumentInfo &info,
+                            ExportRun &run)
 {
     const QString failure = QCoreApplication::translate("PdfExporter", "The PDF file could not be written.");
     // The writer does not tell failed writes; the file it writes to does.
+    // It is read back too, to add the author the writer cannot write.
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Truncate)) {
         run.fail(failureBecause(file));
         return false;
     }
     QPdfWriter writer(&file);
     writer.setResolution(kPointsPerInch);
-    writer.setCreator(QString());
+    writer.setTitle(info.title);
+    writer.setCreator(info.creator);
     writer.setPageSize(QPageSize(frameSize, QPageSize::Point, QString(), QPageSize::ExactMatch));
     writer.setPageMargins(QMarginsF());
     QPainter painter;
@@ -47,7 +51,7 @@ bool PdfExporter::exportPdf(ExportSource &source, QSize frameSize, const QString
         if (!frame.isNull())
             painter.drawImage(QRect(QPoint(0, 0), frameSize), frame);
     });
-    const bool written = painter.end() && file.flush() && file.error() == QFileDevice::NoError;
+    const bool written = painter.end() && info.appendTo(file) && file.flush() && file.error() == QFileDevice::NoError;
     if (!finished)
         return false;
     if (!written) {
