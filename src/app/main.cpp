@@ -2,6 +2,7 @@
 #include "app/DisplayCheck.h"
 #include "app/EditorStart.h"
 #include "library/StoryHomeViewController.h"
+#include "platform/ProgramVersion.h"
 #include "platform/DeviceProfile.h"
 #include "platform/MemoryPolicy.h"
 #include "platform/Paths.h"
@@ -91,6 +92,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Fablewick"));
     QApplication::setOrganizationName(QStringLiteral("Fablewick"));
     QApplication::setOrganizationDomain(QStringLiteral("fablewick.org"));
+    QApplication::setApplicationVersion(ProgramVersion::text());
     applyOptions(*options);
 
     // The window keeps the store in memory while it runs, so it is the
