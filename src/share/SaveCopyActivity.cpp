@@ -7,7 +7,29 @@
 #include "shell/BackgroundWork.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+
+namespace {
+// The desktop's window that shows the widget. The screens live in a scaled
+// scene; a dialog parented inside it would be drawn into the scene, scaled
+// down with the screen (too small on a phone's screen), instead of being a
+// dialog of its own on the desktop.
+QWidget *desktopWindowOf(QWidget *widget)
+{
+    QWidget *window = widget ? widget->window() : nullptr;
+    while (window && window->graphicsProxyWidget()) {
+        const QList<QGraphicsView *> views = window->graphicsProxyWidget()->scene()->views();
+        if (views.isEmpty())
+            break;
+        window = views.first()->window();
+    }
+    return window;
+}
+} // namespace
 
 QString SaveCopyActivity::activityType() const
 {
@@ -31,17 +53,19 @@ bool SaveCopyActivity::canPerformWithActivityItem(const CustomUrlActivityProvide
 
 void SaveCopyActivity::performActivity(QWidget *over)
 {
-    const QString start = QDir(UserFolders::documents()).filePath(preparedItem().suggestedFileName());
+    // A desktop without a documents folder starts in the home folder.
+    const QString documents = UserFolders::documents();
+    const QString folder = QFileInfo(documents).isDir() ? documents : QDir::homePath();
     // Qt's own dialog, opened without a nested event loop: the same on every
     // desktop, and the keyboard and the tests reach it like any panel.
-    auto *dialog = new QFileDialog(over ? over->window() : nullptr, tr("Save a copy"), start);
+    auto *dialog = new QFileDialog(desktopWindowOf(over), tr("Save a copy"), folder);
     dialog->setObjectName(QStringLiteral("saveCopyDialog"));
     dialog->setAccessibleName(tr("Save a copy"));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->selectFile(start);
+    dialog->selectFile(preparedItem().suggestedFileName());
     connect(dialog, &QFileDialog::fileSelected, this, &SaveCopyActivity::saveTo);
     connect(dialog, &QFileDialog::rejected, this, [this] { finish(false); });
     m_dialog = dialog;

@@ -3,6 +3,7 @@
 #include "share/ShareActivity.h"
 #include "shell/StyledFont.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -20,7 +21,7 @@ ShareActivityButton::ShareActivityButton(ShareActivity *activity, const QSize &s
     setIcon(activity->activityImage());
     setFixedSize(size);
     setFocusPolicy(Qt::StrongFocus);
-    setFont(StyledFont::font(QStringLiteral("Lato-Bold"), size.height() > 90 ? 15 : 13));
+    setFont(StyledFont::font(QStringLiteral("Lato-Bold"), size.height() > 100 ? 14 : 12));
 }
 
 void ShareActivityButton::paintEvent(QPaintEvent *)
@@ -33,14 +34,19 @@ void ShareActivityButton::paintEvent(QPaintEvent *)
     painter.setBrush(isDown() ? QColor(0xd6, 0xe6, 0xf7) : QColor(0xee, 0xf4, 0xfb));
     painter.drawRoundedRect(tile, kTileCorner, kTileCorner);
 
-    const int side = qRound(height() * 0.44);
-    const QRect picture((width() - side) / 2, qRound(kTilePadding + 2), side, side);
+    // The picture and up to three lines of title, centred together.
+    const int side = qRound(height() * 0.38);
+    const qreal textWidth = width() - 2 * kTilePadding;
+    const QRect textBounds = QFontMetrics(font()).boundingRect(QRect(0, 0, qRound(textWidth), height()),
+                                                              Qt::AlignHCenter | Qt::TextWordWrap, text());
+    const int textHeight = qMin(textBounds.height(), height() - side - 2 * qRound(kTilePadding) - 4);
+    const int top = qMax(qRound(kTilePadding), (height() - side - 4 - textHeight) / 2);
+    const QRect picture((width() - side) / 2, top, side, side);
     icon().paint(&painter, picture);
 
     painter.setPen(QColor(0x2b, 0x3a, 0x4a));
     painter.setFont(font());
-    const QRectF title(kTilePadding, picture.bottom() + 4, width() - 2 * kTilePadding,
-                       height() - picture.bottom() - 4 - kTilePadding);
+    const QRectF title(kTilePadding, picture.bottom() + 5, textWidth, textHeight + 1);
     painter.drawText(title, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text());
     paintFocusRing(painter, kTileCorner);
 }

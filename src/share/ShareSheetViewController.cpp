@@ -16,6 +16,7 @@ namespace {
 constexpr int kSheetSpacing = 10;
 constexpr int kSheetColumnsOnTablet = 3;
 constexpr int kSheetPhoneWidth = 640;
+constexpr int kSheetPhoneMinWidth = 300;
 constexpr int kSheetCancelHeight = 44;
 } // namespace
 
@@ -71,17 +72,22 @@ void ShareSheetViewController::presentFrom(QWidget *over, const QRectF &anchor)
 
 QSize ShareSheetViewController::tileSize() const
 {
-    return DeviceProfile::current().isTablet() ? QSize(104, 100) : QSize(84, 84);
+    return DeviceProfile::current().isTablet() ? QSize(124, 118) : QSize(88, 96);
 }
 
+// As many tiles in a row as fit, spread over the rows so the last row is as
+// full as it can be (four tiles as two by two, not three and one).
 int ShareSheetViewController::columnCount() const
 {
-    if (DeviceProfile::current().isTablet())
-        return kSheetColumnsOnTablet;
-    const int width = qMin(qRound(DeviceProfile::current().screenSize().width()) - 2 * ActionSheetFrame::margin,
-                           kSheetPhoneWidth);
-    const int inner = width - 2 * ActionSheetFrame::margin + kSheetSpacing;
-    return qMax(1, inner / (tileSize().width() + kSheetSpacing));
+    int fitting = kSheetColumnsOnTablet;
+    if (!DeviceProfile::current().isTablet()) {
+        const int width = qMin(qRound(DeviceProfile::current().screenSize().width()) - 2 * ActionSheetFrame::margin,
+                               kSheetPhoneWidth);
+        fitting = qMax(1, (width - 2 * ActionSheetFrame::margin + kSheetSpacing) / (tileSize().width() + kSheetSpacing));
+    }
+    const int count = qMax(1, int(shownActivities().size()));
+    const int rows = (count + fitting - 1) / fitting;
+    return (count + rows - 1) / rows;
 }
 
 void ShareSheetViewController::buildContent(const QRectF &anchor)
@@ -95,11 +101,12 @@ void ShareSheetViewController::buildContent(const QRectF &anchor)
     if (!DeviceProfile::current().isTablet())
         addCancelButton(grid);
     setContentView(content);
-    const int columns = qMax<int>(1, qMin<int>(columnCount(), int(m_buttons.size())));
+    const int columns = columnCount();
     const QMargins margins = grid->contentsMargins();
     const int popoverWidth = columns * (tileSize().width() + kSheetSpacing) - kSheetSpacing + margins.left()
         + margins.right();
-    ActionSheetFrame::place(content, anchor, popoverWidth, kSheetPhoneWidth);
+    // On a phone the sheet is as wide as its tiles, and wide enough for Cancel.
+    ActionSheetFrame::place(content, anchor, popoverWidth, qBound(kSheetPhoneMinWidth, popoverWidth, kSheetPhoneWidth));
 }
 
 void ShareSheetViewController::addButtons(QGridLayout *grid)

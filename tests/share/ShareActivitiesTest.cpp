@@ -16,6 +16,8 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -308,6 +310,27 @@ TEST_F(ShareActivitiesTest, SaveCopyStartsInTheDocumentsFolderWithTheBooksFileNa
     EXPECT_TRUE(finish->completed) << finish->reason.toStdString();
     EXPECT_EQ(bytesOf(home.documents() + QStringLiteral("/Mia_The Sea.pdf")), pdf);
     EXPECT_EQ(namesIn(home.documents()), QStringList{QStringLiteral("Mia_The Sea.pdf")});
+}
+
+// The window's screens live in a scaled scene; the dialog is a window of the
+// desktop, not drawn into that scene at the screen's scale.
+TEST_F(ShareActivitiesTest, SaveCopyDialogIsADesktopWindowOverAScaledScreen)
+{
+    QGraphicsScene scene;
+    QGraphicsView view(&scene);
+    auto *screen = new QWidget;
+    scene.addWidget(screen);
+    view.show();
+    const QString source = home.makeFile(QStringLiteral("export.pdf"), "%PDF-1.4");
+    SaveCopyActivity activity;
+    activity.prepareWithActivityItem({BookExportFormat::PDF, source, QStringLiteral("The Sea"), QStringLiteral("Mia")});
+    activity.performActivity(screen);
+    QFileDialog *dialog = activity.dialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->isWindow());
+    EXPECT_EQ(dialog->parentWidget(), &view);
+    EXPECT_FALSE(dialog->graphicsProxyWidget());
+    dialog->reject();
 }
 
 TEST_F(ShareActivitiesTest, SaveCopyCancelledOrRefusedLeavesNothing)
