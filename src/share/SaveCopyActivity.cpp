@@ -18,7 +18,7 @@ namespace {
 // scene; a dialog parented inside it would be drawn into the scene, scaled
 // down with the screen (too small on a phone's screen), instead of being a
 // dialog of its own on the desktop.
-QWidget *desktopWindowOf(QWidget *widget)
+QWidget *saveCopyDesktopWindowOf(QWidget *widget)
 {
     QWidget *window = widget ? widget->window() : nullptr;
     while (window && window->graphicsProxyWidget()) {
@@ -58,7 +58,7 @@ void SaveCopyActivity::performActivity(QWidget *over)
     const QString folder = QFileInfo(documents).isDir() ? documents : QDir::homePath();
     // Qt's own dialog, opened without a nested event loop: the same on every
     // desktop, and the keyboard and the tests reach it like any panel.
-    auto *dialog = new QFileDialog(desktopWindowOf(over), tr("Save a copy"), folder);
+    auto *dialog = new QFileDialog(saveCopyDesktopWindowOf(over), tr("Save a copy"), folder);
     dialog->setObjectName(QStringLiteral("saveCopyDialog"));
     dialog->setAccessibleName(tr("Save a copy"));
     dialog->setAcceptMode(QFileDialog::AcceptSave);

@@ -8,8 +8,8 @@
 #include <QPainter>
 
 namespace {
-constexpr qreal kTileCorner = 14;
-constexpr qreal kTilePadding = 6;
+constexpr qreal kShareTileCorner = 14;
+constexpr qreal kShareTilePadding = 6;
 } // namespace
 
 ShareActivityButton::ShareActivityButton(ShareActivity *activity, const QSize &size, QWidget *parent)
@@ -32,23 +32,23 @@ void ShareActivityButton::paintEvent(QPaintEvent *)
     const QRectF tile = QRectF(rect()).adjusted(1, 1, -1, -1);
     painter.setPen(Qt::NoPen);
     painter.setBrush(isDown() ? QColor(0xd6, 0xe6, 0xf7) : QColor(0xee, 0xf4, 0xfb));
-    painter.drawRoundedRect(tile, kTileCorner, kTileCorner);
+    painter.drawRoundedRect(tile, kShareTileCorner, kShareTileCorner);
 
     // The picture and up to three lines of title, centred together.
     const int side = qRound(height() * 0.38);
-    const qreal textWidth = width() - 2 * kTilePadding;
+    const qreal textWidth = width() - 2 * kShareTilePadding;
     const QRect textBounds = QFontMetrics(font()).boundingRect(QRect(0, 0, qRound(textWidth), height()),
                                                               Qt::AlignHCenter | Qt::TextWordWrap, text());
-    const int textHeight = qMin(textBounds.height(), height() - side - 2 * qRound(kTilePadding) - 4);
-    const int top = qMax(qRound(kTilePadding), (height() - side - 4 - textHeight) / 2);
+    const int textHeight = qMin(textBounds.height(), height() - side - 2 * qRound(kShareTilePadding) - 4);
+    const int top = qMax(qRound(kShareTilePadding), (height() - side - 4 - textHeight) / 2);
     const QRect picture((width() - side) / 2, top, side, side);
     icon().paint(&painter, picture);
 
     painter.setPen(QColor(0x2b, 0x3a, 0x4a));
     painter.setFont(font());
-    const QRectF title(kTilePadding, picture.bottom() + 5, textWidth, textHeight + 1);
+    const QRectF title(kShareTilePadding, picture.bottom() + 5, textWidth, textHeight + 1);
     painter.drawText(title, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text());
-    paintFocusRing(painter, kTileCorner);
+    paintFocusRing(painter, kShareTileCorner);
 }
 
 void ShareActivityButton::keyPressEvent(QKeyEvent *event)

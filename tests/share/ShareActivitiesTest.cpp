@@ -8,11 +8,18 @@
 #include "support/Eventually.h"
 #include "support/ScopedImmutable.h"
 #include "support/SelfChild.h"
+#include "support/SessionBus.h"
 #include "support/ShareHome.h"
 #include "support/XvfbDisplay.h"
 #include "support/ZipFixture.h"
 
 #include <QBuffer>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusUnixFileDescriptor>
+#include <QFileInfo>
+#include <QTimer>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
@@ -78,6 +85,43 @@ const fwtest::ChildRegistration openInChild(QStringLiteral("open-in"), [](const 
     std::fprintf(stderr, "%s\n", qPrintable(finish->reason));
     return finish->completed ? 0 : (finish->reason.isEmpty() ? 2 : 1);
 });
+
+// The desktop portal's "open with" chooser as a test stands it up on a
+// private bus: it answers OpenFile with a request and then that request's
+// Response with the answer it was given.
+class FakeOpenUriPortal : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.OpenURI")
+public:
+    FakeOpenUriPortal(QDBusConnection bus, uint answer) : m_bus(bus), m_answer(answer) {}
+
+    QVariantMap options;
+    QString openedFile;
+
+public Q_SLOTS:
+    QDBusObjectPath OpenFile(const QString &, const QDBusUnixFileDescriptor &file, const QVariantMap &given,
+                             const QDBusMessage &call)
+    {
+        options = given;
+        openedFile = QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(file.fileDescriptor())).symLinkTarget();
+        QString sender = call.service().mid(1);
+        sender.replace(QLatin1Char('.'), QLatin1Char('_'));
+        const QString request = QStringLiteral("/org/freedesktop/portal/desktop/request/") + sender + QLatin1Char('/')
+            + given.value(QStringLiteral("handle_token")).toString();
+        QTimer::singleShot(50, this, [this, request] {
+            QDBusMessage response =
+                QDBusMessage::createSignal(request, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"));
+            response << m_answer << QVariantMap();
+            m_bus.send(response);
+        });
+        return QDBusObjectPath(request);
+    }
+
+private:
+    QDBusConnection m_bus;
+    uint m_answer;
+};
 
 class ShareActivitiesTest : public ::testing::Test
 {
@@ -410,7 +454,8 @@ TEST_F(ShareActivitiesTest, EmailFailsWithAReasonWhenTheProgramFailsOrIsMissing)
 }
 
 // The desktop's services need a real display: the activity runs in a child
-// of this program on a private X display.
+// of this program on a private X display, with a session bus that has no
+// portal (the call fails and the desktop's own choice opens the file).
 TEST_F(ShareActivitiesTest, OpenInHandsTheFileToTheDesktopsApplication)
 {
     if (!fwtest::XvfbDisplay::missingPrograms().isEmpty())
@@ -423,6 +468,9 @@ TEST_F(ShareActivitiesTest, OpenInHandsTheFileToTheDesktopsApplication)
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     for (const char *desktop : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID"})
         environment.remove(QString::fromLatin1(desktop));
+    fwtest::SessionBus bus;
+    if (bus.start().isEmpty())
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
 
     const QString source = home.makeFile(QStringLiteral("Mia_The \"Big\" Sea's day.pdf"), "%PDF-1.4");
     const fwtest::ChildResult opened = fwtest::runSelfAsChild(QStringLiteral("open-in"), {source}, environment);
@@ -435,6 +483,42 @@ TEST_F(ShareActivitiesTest, OpenInHandsTheFileToTheDesktopsApplication)
     const fwtest::ChildResult missing =
         fwtest::runSelfAsChild(QStringLiteral("open-in"), {source + QStringLiteral(".gone")}, environment);
     EXPECT_EQ(missing.exitCode, 1) << "a missing file fails with a reason";
+}
+
+// Where the desktop has a portal, its chooser is asked, and its answer is
+// the activity's: chosen, cancelled, or failed. (The child has no display,
+// so the desktop's own services could not have opened the file.)
+TEST_F(ShareActivitiesTest, OpenInAsksTheDesktopPortalsChooser)
+{
+    fwtest::SessionBus bus;
+    const QString started = bus.start();
+    if (!started.isEmpty())
+        GTEST_SKIP() << started.toStdString();
+    QDBusConnection portalBus = QDBusConnection::connectToBus(bus.address(), QStringLiteral("fake-portal"));
+    ASSERT_TRUE(portalBus.registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
+    const QString source = home.makeFile(QStringLiteral("Mia_The \"Big\" Sea's day.pdf"), "%PDF-1.4");
+
+    const struct {
+        const char *name;
+        uint answer;
+        int exitCode;
+    } cases[] = {{"chosen", 0, 0}, {"cancelled", 1, 2}, {"failed", 2, 1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeOpenUriPortal portal(portalBus, c.answer);
+        ASSERT_TRUE(portalBus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &portal,
+                                             QDBusConnection::ExportAllSlots));
+        const fwtest::ChildResult opened = fwtest::runSelfAsChild(
+            QStringLiteral("open-in"), {source}, environment, [](QProcess &) { QCoreApplication::processEvents(); });
+        portalBus.unregisterObject(QStringLiteral("/org/freedesktop/portal/desktop"));
+        EXPECT_TRUE(opened.finished);
+        EXPECT_EQ(opened.exitCode, c.exitCode) << opened.err.toStdString();
+        EXPECT_EQ(portal.options.value(QStringLiteral("ask")), QVariant(true));
+        EXPECT_EQ(portal.openedFile, source);
+    }
+    QDBusConnection::disconnectFromBus(QStringLiteral("fake-portal"));
 }
 
 TEST_F(ShareActivitiesTest, CopyPutsTheFileOnTheClipboard)
@@ -454,3 +538,5 @@ TEST_F(ShareActivitiesTest, CopyPutsTheFileOnTheClipboard)
 }
 
 } // namespace
+
+#include "ShareActivitiesTest.moc"
