@@ -23,11 +23,6 @@ QIcon CopyToPasteboardActivity::activityImage() const
     return ShareIcon::named(QStringLiteral("copy"));
 }
 
-bool CopyToPasteboardActivity::canPerformWithActivityItem(const CustomUrlActivityProvider &item) const
-{
-    return item.item().isLocalFile();
-}
-
 void CopyToPasteboardActivity::performActivity(QWidget *)
 {
     if (!QFileInfo::exists(preparedPath())) {

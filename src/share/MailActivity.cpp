@@ -20,11 +20,6 @@ QIcon MailActivity::activityImage() const
     return ShareIcon::named(QStringLiteral("mail"));
 }
 
-bool MailActivity::canPerformWithActivityItem(const CustomUrlActivityProvider &item) const
-{
-    return item.item().isLocalFile();
-}
-
 void MailActivity::performActivity(QWidget *)
 {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("xdg-email"));

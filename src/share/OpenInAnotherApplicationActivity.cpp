@@ -38,11 +38,6 @@ QIcon OpenInAnotherApplicationActivity::activityImage() const
     return ShareIcon::named(QStringLiteral("open_in"));
 }
 
-bool OpenInAnotherApplicationActivity::canPerformWithActivityItem(const CustomUrlActivityProvider &item) const
-{
-    return item.item().isLocalFile();
-}
-
 void OpenInAnotherApplicationActivity::performActivity(QWidget *)
 {
     if (!QFileInfo::exists(preparedPath())) {

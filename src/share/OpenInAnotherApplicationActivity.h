@@ -16,7 +16,6 @@ public:
     QString activityType() const override;
     QString activityTitle() const override;
     QIcon activityImage() const override;
-    bool canPerformWithActivityItem(const CustomUrlActivityProvider &item) const override;
     void performActivity(QWidget *over) override;
 
 private Q_SLOTS:

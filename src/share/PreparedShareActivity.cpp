@@ -1,5 +1,10 @@
 #include "share/PreparedShareActivity.h"
 
+bool PreparedShareActivity::canPerformWithActivityItem(const CustomUrlActivityProvider &item) const
+{
+    return item.item().isLocalFile();
+}
+
 void PreparedShareActivity::prepareWithActivityItem(const CustomUrlActivityProvider &item)
 {
     m_item = item;

@@ -46,11 +46,6 @@ QIcon SaveCopyActivity::activityImage() const
     return ShareIcon::named(QStringLiteral("save_copy"));
 }
 
-bool SaveCopyActivity::canPerformWithActivityItem(const CustomUrlActivityProvider &item) const
-{
-    return item.item().isLocalFile();
-}
-
 void SaveCopyActivity::performActivity(QWidget *over)
 {
     // A desktop without a documents folder starts in the home folder.
