@@ -1,28 +1,19 @@
 #include "shell/StoryAlertController.h"
 
-#include "platform/DeviceProfile.h"
+#include "shell/ActionSheetFrame.h"
 #include "shell/StoryButton.h"
 #include "shell/StoryLabel.h"
 #include "shell/StoryRoundedCornerView.h"
 #include "shell/StoryUtils.h"
-#include "shell/StoryVerticalPopoverView.h"
 #include "shell/StyledFont.h"
 
 #include <QBoxLayout>
 #include <QKeyEvent>
-#include <QPainter>
 
 namespace {
 constexpr int kAlertWidth = 320;
 constexpr int kSheetWidth = 300;
-constexpr int kMargin = 20;
 constexpr int kButtonHeight = 48;
-
-int contentHeight(QWidget *content, int width)
-{
-    const int height = content->heightForWidth(width);
-    return height > 0 ? height : content->sizeHint().height();
-}
 
 QColor colourFor(StoryAlertController::ActionStyle style)
 {
@@ -74,8 +65,8 @@ void StoryAlertController::presentFrom(QWidget *over, const QRectF &sourceRect)
 
 QWidget *StoryAlertController::makeContainer()
 {
-    if (m_style == Style::ActionSheet && DeviceProfile::current().isTablet())
-        return new StoryVerticalPopoverView(this);
+    if (m_style == Style::ActionSheet)
+        return ActionSheetFrame::makeContainer(this);
     return new StoryRoundedCornerView(this);
 }
 
@@ -84,10 +75,7 @@ void StoryAlertController::buildContent(const QRectF &sourceRect)
     QWidget *content = makeContainer();
     content->setObjectName(QStringLiteral("contentView"));
     auto *layout = new QVBoxLayout(content);
-    const int arrow = qRound(StoryVerticalPopoverView::arrowSize());
-    const bool popover = qobject_cast<StoryVerticalPopoverView *>(content) != nullptr;
-    layout->setContentsMargins(kMargin + (popover ? 4 : 0), kMargin + (popover ? arrow : 0), kMargin,
-                               kMargin + (popover ? arrow : 0));
+    layout->setContentsMargins(ActionSheetFrame::contentMargins(content));
     layout->setSpacing(12);
     addTexts(layout);
     addButtons(layout);
@@ -137,22 +125,13 @@ void StoryAlertController::addButtons(QBoxLayout *layout)
 void StoryAlertController::placeContent(const QRectF &sourceRect)
 {
     QWidget *content = contentView();
-    const bool sheet = m_style == Style::ActionSheet;
-    const int width = sheet ? kSheetWidth : kAlertWidth;
+    if (m_style == Style::ActionSheet) {
+        ActionSheetFrame::place(content, sourceRect, kSheetWidth);
+        return;
+    }
     const QSize screen(qRound(StoryUtils::screenWidth()), qRound(StoryUtils::screenHeight()));
-    if (auto *popover = qobject_cast<StoryVerticalPopoverView *>(content)) {
-        popover->resize(width, contentHeight(content, width));
-        popover->positionForSourceRect(sourceRect);
-        return;
-    }
-    if (sheet) {
-        const int sheetWidth = qMin(screen.width() - 2 * kMargin, 420);
-        const int height = contentHeight(content, sheetWidth);
-        content->setGeometry((screen.width() - sheetWidth) / 2, screen.height() - height - 10, sheetWidth, height);
-        return;
-    }
-    const int height = contentHeight(content, width);
-    content->setGeometry((screen.width() - width) / 2, (screen.height() - height) / 2, width, height);
+    const int height = ActionSheetFrame::heightFor(content, kAlertWidth);
+    content->setGeometry((screen.width() - kAlertWidth) / 2, (screen.height() - height) / 2, kAlertWidth, height);
 }
 
 void StoryAlertController::press(std::size_t index)
@@ -218,8 +197,6 @@ void StoryAlertController::focusFirstControl()
 
 void StoryAlertController::paintEvent(QPaintEvent *)
 {
-    if (m_style == Style::ActionSheet && DeviceProfile::current().isTablet())
-        return;
-    QPainter painter(this);
-    painter.fillRect(rect(), QColor(0, 0, 0, 90));
+    if (m_style == Style::Alert || ActionSheetFrame::dimsScreen())
+        ActionSheetFrame::paintDimming(this);
 }
