@@ -2,6 +2,7 @@
 
 #include "share/BookPrinter.h"
 #include "share/ShareActivityType.h"
+#include "share/ShareIcon.h"
 #include "shell/StoryProgressOverlay.h"
 
 #include <QFileInfo>
@@ -39,7 +40,7 @@ QString PrintActivity::activityTitle() const
 
 QIcon PrintActivity::activityImage() const
 {
-    return QIcon::fromTheme(QStringLiteral("document-print"));
+    return ShareIcon::named(QStringLiteral("print"));
 }
 
 bool PrintActivity::canPerformWithActivityItem(const CustomUrlActivityProvider &item) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "share/CustomUrlActivityProvider.h"
+#include "share/ShareActivity.h"
 #include "shell/StoryPopupViewController.h"
 
 #include <QPointer>
@@ -12,7 +13,6 @@
 
 class MailActivity;
 class QGridLayout;
-class ShareActivity;
 class ShareActivityButton;
 class StoryButton;
 
