@@ -5,16 +5,20 @@
 #include "library/StoryBookPopoverViewController.h"
 #include "platform/Paths.h"
 #include "share/BookActionsController.h"
+#include "share/ShareActivityButton.h"
 #include "share/ShareActivityType.h"
 #include "share/ShareSheetViewController.h"
 #include "shell/Preferences.h"
 #include "shell/StoryProgressOverlay.h"
 #include "shell/StoryUtils.h"
+#include "support/ExportFixtures.h"
+#include "support/ShareHome.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -182,15 +186,21 @@ TEST_F(BookActionsTest, WithTheGateOnEveryShareAsksAGrownUpAndClosingTheGateShar
 
 TEST_F(BookActionsTest, EachFormatIsMadeUnderTheProgressOverlayPageByPageAndHandedToTheSheet)
 {
+    namespace T = ShareActivityType;
     const struct {
         const char *choice;
         const char *status;
         ExportJob::Kind kind;
+        QStringList offered;
     } formats[] = {
-        {"Movie", "Building your Movie", ExportJob::Kind::Movie},
-        {"PDF Book", "Building your PDF Book", ExportJob::Kind::PDF},
-        {"Image Sequence (no audio)", "Generating Images", ExportJob::Kind::ImageSequence},
-        {"Book Package", "Packing your Book", ExportJob::Kind::BookPackage},
+        {"Movie", "Building your Movie", ExportJob::Kind::Movie,
+         {T::openInAnotherApplication, T::saveToCameraRoll, T::saveCopy, T::mail}},
+        {"PDF Book", "Building your PDF Book", ExportJob::Kind::PDF,
+         {T::openInAnotherApplication, T::saveCopy, T::mail, T::copyToPasteboard, T::print}},
+        {"Image Sequence (no audio)", "Generating Images", ExportJob::Kind::ImageSequence,
+         {T::openInAnotherApplication, T::saveToCameraRoll, T::saveCopy, T::mail}},
+        {"Book Package", "Packing your Book", ExportJob::Kind::BookPackage,
+         {T::openInAnotherApplication, T::saveCopy, T::mail, T::copyToPasteboard}},
     };
     auto *library = libraryWithBook(QStringLiteral("Trip"), 3);
     for (const auto &format : formats) {
@@ -204,13 +214,20 @@ TEST_F(BookActionsTest, EachFormatIsMadeUnderTheProgressOverlayPageByPageAndHand
         EXPECT_EQ(seen.statuses, std::set<QString>{QString::fromLatin1(format.status)});
         if (format.kind != ExportJob::Kind::BookPackage) {
             // Three pages and the back page.
-            EXPECT_TRUE(seen.details.count(QStringLiteral("Page 4 of 4"))) << seen.details.size();
+            EXPECT_FALSE(seen.details.empty());
+            for (const QString &detail : seen.details)
+                EXPECT_TRUE(QRegularExpression(QStringLiteral("^Page [1-4] of 4$")).match(detail).hasMatch())
+                    << qPrintable(detail);
             EXPECT_GE(seen.paints, 2) << "the overlay is painted again as the pages go by";
         }
         ASSERT_EVENTUALLY(sheets.size() == 1);
         EXPECT_FALSE(alert()) << qPrintable(alert()->title());
         auto *sheet = sheets.first().first().value<ShareSheetViewController *>();
         ASSERT_TRUE(sheet);
+        QStringList offered;
+        for (ShareActivity *activity : sheet->shownActivities())
+            offered.append(activity->activityType());
+        EXPECT_EQ(offered, format.offered);
         sheet->closePopup();
         ASSERT_EVENTUALLY(shown<ShareSheetViewController>().isEmpty());
         EXPECT_FALSE(alert()) << "a sheet closed without a choice says nothing";
@@ -317,6 +334,36 @@ TEST_F(BookActionsTest, ReadingPlaysTheMovieOnceEvenWhenAskedAgainWhileItIsMade)
     QTest::qWait(200);
     EXPECT_EQ(players.size(), 1) << "the second read was ignored";
     EXPECT_FALSE(library->bookActions()->isExporting());
+}
+
+TEST_F(BookActionsTest, FromTheBooksTileToAMovieInTheVideosFolder)
+{
+    const fwtest::ShareHome home;
+    ASSERT_TRUE(home.isValid());
+    auto *library = libraryWithBook(QStringLiteral("Trip"), 2);
+    ShareSheetViewController *sheet = shareAs(library, QStringLiteral("Movie"));
+    ASSERT_TRUE(sheet);
+    ShareActivityButton *saveToVideos = nullptr;
+    for (ShareActivityButton *button : sheet->activityButtons()) {
+        if (button->activity()->activityType() == ShareActivityType::saveToCameraRoll)
+            saveToVideos = button;
+    }
+    ASSERT_TRUE(saveToVideos);
+    click(saveToVideos);
+
+    // The sheet's word on sharing, over the library's on the saved movie.
+    const QString movie = home.videos() + QStringLiteral("/Anna_Trip.mp4");
+    ASSERT_EVENTUALLY(alert() && alert()->title() == QStringLiteral("Your book has successfully been shared"));
+    answer(alert(), QStringLiteral("Okay"));
+    ASSERT_EVENTUALLY(alert() && alert()->title() == QStringLiteral("Your video was successfully saved"));
+    EXPECT_TRUE(QFile::exists(movie)) << "told only once the movie is there";
+    answer(alert(), QStringLiteral("OK"));
+    EXPECT_FALSE(alert());
+
+    // Two pages of four seconds and the four-second back page.
+    const QByteArray duration = fwtest::runTool(
+        QStringLiteral("ffprobe"), {"-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0", movie});
+    EXPECT_NEAR(duration.trimmed().toDouble(), 12.0, 0.1) << duration.constData();
 }
 
 } // namespace
