@@ -25,10 +25,17 @@ fail() {
 }
 
 # Hints count too: each one is a desktop where the entry shows up wrongly.
-validation=$(desktop-file-validate "$share/applications/$app_id.desktop" 2>&1) || true
+entry=$share/applications/$app_id.desktop
+validation=$(desktop-file-validate "$entry" 2>&1) || true
 [ -z "$validation" ] || fail "desktop-file-validate: $validation"
 appstreamcli validate --no-net "$share/metainfo/$app_id.metainfo.xml" >"$work/appstream.txt" 2>&1 ||
   fail "appstreamcli validate: $(cat "$work/appstream.txt")"
+
+# What the entry names must be what the install put there.
+program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
+[ -x "$prefix/bin/$program" ] || fail "the entry starts '$program', which is not installed"
+icon_name=$(sed -n 's/^Icon=//p' "$entry")
+[ -n "$(find "$share/icons/hicolor" -name "$icon_name.*")" ] || fail "no icon named '$icon_name'"
 
 for icon in "$share"/icons/hicolor/*/apps/$app_id.png; do
   folder=$(basename "$(dirname "$(dirname "$icon")")")
