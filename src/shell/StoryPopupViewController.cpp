@@ -77,6 +77,8 @@ void StoryPopupViewController::closePopup()
 }
 
 // A screen's own view, or, over the whole window, the topmost screen shown.
+// A panel still fading out is passing, not what the new one covers: a picture
+// of it would stay on the display after it has gone.
 QWidget *StoryPopupViewController::coveredBy(QWidget *presenter) const
 {
     if (auto *screen = qobject_cast<StoryViewController *>(presenter))
@@ -84,8 +86,11 @@ QWidget *StoryPopupViewController::coveredBy(QWidget *presenter) const
     const QObjectList &children = presenter->children();
     for (auto it = children.crbegin(); it != children.crend(); ++it) {
         auto *screen = qobject_cast<StoryViewController *>(*it);
-        if (screen && screen != this && screen->isVisible())
-            return screen->view() ? screen->view() : screen;
+        if (!screen || screen == this || !screen->isVisible())
+            continue;
+        if (auto *panel = qobject_cast<StoryPopupViewController *>(screen); panel && panel->isClosing())
+            continue;
+        return screen->view() ? screen->view() : screen;
     }
     return nullptr;
 }

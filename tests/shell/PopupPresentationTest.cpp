@@ -166,6 +166,41 @@ TEST_F(PopupPresentationTest, TheScreenUnderADialogIsAPictureOfItselfUntilTheDia
     EXPECT_EQ(screen().grab().toImage(), before);
 }
 
+// One panel over the window hands over to the next while it still fades out
+// (a chooser, then the panel for what was chosen): the new panel keeps the
+// screen below in sight, never a picture of the passing panel.
+TEST_F(PopupPresentationTest, APanelOpenedWhileAnotherFadesOutShowsTheScreenBelowIt)
+{
+    auto *home = PlaceholderHomeViewController::viewControllerItself();
+    home->setParent(&screen());
+    home->setGeometry(screen().rect());
+    home->show();
+    const QImage before = screen().grab().toImage();
+
+    auto *chooser = StoryAlertController::alertControllerWithTitle(QStringLiteral("Which one?"), QString(),
+                                                                   StoryAlertController::Style::Alert);
+    chooser->addAction(QStringLiteral("This one"), StoryAlertController::ActionStyle::Default);
+    chooser->presentFrom(home);
+    ASSERT_TRUE(waitForTransitions(&screen()));
+    QPointer<StoryAlertController> passing(chooser);
+    chooser->closePopup();
+    QPointer<StoryAlertController> next = StoryAlertController::alertControllerWithTitle(
+        QStringLiteral("Next"), QString(), StoryAlertController::Style::Alert);
+    next->addAction(QStringLiteral("OK"), StoryAlertController::ActionStyle::Default);
+    next->presentFrom(home);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return passing.isNull(); }, 3000));
+    ASSERT_TRUE(waitForTransitions(&screen()));
+
+    const QList<QWidget *> pictures = screen().findChildren<QWidget *>(QStringLiteral("coveredScreenPicture"));
+    ASSERT_EQ(pictures.size(), 1);
+    EXPECT_EQ(pictures.first()->grab().toImage(), before.copy(pictures.first()->geometry()))
+        << "the picture is of the screen below, without the panel that went";
+    next->closePopup();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return next.isNull(); }, 3000));
+    QTest::qWait(50);
+    EXPECT_EQ(screen().grab().toImage(), before);
+}
+
 TEST_F(PopupPresentationTest, TabAndShiftTabGoRoundThePanelAndNeverReachTheScreenBelow)
 {
     auto *below = new StoryButton(presenter());
