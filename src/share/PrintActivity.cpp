@@ -3,6 +3,7 @@
 #include "share/BookPrinter.h"
 #include "share/ShareActivityType.h"
 #include "share/ShareIcon.h"
+#include "shell/DesktopWindow.h"
 #include "shell/StoryProgressOverlay.h"
 
 #include <QFileInfo>
@@ -72,7 +73,7 @@ void PrintActivity::performActivity(QWidget *over)
     m_printer->setDocName(m_documentName);
     m_printer->setCreator(QCoreApplication::applicationName());
 
-    auto *dialog = new QPrintDialog(m_printer.get(), over ? over->window() : nullptr);
+    auto *dialog = new QPrintDialog(m_printer.get(), DesktopWindow::of(over));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAccessibleName(tr("Print the book"));
     dialog->setMinMax(1, document.pageCount());

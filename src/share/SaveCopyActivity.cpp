@@ -5,31 +5,11 @@
 #include "share/ShareIcon.h"
 #include "share/UserFolders.h"
 #include "shell/BackgroundWork.h"
+#include "shell/DesktopWindow.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QFileDialog>
-#include <QGraphicsProxyWidget>
-#include <QGraphicsScene>
-#include <QGraphicsView>
-
-namespace {
-// The desktop's window that shows the widget. The screens live in a scaled
-// scene; a dialog parented inside it would be drawn into the scene, scaled
-// down with the screen (too small on a phone's screen), instead of being a
-// dialog of its own on the desktop.
-QWidget *saveCopyDesktopWindowOf(QWidget *widget)
-{
-    QWidget *window = widget ? widget->window() : nullptr;
-    while (window && window->graphicsProxyWidget()) {
-        const QList<QGraphicsView *> views = window->graphicsProxyWidget()->scene()->views();
-        if (views.isEmpty())
-            break;
-        window = views.first()->window();
-    }
-    return window;
-}
-} // namespace
 
 QString SaveCopyActivity::activityType() const
 {
@@ -53,7 +33,7 @@ void SaveCopyActivity::performActivity(QWidget *over)
     const QString folder = QFileInfo(documents).isDir() ? documents : QDir::homePath();
     // Qt's own dialog, opened without a nested event loop: the same on every
     // desktop, and the keyboard and the tests reach it like any panel.
-    auto *dialog = new QFileDialog(saveCopyDesktopWindowOf(over), tr("Save a copy"), folder);
+    auto *dialog = new QFileDialog(DesktopWindow::of(over), tr("Save a copy"), folder);
     dialog->setObjectName(QStringLiteral("saveCopyDialog"));
     dialog->setAccessibleName(tr("Save a copy"));
     dialog->setAcceptMode(QFileDialog::AcceptSave);

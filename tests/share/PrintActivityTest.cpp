@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPdfWriter>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -209,26 +211,42 @@ TEST_F(Print, OfferedForPdfBooksOnly)
     }
 }
 
+// The window's screens live in a scaled scene, as in the program; the dialog
+// is a window of the desktop, not drawn into that scene at the screen's scale.
 class PrintDialog : public Print
 {
 protected:
-    // Performs the activity over a window and gives the print dialog it opened.
+    PrintDialog()
+    {
+        m_view.setScene(&m_scene);
+        m_screen = new QWidget;
+        m_screen->resize(400, 300);
+        m_scene.addWidget(m_screen);
+    }
+
+    // Performs the activity over the screen and gives the print dialog it opened.
     QPrintDialog *openDialog(PrintActivity &activity, const QString &pdf)
     {
         activity.prepareWithActivityItem(
             CustomUrlActivityProvider(BookExportFormat::PDF, pdf, QStringLiteral("My Trip"), QStringLiteral("Ann")));
-        window.resize(400, 300);
-        window.show();
-        activity.performActivity(&window);
+        m_view.resize(400, 300);
+        m_view.show();
+        activity.performActivity(m_screen);
         // A dialog closed before is deleted later.
-        for (QPrintDialog *dialog : window.findChildren<QPrintDialog *>()) {
-            if (dialog->isVisible())
+        for (QPrintDialog *dialog : m_view.findChildren<QPrintDialog *>()) {
+            if (dialog->isVisible()) {
+                EXPECT_TRUE(dialog->isWindow());
+                EXPECT_FALSE(dialog->graphicsProxyWidget());
                 return dialog;
+            }
         }
         return nullptr;
     }
 
-    QWidget window;
+private:
+    QGraphicsScene m_scene;
+    QGraphicsView m_view;
+    QWidget *m_screen = nullptr;
 };
 
 TEST_F(PrintDialog, AcceptedPrintsTheBookCancelledSaysNothing)
