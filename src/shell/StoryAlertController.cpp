@@ -14,6 +14,9 @@ namespace {
 constexpr int kAlertWidth = 320;
 constexpr int kSheetWidth = 300;
 constexpr int kButtonHeight = 48;
+// Still an easy target for a finger.
+constexpr int kSmallestButtonHeight = 38;
+constexpr int kTightSpacing = 6;
 
 QColor colourFor(StoryAlertController::ActionStyle style)
 {
@@ -80,7 +83,29 @@ void StoryAlertController::buildContent(const QRectF &sourceRect)
     addTexts(layout);
     addButtons(layout);
     setContentView(content);
+    fitButtonsToScreen(layout);
     placeContent(sourceRect);
+}
+
+// Many actions on the smallest phone: the gaps and then the buttons shrink,
+// no lower than a finger's size, so that the title stays on the screen.
+void StoryAlertController::fitButtonsToScreen(QBoxLayout *layout)
+{
+    QWidget *content = layout->parentWidget();
+    const int room = qRound(StoryUtils::screenHeight()) - 2 * ActionSheetFrame::margin;
+    // The narrowest the content is laid out, so the tallest.
+    const int width = qMin(kSheetWidth, kAlertWidth);
+    if (ActionSheetFrame::heightFor(content, width) <= room)
+        return;
+    layout->setSpacing(kTightSpacing);
+    if (QLayout *row = layout->itemAt(layout->count() - 1)->layout())
+        row->setSpacing(kTightSpacing);
+    const int overflow = ActionSheetFrame::heightFor(content, width) - room;
+    if (overflow <= 0 || m_actions.empty())
+        return;
+    const int perButton = (overflow + int(m_actions.size()) - 1) / int(m_actions.size());
+    for (Action &action : m_actions)
+        action.button->setMinimumHeight(qMax(kSmallestButtonHeight, kButtonHeight - perButton));
 }
 
 void StoryAlertController::addTexts(QBoxLayout *layout)

@@ -66,6 +66,7 @@ private:
     QWidget *makeContainer();
     void addTexts(QBoxLayout *layout);
     void addButtons(QBoxLayout *layout);
+    void fitButtonsToScreen(QBoxLayout *layout);
     void placeContent(const QRectF &sourceRect);
     void press(std::size_t index);
     // The index of the first action of that style, or -1.

@@ -319,6 +319,28 @@ TEST_F(PopupPresentationTest, ActionSheetIsAPopoverOnATabletAndASheetOnAPhone)
     }
 }
 
+TEST_F(PopupPresentationTest, ASheetOfManyActionsFitsTheSmallestPhoneWithItsTitle)
+{
+    for (const DeviceProfile &profile : {DeviceProfile::phone(), DeviceProfile::phoneSmall()}) {
+        useDevice(profile);
+        auto *sheet = StoryAlertController::alertControllerWithTitle(QStringLiteral("How would you like to share it?"),
+                                                                     QString(), StoryAlertController::Style::ActionSheet);
+        for (const char *title : {"Movie", "PDF Book", "Image Sequence (no audio)", "Book Package"})
+            sheet->addAction(QString::fromLatin1(title), StoryAlertController::ActionStyle::Default);
+        sheet->addAction(QStringLiteral("Cancel"), StoryAlertController::ActionStyle::Cancel);
+        sheet->presentFrom(presenter());
+        QWidget *title = sheet->findChild<QWidget *>(QStringLiteral("titleLabel"));
+        ASSERT_TRUE(title);
+        const QRect shown(title->mapTo(&screen(), QPoint(0, 0)), title->size());
+        EXPECT_TRUE(screen().rect().contains(shown)) << shown.y();
+        for (StoryButton *button : sheet->actionButtons()) {
+            EXPECT_GE(button->height(), 38) << qPrintable(button->text());
+            EXPECT_TRUE(screen().rect().contains(QRect(button->mapTo(&screen(), QPoint(0, 0)), button->size())));
+        }
+        delete sheet;
+    }
+}
+
 TEST_F(PopupPresentationTest, ProgressOverlayBlocksTouchesBelowAndShowsProgress)
 {
     auto *button = new StoryButton(presenter());
