@@ -1,5 +1,6 @@
 #include "shell/StoryAlertController.h"
 
+#include "platform/DeviceProfile.h"
 #include "shell/ActionSheetFrame.h"
 #include "shell/StoryButton.h"
 #include "shell/StoryLabel.h"
@@ -17,6 +18,8 @@ constexpr int kButtonHeight = 48;
 // Still an easy target for a finger.
 constexpr int kSmallestButtonHeight = 38;
 constexpr int kTightSpacing = 6;
+// What an alert or sheet leaves clear at the screen's edges.
+constexpr int kScreenEdgeGap = 10;
 
 QColor colourFor(StoryAlertController::ActionStyle style)
 {
@@ -92,20 +95,27 @@ void StoryAlertController::buildContent(const QRectF &sourceRect)
 void StoryAlertController::fitButtonsToScreen(QBoxLayout *layout)
 {
     QWidget *content = layout->parentWidget();
-    const int room = qRound(StoryUtils::screenHeight()) - 2 * ActionSheetFrame::margin;
-    // The narrowest the content is laid out, so the tallest.
-    const int width = qMin(kSheetWidth, kAlertWidth);
-    if (ActionSheetFrame::heightFor(content, width) <= room)
+    const int room = qRound(StoryUtils::screenHeight()) - 2 * kScreenEdgeGap;
+    const int width = contentWidth();
+    if (ActionSheetFrame::heightFor(content, width) <= room || m_actions.empty())
         return;
     layout->setSpacing(kTightSpacing);
     if (QLayout *row = layout->itemAt(layout->count() - 1)->layout())
         row->setSpacing(kTightSpacing);
     const int overflow = ActionSheetFrame::heightFor(content, width) - room;
-    if (overflow <= 0 || m_actions.empty())
-        return;
+    const int buttonHeight = m_actions.front().button->sizeHint().height();
     const int perButton = (overflow + int(m_actions.size()) - 1) / int(m_actions.size());
     for (Action &action : m_actions)
-        action.button->setMinimumHeight(qMax(kSmallestButtonHeight, kButtonHeight - perButton));
+        action.button->setFixedHeight(qMax(kSmallestButtonHeight, qMax(buttonHeight, kButtonHeight) - perButton));
+}
+
+int StoryAlertController::contentWidth() const
+{
+    if (m_style == Style::Alert)
+        return kAlertWidth;
+    if (DeviceProfile::current().isTablet())
+        return kSheetWidth;
+    return qMin(qRound(StoryUtils::screenWidth()) - 2 * ActionSheetFrame::margin, ActionSheetFrame::phoneSheetWidth);
 }
 
 void StoryAlertController::addTexts(QBoxLayout *layout)

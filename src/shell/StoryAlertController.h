@@ -67,6 +67,8 @@ private:
     void addTexts(QBoxLayout *layout);
     void addButtons(QBoxLayout *layout);
     void fitButtonsToScreen(QBoxLayout *layout);
+    // The width the content is laid out at.
+    int contentWidth() const;
     void placeContent(const QRectF &sourceRect);
     void press(std::size_t index);
     // The index of the first action of that style, or -1.
