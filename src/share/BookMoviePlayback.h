@@ -16,4 +16,7 @@ public:
     // The player shown; `closed` runs once it has gone.
     static QPointer<StoryViewController> present(StoryViewController *presenter, const QString &title,
                                                  const QString &moviePath, const std::function<void()> &closed = {});
+    // Readies the media pipeline while the movie is being made (call it as
+    // the export starts), so that present() shows the first picture at once.
+    static void prepare();
 };

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+class QVideoFrame;
+class QVideoSink;
+
+// The picture area of the movie player: paints the latest frame of its video
+// sink, fitted and centred on black. It is a plain widget (the media
+// framework's own video widget is a native window on X11, which covers the
+// controls floating over the movie and ignores the panels' fades). A frame
+// the player clears when it stops leaves the last picture in place, so the
+// end of a movie stays on its last page.
+class MovieFrameView : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit MovieFrameView(QWidget *parent = nullptr);
+
+    QVideoSink *videoSink() const { return m_sink; }
+    // The picture shown, at the movie's size; null before the first frame.
+    const QImage &picture() const { return m_picture; }
+    // Forgets the picture (a new movie is coming).
+    void clear();
+
+Q_SIGNALS:
+    // A frame with a picture has come and is being drawn.
+    void pictureShown();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void takeFrame(const QVideoFrame &frame);
+    const QPixmap &fittedPicture();
+
+    QVideoSink *m_sink = nullptr;
+    QImage m_picture;
+    QPixmap m_fitted;
+};
