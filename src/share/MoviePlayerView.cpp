@@ -119,8 +119,10 @@ void MoviePlayerView::buildControls()
     column->addLayout(pictureArea, 1);
     column->addWidget(buildControlBar());
     connect(m_frameView, &MovieFrameView::pictureShown, this, [this] {
-        if (!std::exchange(m_frameSeen, true))
-            Q_EMIT firstFrameShown();
+        if (std::exchange(m_frameSeen, true))
+            return;
+        qCDebug(lcMoviePlayer) << "first picture" << m_sinceMovieSet.elapsed() << "ms after the movie was set";
+        Q_EMIT firstFrameShown();
     });
 }
 
@@ -178,7 +180,8 @@ void MoviePlayerView::connectPlayer()
 
 void MoviePlayerView::mediaStatusChanged(QMediaPlayer::MediaStatus status)
 {
-    qCDebug(lcMoviePlayer) << "movie:" << status << m_player->position() << "ms";
+    qCDebug(lcMoviePlayer) << "movie:" << status << "at" << m_player->position() << "ms,"
+                           << m_sinceMovieSet.elapsed() << "ms after the movie was set";
     if (status == QMediaPlayer::EndOfMedia) {
         updateTime();
         Q_EMIT playedToEnd();
@@ -190,6 +193,7 @@ void MoviePlayerView::mediaStatusChanged(QMediaPlayer::MediaStatus status)
 void MoviePlayerView::setMovie(const QUrl &movieURL)
 {
     m_frameSeen = false;
+    m_sinceMovieSet.start();
     m_frameView->clear();
     m_problemLabel->hide();
     // A path without a file (the export failed to write it) is said at once

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAudioDevice>
+#include <QElapsedTimer>
 #include <QMediaPlayer>
 #include <QPointer>
 #include <QUrl>
@@ -74,6 +75,7 @@ private:
     QSlider *m_seekBar = nullptr;
     QLabel *m_timeLabel = nullptr;
     bool m_frameSeen = false;
+    QElapsedTimer m_sinceMovieSet;
 
     static inline QPointer<MoviePlayerView> s_prepared;
 };
