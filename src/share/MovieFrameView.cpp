@@ -13,6 +13,7 @@ MovieFrameView::MovieFrameView(QWidget *parent) : QWidget(parent), m_sink(new QV
 
 void MovieFrameView::clear()
 {
+    m_frame = QVideoFrame();
     m_picture = QImage();
     m_fitted = QPixmap();
     update();
@@ -22,10 +23,18 @@ void MovieFrameView::takeFrame(const QVideoFrame &frame)
 {
     if (!frame.isValid())
         return;
-    m_picture = frame.toImage();
-    m_fitted = QPixmap();
+    m_frame = frame;
     update();
-    Q_EMIT pictureShown();
+}
+
+const QImage &MovieFrameView::picture()
+{
+    if (m_frame.isValid()) {
+        m_picture = m_frame.toImage();
+        m_frame = QVideoFrame();
+        m_fitted = QPixmap();
+    }
+    return m_picture;
 }
 
 // Scaled once per picture and size, so the panels' fades repaint cheaply.
@@ -43,11 +52,14 @@ void MovieFrameView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
-    if (m_picture.isNull() || width() <= 0 || height() <= 0)
+    const bool newPicture = m_frame.isValid();
+    if (picture().isNull() || width() <= 0 || height() <= 0)
         return;
     const QPixmap &shown = fittedPicture();
     const QSizeF drawn = shown.deviceIndependentSize();
     painter.drawPixmap(QPointF((width() - drawn.width()) / 2, (height() - drawn.height()) / 2), shown);
+    if (newPicture)
+        Q_EMIT pictureShown();
 }
 
 #include "moc_MovieFrameView.cpp"

@@ -2,9 +2,9 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QVideoFrame>
 #include <QWidget>
 
-class QVideoFrame;
 class QVideoSink;
 
 // The picture area of the movie player: paints the latest frame of its video
@@ -12,7 +12,10 @@ class QVideoSink;
 // framework's own video widget is a native window on X11, which covers the
 // controls floating over the movie and ignores the panels' fades). A frame
 // the player clears when it stops leaves the last picture in place, so the
-// end of a movie stays on its last page.
+// end of a movie stays on its last page. A frame is only kept as it comes
+// and turned into a picture when it is painted: the media pipeline waits for
+// the window's thread to take each frame and fails the movie when that takes
+// long.
 class MovieFrameView : public QWidget
 {
     Q_OBJECT
@@ -21,12 +24,12 @@ public:
 
     QVideoSink *videoSink() const { return m_sink; }
     // The picture shown, at the movie's size; null before the first frame.
-    const QImage &picture() const { return m_picture; }
+    const QImage &picture();
     // Forgets the picture (a new movie is coming).
     void clear();
 
 Q_SIGNALS:
-    // A frame with a picture has come and is being drawn.
+    // A frame's picture has been painted.
     void pictureShown();
 
 protected:
@@ -37,6 +40,7 @@ private:
     const QPixmap &fittedPicture();
 
     QVideoSink *m_sink = nullptr;
+    QVideoFrame m_frame; // not yet a picture
     QImage m_picture;
     QPixmap m_fitted;
 };

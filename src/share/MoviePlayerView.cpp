@@ -1,6 +1,7 @@
 #include "share/MoviePlayerView.h"
 
 #include "share/MovieFrameView.h"
+#include "shell/StyledFont.h"
 
 #include <QAudioOutput>
 #include <QFileInfo>
@@ -24,14 +25,15 @@ constexpr int kPlayerSeekStepMs = 5000;
 const char kPlayerBarStyle[] = "#moviePlayerBar { background: rgb(34, 34, 34); }"
                                "QToolButton { border: none; border-radius: 4px; }"
                                "QToolButton:focus, QToolButton:pressed { background: rgba(255, 255, 255, 40); }"
-                               "QLabel { color: white; font-size: 14px; }"
+                               "QLabel { color: white; }"
                                "QSlider::groove:horizontal { height: 6px; border-radius: 3px;"
                                " background: rgba(255, 255, 255, 70); }"
                                "QSlider::sub-page:horizontal { border-radius: 3px; background: rgb(46, 204, 113); }"
+                               "QSlider::add-page:horizontal { border-radius: 3px; background: rgb(85, 85, 85); }"
                                "QSlider::handle:horizontal { width: 16px; margin: -5px 0; border-radius: 8px;"
                                " background: white; }"
                                "QSlider:focus::handle:horizontal { background: rgb(190, 235, 255); }";
-const char kPlayerProblemStyle[] = "QLabel { color: white; background: black; font-size: 18px; }";
+const char kPlayerProblemStyle[] = "QLabel { color: white; background: black; }";
 
 // The play and pause glyphs, white, drawn at the button's size.
 QIcon playerGlyph(bool pause)
@@ -113,6 +115,7 @@ void MoviePlayerView::buildControls()
     m_problemLabel->setAlignment(Qt::AlignCenter);
     m_problemLabel->setWordWrap(true);
     m_problemLabel->setStyleSheet(QString::fromLatin1(kPlayerProblemStyle));
+    m_problemLabel->setFont(StyledFont::font(QStringLiteral("Montserrat-Bold"), 18));
     m_problemLabel->hide();
     pictureArea->addWidget(m_problemLabel);
     pictureArea->addWidget(m_frameView);
@@ -157,6 +160,7 @@ QWidget *MoviePlayerView::buildControlBar()
 
     m_timeLabel = new QLabel(bar);
     m_timeLabel->setAccessibleName(tr("Time"));
+    m_timeLabel->setFont(StyledFont::font(QStringLiteral("Lato-Bold"), 14));
 
     row->addWidget(playButton);
     row->addWidget(m_seekBar, 1);

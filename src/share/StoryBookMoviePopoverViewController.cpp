@@ -1,6 +1,7 @@
 #include "share/StoryBookMoviePopoverViewController.h"
 
 #include "share/MoviePlayerView.h"
+#include "shell/StyledFont.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -8,7 +9,7 @@
 
 namespace {
 const char kReplayButtonStyle[] = "QAbstractButton { background: rgb(128, 128, 128); color: white;"
-                                  " border-radius: 4px; font-size: 18px; font-weight: bold; padding: 8px 20px; }"
+                                  " border-radius: 4px; padding: 8px 24px; }"
                                   "QAbstractButton:pressed { background: rgb(100, 100, 100); }"
                                   "QAbstractButton:focus { background: rgb(90, 110, 140); }";
 } // namespace
@@ -58,6 +59,7 @@ void StoryBookMoviePopoverViewController::setUpReplayButton()
     m_replayButton->setText(tr("Replay"));
     m_replayButton->setAccessibleName(tr("Replay"));
     m_replayButton->setStyleSheet(QString::fromLatin1(kReplayButtonStyle));
+    m_replayButton->setFont(StyledFont::font(QStringLiteral("Lato-Bold"), 20));
     m_replayButton->setParent(m_movieController->frameView());
     connect(m_replayButton, &QAbstractButton::clicked, this, &StoryBookMoviePopoverViewController::replay);
     connect(m_movieController, &MoviePlayerView::playedToEnd, this,
