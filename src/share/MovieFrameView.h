@@ -13,9 +13,10 @@ class QVideoSink;
 // controls floating over the movie and ignores the panels' fades). A frame
 // the player clears when it stops leaves the last picture in place, so the
 // end of a movie stays on its last page. A frame is only kept as it comes
-// and turned into a picture when it is painted: the media pipeline waits for
-// the window's thread to take each frame and fails the movie when that takes
-// long.
+// and turned into a picture when it is painted: the media pipeline's thread
+// waits for the window's thread to take each frame, and with the conversion
+// done there, movies on a busy machine stopped with "Internal data stream
+// error".
 class MovieFrameView : public QWidget
 {
     Q_OBJECT
