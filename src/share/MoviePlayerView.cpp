@@ -92,12 +92,16 @@ void MoviePlayerView::prepare()
         s_prepared = new MoviePlayerView;
 }
 
-MoviePlayerView *MoviePlayerView::take(QWidget *parent)
+MoviePlayerView *MoviePlayerView::placeIn(QWidget *container, QWidget *screen)
 {
     MoviePlayerView *view = s_prepared ? s_prepared.data() : new MoviePlayerView;
     s_prepared = nullptr;
-    view->setParent(parent);
+    view->setParent(container);
+    auto *fill = new QVBoxLayout(container);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(view);
     view->show();
+    view->installKeys(screen);
     return view;
 }
 

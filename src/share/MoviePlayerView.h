@@ -15,9 +15,9 @@ class QSlider;
 
 // The movie player both reading screens use: the picture, and under it a bar
 // with play/pause, a seek bar and the time ("0:12 / 0:40"). Space plays and
-// pauses and Esc asks to close, anywhere in the screen given to
-// installKeys(). A movie that cannot be played shows "This movie could not be
-// played" in place of the picture.
+// pauses and Esc asks to close, anywhere in the screen it is placed in. A
+// movie that cannot be played shows "This movie could not be played" in place
+// of the picture.
 class MoviePlayerView : public QWidget
 {
     Q_OBJECT
@@ -29,8 +29,9 @@ public:
     // loads the media framework's plug-ins), so that a player asked for
     // later starts at once.
     static void prepare();
-    // The prepared player, or a new one, as a child of parent.
-    static MoviePlayerView *take(QWidget *parent);
+    // The prepared player, or a new one, filling the container; its keys
+    // work anywhere in the screen.
+    static MoviePlayerView *placeIn(QWidget *container, QWidget *screen);
 
     void setMovie(const QUrl &movieURL);
     void play();
@@ -40,7 +41,6 @@ public:
     void replay();
     // Silences the sound at once, stops and lets go of the movie's file.
     void stopAtOnce();
-    void installKeys(QWidget *screen);
 
     QMediaPlayer *player() const { return m_player; }
     QAudioOutput *audioOutput() const { return m_audioOutput; }
@@ -59,6 +59,7 @@ Q_SIGNALS:
     void firstFrameShown();
 
 private:
+    void installKeys(QWidget *screen);
     void buildControls();
     QWidget *buildControlBar();
     void connectPlayer();

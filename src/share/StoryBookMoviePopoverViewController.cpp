@@ -5,7 +5,6 @@
 
 #include <QAbstractButton>
 #include <QLabel>
-#include <QVBoxLayout>
 
 namespace {
 const char kReplayButtonStyle[] = "QAbstractButton { background: rgb(128, 128, 128); color: white;"
@@ -39,11 +38,7 @@ void StoryBookMoviePopoverViewController::viewDidLoad()
 void StoryBookMoviePopoverViewController::setUpPlayer()
 {
     QWidget *container = m_playerContainerView ? m_playerContainerView : static_cast<QWidget *>(this);
-    m_movieController = MoviePlayerView::take(container);
-    auto *fill = new QVBoxLayout(container);
-    fill->setContentsMargins(0, 0, 0, 0);
-    fill->addWidget(m_movieController);
-    m_movieController->installKeys(this);
+    m_movieController = MoviePlayerView::placeIn(container, this);
     connect(m_movieController, &MoviePlayerView::closeRequested, this,
             [this] { cancelButtonActionWithSender(m_movieController); });
     if (m_replayButton)

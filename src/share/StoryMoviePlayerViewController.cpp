@@ -3,7 +3,6 @@
 #include "share/MoviePlayerView.h"
 
 #include <QAbstractButton>
-#include <QVBoxLayout>
 
 StoryMoviePlayerViewController *StoryMoviePlayerViewController::viewControllerItself(const QUrl &movieURL)
 {
@@ -18,11 +17,7 @@ void StoryMoviePlayerViewController::viewDidLoad()
     QWidget *container = outlet(QStringLiteral("playerContainerView"));
     if (!container)
         container = view();
-    m_movieController = MoviePlayerView::take(container);
-    auto *fill = new QVBoxLayout(container);
-    fill->setContentsMargins(0, 0, 0, 0);
-    fill->addWidget(m_movieController);
-    m_movieController->installKeys(this);
+    m_movieController = MoviePlayerView::placeIn(container, this);
     connect(m_movieController, &MoviePlayerView::closeRequested, this,
             [this] { cancelButtonActionWithSender(m_movieController); });
     m_closeButton = outlet<QAbstractButton>(QStringLiteral("closeButton"));
