@@ -4,6 +4,7 @@
 #include "shell/StyledFont.h"
 
 #include <QAudioOutput>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -88,8 +89,12 @@ MoviePlayerView::~MoviePlayerView()
 
 void MoviePlayerView::prepare()
 {
-    if (!s_prepared)
-        s_prepared = new MoviePlayerView;
+    if (s_prepared)
+        return;
+    s_prepared = new MoviePlayerView;
+    // One never asked for goes with the application, not after it.
+    static const bool removedAtExit = (qAddPostRoutine([] { delete s_prepared.data(); }), true);
+    Q_UNUSED(removedAtExit);
 }
 
 MoviePlayerView *MoviePlayerView::placeIn(QWidget *container, QWidget *screen)
