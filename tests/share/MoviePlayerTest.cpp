@@ -19,7 +19,6 @@
 #include <QAbstractButton>
 #include <QAudioOutput>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QSignalSpy>
@@ -169,8 +168,6 @@ TEST_P(MoviePlayerDeviceTest, ClosingWhilePlayingStopsTheSoundAtOnceAndRemovesTh
     MoviePlayerView *player = playerOf(shown);
     fwtest::MonitorRecorder recorder;
     ASSERT_TRUE(recorder.start(server->environment(), server->monitorSource()));
-    QElapsedTimer sinceRecording;
-    sinceRecording.start();
     ASSERT_TRUE(player->audioOutput());
     const bool heard = QTest::qWaitFor(
         [&] {
@@ -179,7 +176,10 @@ TEST_P(MoviePlayerDeviceTest, ClosingWhilePlayingStopsTheSoundAtOnceAndRemovesTh
         },
         10000);
     ASSERT_TRUE(heard) << "the narration is heard while the movie plays";
-    const double closedAt = double(sinceRecording.elapsed()) / 1000;
+    // While sound plays the recording keeps up with the clock (a silent sink
+    // is not recorded in time), so its length now is the moment of closing.
+    recorder.collect();
+    const double closedAt = recorder.seconds();
     QTest::mouseClick(closeButtonOf(shown), Qt::LeftButton);
     EXPECT_EQ(player->player()->playbackState(), QMediaPlayer::StoppedState);
     EXPECT_FALSE(QFile::exists(moviePath));
@@ -187,7 +187,7 @@ TEST_P(MoviePlayerDeviceTest, ClosingWhilePlayingStopsTheSoundAtOnceAndRemovesTh
     recorder.stopAfter(700);
     // What the sound server had already taken in may still come out; nothing
     // after that.
-    EXPECT_EQ(recorder.soundingSeconds(closedAt + 0.25), 0.0)
+    EXPECT_EQ(recorder.soundingSeconds(closedAt + 0.15), 0.0)
         << "sound until " << recorder.lastSound() << " s, closed at " << closedAt << " s";
 }
 
