@@ -27,10 +27,10 @@ const char kPlayerBarStyle[] = "#moviePlayerBar { background: rgb(34, 34, 34); }
                                "QToolButton { border: none; border-radius: 4px; }"
                                "QToolButton:focus, QToolButton:pressed { background: rgba(255, 255, 255, 40); }"
                                "QLabel { color: white; }"
-                               "QSlider::groove:horizontal { height: 6px; border-radius: 3px;"
+                               "QSlider::groove:horizontal { height: 6px; border: none; border-radius: 3px;"
                                " background: rgba(255, 255, 255, 70); }"
-                               "QSlider::sub-page:horizontal { border-radius: 3px; background: rgb(46, 204, 113); }"
-                               "QSlider::add-page:horizontal { border-radius: 3px; background: rgb(85, 85, 85); }"
+                               "QSlider::sub-page:horizontal { border: none; border-radius: 3px; background: rgb(46, 204, 113); }"
+                               "QSlider::add-page:horizontal { border: none; border-radius: 3px; background: rgb(85, 85, 85); }"
                                "QSlider::handle:horizontal { width: 16px; margin: -5px 0; border-radius: 8px;"
                                " background: white; }"
                                "QSlider:focus::handle:horizontal { background: rgb(190, 235, 255); }";
