@@ -168,7 +168,6 @@ QWidget *MoviePlayerView::buildControlBar()
     connect(m_seekBar, &QSlider::sliderMoved, m_player, &QMediaPlayer::setPosition);
 
     m_timeLabel = new QLabel(bar);
-    m_timeLabel->setAccessibleName(tr("Time"));
     m_timeLabel->setFont(StyledFont::font(QStringLiteral("Lato-Bold"), 14));
 
     row->addWidget(playButton);

@@ -17,6 +17,7 @@
 #include "support/StoreScreenFixture.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAudioOutput>
 #include <QDir>
 #include <QFile>
@@ -149,6 +150,12 @@ TEST_F(MoviePlayerTest, TheTabletPanelPlaysShowsReplayAtTheEndAndReplaysFromTheS
     EXPECT_LT(player->player()->position(), 3000);
 }
 
+QString spokenName(QWidget *control)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control);
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
 struct DeviceCase {
     const char *name;
     DeviceProfile device;
@@ -232,12 +239,15 @@ TEST_P(MoviePlayerDeviceTest, EveryControlIsNamedForScreenReaders)
         controls.append(button);
     for (QSlider *slider : shown->findChildren<QSlider *>())
         controls.append(slider);
-    controls.append(playerOf(shown)->timeLabel());
     controls.append(playerOf(shown)->frameView());
-    EXPECT_GE(controls.size(), 5);
+    EXPECT_GE(controls.size(), GetParam().panel ? 5 : 4); // the panel's replay button
     for (QWidget *control : controls)
-        EXPECT_FALSE(control->accessibleName().isEmpty()) << control->metaObject()->className() << " "
-                                                          << qPrintable(control->objectName());
+        EXPECT_FALSE(spokenName(control).isEmpty()) << control->metaObject()->className() << " "
+                                                    << qPrintable(control->objectName());
+    // The time is read out as it is shown.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return playerOf(shown)->player()->duration() > 0; }, 10000));
+    EXPECT_TRUE(spokenName(playerOf(shown)->timeLabel()).endsWith(QStringLiteral(" / 0:10")))
+        << qPrintable(spokenName(playerOf(shown)->timeLabel()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, MoviePlayerDeviceTest,
