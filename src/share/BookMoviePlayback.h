@@ -13,10 +13,10 @@ class StoryViewController;
 class BookMoviePlayback
 {
 public:
+    // Gets the media framework ready while the movie is being made, so the
+    // player starts at once when it is.
+    static void prepare();
     // The player shown; `closed` runs once it has gone.
     static QPointer<StoryViewController> present(StoryViewController *presenter, const QString &title,
                                                  const QString &moviePath, const std::function<void()> &closed = {});
-    // Readies the media pipeline while the movie is being made (call it as
-    // the export starts), so that present() shows the first picture at once.
-    static void prepare();
 };
