@@ -1,5 +1,6 @@
 #include "share/StoryBookMoviePopoverViewController.h"
 
+#include "share/MovieFrameView.h"
 #include "share/MoviePlayerView.h"
 #include "shell/StyledFont.h"
 
