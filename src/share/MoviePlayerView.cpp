@@ -4,15 +4,15 @@
 #include "shell/StyledFont.h"
 
 #include <QAudioOutput>
-#include <QCoreApplication>
 #include <QFileInfo>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QMediaDevices>
 #include <QPainter>
 #include <QPainterPath>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QSlider>
 #include <QStackedLayout>
 #include <QToolButton>
@@ -270,14 +270,35 @@ void MoviePlayerView::stopAtOnce()
     m_player->setSource(QUrl());
 }
 
+// Keys pressed anywhere in the screen, whatever control has the focus (a
+// focused button would take Space as a press). Shortcuts would need the window
+// to be the active one, which it is not without a window manager.
 void MoviePlayerView::installKeys(QWidget *screen)
 {
-    auto *space = new QShortcut(QKeySequence(Qt::Key_Space), screen);
-    space->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(space, &QShortcut::activated, this, &MoviePlayerView::togglePlayback);
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), screen);
-    escape->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, this, &MoviePlayerView::closeRequested);
+    m_keyScreen = screen;
+    qApp->installEventFilter(this);
+}
+
+bool MoviePlayerView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || !m_keyScreen || !watched->isWidgetType())
+        return QWidget::eventFilter(watched, event);
+    auto *widget = static_cast<QWidget *>(watched);
+    if (widget != m_keyScreen && !m_keyScreen->isAncestorOf(widget))
+        return QWidget::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->modifiers() != Qt::NoModifier)
+        return QWidget::eventFilter(watched, event);
+    if (key->key() == Qt::Key_Space) {
+        if (!key->isAutoRepeat())
+            togglePlayback();
+        return true;
+    }
+    if (key->key() == Qt::Key_Escape) {
+        Q_EMIT closeRequested();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void MoviePlayerView::updatePlayButton()

@@ -58,6 +58,9 @@ Q_SIGNALS:
     void playedToEnd();
     void firstFrameShown();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void installKeys(QWidget *screen);
     void buildControls();
@@ -76,6 +79,7 @@ private:
     QSlider *m_seekBar = nullptr;
     QLabel *m_timeLabel = nullptr;
     bool m_frameSeen = false;
+    QPointer<QWidget> m_keyScreen;
     QElapsedTimer m_sinceMovieSet;
 
     static inline QPointer<MoviePlayerView> s_prepared;

@@ -58,6 +58,12 @@ void StoryBookMoviePopoverViewController::setUpReplayButton()
     m_replayButton->setFont(StyledFont::font(QStringLiteral("Lato-Bold"), 20));
     m_replayButton->setParent(m_movieController->frameView());
     connect(m_replayButton, &QAbstractButton::clicked, this, &StoryBookMoviePopoverViewController::replay);
+    // Playing again by any means (the play button, Space) takes it away.
+    connect(m_movieController->player(), &QMediaPlayer::playbackStateChanged, m_replayButton,
+            [button = m_replayButton](QMediaPlayer::PlaybackState state) {
+                if (state == QMediaPlayer::PlayingState)
+                    button->hide();
+            });
     connect(m_movieController, &MoviePlayerView::playedToEnd, this,
             &StoryBookMoviePopoverViewController::playerDidFinishPlayingWithNote);
 }

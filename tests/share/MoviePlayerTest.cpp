@@ -148,6 +148,14 @@ TEST_F(MoviePlayerTest, TheTabletPanelPlaysShowsReplayAtTheEndAndReplaysFromTheS
     EXPECT_LT(player->player()->position(), 3000);
     ASSERT_TRUE(waitForPosition(player, 300));
     EXPECT_LT(player->player()->position(), 3000);
+
+    // Space at the end plays it again too, and the replay button goes.
+    QTest::keyClick(player->seekBar(), Qt::Key_End);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popup->replayButton()->isVisible(); }, 10000));
+    QTest::keyClick(player->seekBar(), Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player->player()->playbackState() == QMediaPlayer::PlayingState; }, 5000));
+    EXPECT_TRUE(popup->replayButton()->isHidden());
+    EXPECT_LT(player->player()->position(), 3000);
 }
 
 QString spokenName(QWidget *control)
@@ -216,8 +224,9 @@ TEST_P(MoviePlayerDeviceTest, SpacePlaysAndPausesAndEscCloses)
     ASSERT_TRUE(shown);
     MoviePlayerView *player = playerOf(shown);
     ASSERT_TRUE(waitForPosition(player, 300));
-    QWidget *focused = QApplication::focusWidget();
-    ASSERT_TRUE(focused && shown->isAncestorOf(focused));
+    // Even with the close button focused, Space is play and pause.
+    QWidget *focused = closeButtonOf(shown);
+    focused->setFocus();
     QTest::keyClick(focused, Qt::Key_Space);
     EXPECT_EQ(player->player()->playbackState(), QMediaPlayer::PausedState);
     EXPECT_EQ(player->playButton()->accessibleName(), QStringLiteral("Play"));
