@@ -1,6 +1,7 @@
 #include "share/MovieFrameView.h"
 
 #include <QPainter>
+#include <utility>
 #include <QVideoFrame>
 #include <QVideoSink>
 
@@ -11,9 +12,18 @@ MovieFrameView::MovieFrameView(QWidget *parent) : QWidget(parent), m_sink(new QV
     connect(m_sink, &QVideoSink::videoFrameChanged, this, &MovieFrameView::takeFrame);
 }
 
+namespace {
+// Position reports come a few times a second; a frame this close to the
+// playhead is due.
+constexpr qint64 kFrameDueWithinMs = 150;
+} // namespace
+
 void MovieFrameView::clear()
 {
     m_frame = QVideoFrame();
+    m_waiting = QVideoFrame();
+    m_playhead = 0;
+    m_pictureTime = -1;
     m_picture = QImage();
     m_fitted = QPixmap();
     update();
@@ -23,7 +33,33 @@ void MovieFrameView::takeFrame(const QVideoFrame &frame)
 {
     if (!frame.isValid())
         return;
+    if (isAhead(frame)) {
+        m_waiting = frame;
+        return;
+    }
+    m_waiting = QVideoFrame();
+    show(frame);
+}
+
+void MovieFrameView::setPlayhead(qint64 ms)
+{
+    // Back to an earlier time (replay, seeking): the frames to come are new.
+    if (ms < m_playhead)
+        m_waiting = QVideoFrame();
+    m_playhead = ms;
+    if (m_waiting.isValid() && !isAhead(m_waiting))
+        show(std::exchange(m_waiting, QVideoFrame()));
+}
+
+bool MovieFrameView::isAhead(const QVideoFrame &frame) const
+{
+    return frame.startTime() >= 0 && frame.startTime() / 1000 > m_playhead + kFrameDueWithinMs;
+}
+
+void MovieFrameView::show(const QVideoFrame &frame)
+{
     m_frame = frame;
+    m_pictureTime = frame.startTime() >= 0 ? frame.startTime() / 1000 : -1;
     update();
 }
 

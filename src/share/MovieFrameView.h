@@ -16,7 +16,9 @@ class QVideoSink;
 // and turned into a picture when it is painted: the media pipeline's thread
 // waits for the window's thread to take each frame, and with the conversion
 // done there, movies on a busy machine stopped with "Internal data stream
-// error".
+// error". A frame that belongs after the playhead waits for it: a paused
+// movie is handed the next frame at once (a book's movie has one or two
+// frames a page, so that would be the next page).
 class MovieFrameView : public QWidget
 {
     Q_OBJECT
@@ -26,8 +28,12 @@ public:
     QVideoSink *videoSink() const { return m_sink; }
     // The picture shown, at the movie's size; null before the first frame.
     const QImage &picture();
+    // Where in the movie the picture shown starts, in ms; -1 when unknown.
+    qint64 pictureTime() const { return m_pictureTime; }
     // Forgets the picture (a new movie is coming).
     void clear();
+    // Where the movie is, in ms: a frame waiting for that time shows.
+    void setPlayhead(qint64 ms);
 
 Q_SIGNALS:
     // A frame's picture has been painted.
@@ -38,10 +44,15 @@ protected:
 
 private:
     void takeFrame(const QVideoFrame &frame);
+    void show(const QVideoFrame &frame);
+    bool isAhead(const QVideoFrame &frame) const;
     const QPixmap &fittedPicture();
 
     QVideoSink *m_sink = nullptr;
-    QVideoFrame m_frame; // not yet a picture
+    QVideoFrame m_frame;   // not yet a picture
+    QVideoFrame m_waiting; // ahead of the playhead
+    qint64 m_playhead = 0;
+    qint64 m_pictureTime = -1;
     QImage m_picture;
     QPixmap m_fitted;
 };

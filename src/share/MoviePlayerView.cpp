@@ -182,6 +182,7 @@ void MoviePlayerView::connectPlayer()
 {
     connect(m_player, &QMediaPlayer::playbackStateChanged, this, &MoviePlayerView::updatePlayButton);
     connect(m_player, &QMediaPlayer::positionChanged, this, &MoviePlayerView::updateTime);
+    connect(m_player, &QMediaPlayer::positionChanged, m_frameView, &MovieFrameView::setPlayhead);
     connect(m_player, &QMediaPlayer::durationChanged, this, &MoviePlayerView::updateTime);
     connect(m_player, &QMediaPlayer::mediaStatusChanged, this, &MoviePlayerView::mediaStatusChanged);
     connect(m_player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString &message) {

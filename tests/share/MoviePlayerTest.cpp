@@ -164,6 +164,23 @@ QString spokenName(QWidget *control)
     return face ? face->text(QAccessible::Name) : QString();
 }
 
+// A paused movie is handed its next frame at once; the next page must not
+// show before its time.
+TEST_F(MoviePlayerTest, PausingKeepsThePictureOfThatMoment)
+{
+    QPointer<StoryViewController> shown = read(moviePath);
+    MoviePlayerView *player = playerOf(shown);
+    ASSERT_TRUE(waitForPosition(player, 4000)); // late on the first page, which shows for 6 s
+    player->pause();
+    QTest::qWait(700);
+    const qint64 pausedAt = player->player()->position();
+    EXPECT_LT(pausedAt, 6000);
+    EXPECT_LE(player->frameView()->pictureTime(), pausedAt);
+    player->play();
+    ASSERT_TRUE(waitForPosition(player, 6300));
+    EXPECT_GE(player->frameView()->pictureTime(), 6000) << "the back page shows in its time";
+}
+
 struct DeviceCase {
     const char *name;
     DeviceProfile device;
