@@ -18,6 +18,13 @@ namespace {
 constexpr qint64 kFrameDueWithinMs = 150;
 } // namespace
 
+// The sink, a child, goes after this has stopped being a frame view: nothing
+// it sends as it goes may reach this.
+MovieFrameView::~MovieFrameView()
+{
+    m_sink->disconnect(this);
+}
+
 void MovieFrameView::clear()
 {
     m_frame = QVideoFrame();

@@ -24,6 +24,7 @@ class MovieFrameView : public QWidget
     Q_OBJECT
 public:
     explicit MovieFrameView(QWidget *parent = nullptr);
+    ~MovieFrameView() override;
 
     QVideoSink *videoSink() const { return m_sink; }
     // The picture shown, at the movie's size; null before the first frame.

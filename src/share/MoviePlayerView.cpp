@@ -85,6 +85,9 @@ MoviePlayerView::~MoviePlayerView()
 {
     if (m_audioOutput)
         m_audioOutput->setMuted(true);
+    // The player tells of its stopping as it goes, when this is no longer a
+    // player view.
+    m_player->disconnect();
 }
 
 void MoviePlayerView::prepare()
