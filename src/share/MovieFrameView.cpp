@@ -104,5 +104,3 @@ void MovieFrameView::paintEvent(QPaintEvent *)
     if (newPicture)
         Q_EMIT pictureShown();
 }
-
-#include "moc_MovieFrameView.cpp"

@@ -328,5 +328,3 @@ QString MoviePlayerView::timeText(qint64 positionMs, qint64 durationMs)
 {
     return QStringLiteral("%1 / %2").arg(minutesAndSeconds(positionMs), minutesAndSeconds(durationMs));
 }
-
-#include "moc_MoviePlayerView.cpp"

@@ -127,5 +127,3 @@ void StoryBookMoviePopoverViewController::onHiddenWith_sender(QObject *sender)
 {
     cancelButtonActionWithSender(sender);
 }
-
-#include "moc_StoryBookMoviePopoverViewController.cpp"

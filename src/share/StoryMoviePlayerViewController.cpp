@@ -40,5 +40,3 @@ void StoryMoviePlayerViewController::cancelButtonActionWithSender(QObject *)
     else
         dismissViewController();
 }
-
-#include "moc_StoryMoviePlayerViewController.cpp"
