@@ -30,7 +30,9 @@ QUrl CustomUrlActivityProvider::item() const
 QString CustomUrlActivityProvider::suggestedFileName() const
 {
     const QString title = m_bookName.value_or(QString());
-    if (title.isEmpty() && m_userName.isEmpty())
+    // A book package is named by its book's identifier, which importing it
+    // reads back from the name.
+    if (m_exportFormat == BookExportFormat::BookPackage || (title.isEmpty() && m_userName.isEmpty()))
         return QFileInfo(m_filePath).fileName();
     // An image sequence is shared as its archive.
     const BookExportFormat format =

@@ -24,7 +24,8 @@ public:
     // The file's URL for the formats that are files; empty otherwise.
     QUrl item() const;
     // The name a copy of the file is given: author_title and the format's
-    // extension; the file's own name when the book has neither.
+    // extension; the file's own name for a book package, and when the book
+    // has neither.
     QString suggestedFileName() const;
 
 private:

@@ -6,6 +6,7 @@
 #include "platform/Paths.h"
 #include "share/BookActionsController.h"
 #include "share/ShareActivityButton.h"
+#include "share/StoryBookMoviePopoverViewController.h"
 #include "share/ShareActivityType.h"
 #include "share/ShareSheetViewController.h"
 #include "shell/Preferences.h"
@@ -334,6 +335,27 @@ TEST_F(BookActionsTest, ReadingPlaysTheMovieOnceEvenWhenAskedAgainWhileItIsMade)
     QTest::qWait(200);
     EXPECT_EQ(players.size(), 1) << "the second read was ignored";
     EXPECT_FALSE(library->bookActions()->isExporting());
+}
+
+TEST_F(BookActionsTest, WhatTheMovieLeftOutIsToldOnceThePlayerCloses)
+{
+    auto *library = libraryWithBook(QStringLiteral("Torn"), 2);
+    const auto book = library->user()->books().first();
+    book->loadPages();
+    writeText(book->pages()[1]->metaPath(), "not a page");
+    QSignalSpy players(library->bookActions(), &BookActionsController::playerShown);
+    choose(library, &StoryBookPopoverViewController::readButton);
+    EXPECT_EVENTUALLY_WITHIN(60000, players.size() == 1);
+    ASSERT_EQ(players.size(), 1);
+    EXPECT_FALSE(alert()) << "nothing stands in front of the movie";
+    auto *player = qobject_cast<StoryBookMoviePopoverViewController *>(
+        players.first().first().value<StoryViewController *>());
+    ASSERT_TRUE(player);
+    click(player->closeButton());
+    ASSERT_EVENTUALLY(alert());
+    EXPECT_EQ(alert()->title(), QStringLiteral("Your movie is missing something"));
+    EXPECT_TRUE(alert()->message().contains(QStringLiteral("Page 2: the page could not be read and is shown empty")))
+        << qPrintable(alert()->message());
 }
 
 TEST_F(BookActionsTest, FromTheBooksTileToAMovieInTheVideosFolder)

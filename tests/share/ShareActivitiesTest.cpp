@@ -335,6 +335,31 @@ TEST_F(ShareActivitiesTest, SaveThatCannotBeWrittenFailsAndPostsNothing)
     }
 }
 
+// A copy is named after its author and book, except a book package, whose
+// name is the identifier importing it reads back.
+TEST_F(ShareActivitiesTest, CopiesAreNamedAfterTheBookAndPackagesKeepTheirName)
+{
+    const QString package = QStringLiteral("/tmp/0F6E2B5C-1D1A-4C38-9B57-0D7C1E0E2A11.fablewick");
+    const struct {
+        BookExportFormat format;
+        QString path;
+        std::optional<QString> title;
+        QString author;
+        QString name;
+    } cases[] = {
+        {BookExportFormat::Movie, "/tmp/x/a.mp4", QStringLiteral("The Sea"), "Mia", "Mia_The Sea.mp4"},
+        {BookExportFormat::PDF, "/tmp/x/a.pdf", QStringLiteral("The Sea"), "Mia", "Mia_The Sea.pdf"},
+        {BookExportFormat::ImageSequence, "/tmp/x/a.zip", QStringLiteral("The Sea"), "Mia", "Mia_The Sea.zip"},
+        {BookExportFormat::BookPackage, package, QStringLiteral("The Sea"), "Mia",
+         "0F6E2B5C-1D1A-4C38-9B57-0D7C1E0E2A11.fablewick"},
+        {BookExportFormat::PDF, "/tmp/x/a.pdf", std::nullopt, "", "a.pdf"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        EXPECT_EQ(CustomUrlActivityProvider(c.format, c.path, c.title, c.author).suggestedFileName(), c.name);
+    }
+}
+
 TEST_F(ShareActivitiesTest, SaveCopyStartsInTheDocumentsFolderWithTheBooksFileName)
 {
     const QByteArray pdf("%PDF-1.4 a story");
