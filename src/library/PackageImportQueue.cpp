@@ -1,0 +1,49 @@
+#include "library/PackageImportQueue.h"
+
+#include "library/AuthorsViewController.h"
+#include "platform/NotificationCenter.h"
+#include "shell/StoryViewController.h"
+#include "shell/StoryWindow.h"
+
+#include <QTimer>
+
+PackageImportQueue::PackageImportQueue(StoryWindow *window, QObject *parent)
+    : QObject(parent), m_window(window)
+{
+    connect(&NotificationCenter::defaultCenter(), &NotificationCenter::posted, this,
+            [this](const QString &name, const QVariant &object) {
+                if (name == packagesDroppedNotification)
+                    enqueue(object.toStringList());
+            });
+}
+
+PackageImportQueue::~PackageImportQueue() = default;
+
+void PackageImportQueue::enqueue(const QStringList &paths)
+{
+    m_waiting.append(paths);
+    showNext();
+}
+
+StoryViewController *PackageImportQueue::topScreen() const
+{
+    StoryViewController *screen = m_window ? m_window->rootViewController() : nullptr;
+    while (screen && screen->presentedViewController())
+        screen = screen->presentedViewController();
+    return screen;
+}
+
+void PackageImportQueue::showNext()
+{
+    StoryViewController *over = topScreen();
+    if (m_picker || m_waiting.isEmpty() || !over)
+        return;
+    auto *picker = AuthorsViewController::viewControllerItself();
+    picker->setBookAction(BookAction::Import);
+    picker->setImportedBookUrl(m_waiting.takeFirst());
+    m_picker = picker;
+    // Queued, so the next picker comes once this one has left the screen.
+    connect(picker, &QObject::destroyed, this, &PackageImportQueue::showNext, Qt::QueuedConnection);
+    picker->presentPopupFromViewController(over);
+    Q_EMIT pickerShown(picker);
+}
