@@ -155,7 +155,7 @@ int main(int argc, char **argv)
     }
     AppDelegate delegate(rootScreen);
     delegate.didFinishLaunching({options->fullScreen});
-    PackageImportQueue imports(delegate.window());
+    PackageImportQueue imports(delegate.window()->rootViewController());
     QObject::connect(&delegate, &AppDelegate::urlOpened, &imports,
                      [&imports](const QUrl &url) { imports.enqueue({url.toLocalFile()}); });
     QObject::connect(&handoff, &InstanceHandoff::activationRequested, delegate.window(),

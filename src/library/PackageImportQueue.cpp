@@ -1,14 +1,13 @@
 #include "library/PackageImportQueue.h"
 
 #include "library/AuthorsViewController.h"
+#include "platform/Logging.h"
 #include "platform/NotificationCenter.h"
-#include "shell/StoryViewController.h"
-#include "shell/StoryWindow.h"
 
-#include <QTimer>
+#include <QFileInfo>
 
-PackageImportQueue::PackageImportQueue(StoryWindow *window, QObject *parent)
-    : QObject(parent), m_window(window)
+PackageImportQueue::PackageImportQueue(StoryViewController *rootScreen, QObject *parent)
+    : QObject(parent), m_rootScreen(rootScreen)
 {
     connect(&NotificationCenter::defaultCenter(), &NotificationCenter::posted, this,
             [this](const QString &name, const QVariant &object) {
@@ -27,7 +26,7 @@ void PackageImportQueue::enqueue(const QStringList &paths)
 
 StoryViewController *PackageImportQueue::topScreen() const
 {
-    StoryViewController *screen = m_window ? m_window->rootViewController() : nullptr;
+    StoryViewController *screen = m_rootScreen;
     while (screen && screen->presentedViewController())
         screen = screen->presentedViewController();
     return screen;
@@ -40,7 +39,9 @@ void PackageImportQueue::showNext()
         return;
     auto *picker = AuthorsViewController::viewControllerItself();
     picker->setBookAction(BookAction::Import);
-    picker->setImportedBookUrl(m_waiting.takeFirst());
+    const QString package = m_waiting.takeFirst();
+    qCDebug(lcLibrary) << "picking an author for" << QFileInfo(package).fileName();
+    picker->setImportedBookUrl(package);
     m_picker = picker;
     // Queued, so the next picker comes once this one has left the screen.
     connect(picker, &QObject::destroyed, this, &PackageImportQueue::showNext, Qt::QueuedConnection);

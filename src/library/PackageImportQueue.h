@@ -1,13 +1,12 @@
 #pragma once
 
 #include "library/AuthorsViewController.h"
+#include "shell/StoryViewController.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 
-class StoryViewController;
-class StoryWindow;
 
 // Book packages waiting to be imported: each in turn opens "Pick an Author"
 // for importing over whatever screen is on top, the next once the picker
@@ -21,7 +20,9 @@ public:
     // Posted by a screen with the dropped packages' paths (a QStringList).
     static inline const QString packagesDroppedNotification = QStringLiteral("bookPackagesDropped");
 
-    explicit PackageImportQueue(StoryWindow *window, QObject *parent = nullptr);
+    // rootScreen: the window's root screen; the picker opens over the
+    // screen on top of what it presents.
+    explicit PackageImportQueue(StoryViewController *rootScreen, QObject *parent = nullptr);
     ~PackageImportQueue() override;
 
     void enqueue(const QStringList &paths);
@@ -36,7 +37,7 @@ private:
     void showNext();
     StoryViewController *topScreen() const;
 
-    QPointer<StoryWindow> m_window;
+    QPointer<StoryViewController> m_rootScreen;
     QStringList m_waiting;
     QPointer<AuthorsViewController> m_picker;
 };
