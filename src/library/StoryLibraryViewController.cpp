@@ -431,6 +431,7 @@ void StoryLibraryViewController::showBookEditor(const std::shared_ptr<StoryBook>
     auto *editor = StoryCreateBookViewController::viewControllerItself();
     connect(editor, &StoryCreateBookViewController::bookCreated, this, &StoryLibraryViewController::createBook);
     connect(editor, &StoryCreateBookViewController::bookUpdated, this, &StoryLibraryViewController::updateBook);
+    connect(editor, &StoryCreateBookViewController::packageExportRequested, m_packageSaver, &BookPackageSaver::saveBook);
     if (book) {
         book->loadPages();
         editor->setBook(book);

@@ -4,6 +4,7 @@
 #include "library/BookPackageSaver.h"
 #include "library/PackageImportQueue.h"
 #include "library/StoryBookCell.h"
+#include "library/StoryCreateBookViewController.h"
 #include "library/StoryHomeViewController.h"
 #include "platform/PropertyList.h"
 #include "store/BookPackage.h"
@@ -252,32 +253,64 @@ TEST_F(PackageDropTest, APackageDroppedOnTheHomeOrTheLibraryIsImportedAndNothing
     EXPECT_EQ(bookTitles(*ben), (QStringList{QStringLiteral("Sky"), QStringLiteral("Sea")}));
 }
 
-TEST_F(PackageImportTest, TheExportedPackageSavedThroughTheDialogImportsBack)
+// Where the grown-up actions are: the editing menu on a tablet, the book
+// editor on a phone.
+TEST_F(PackageImportTest, TheExportedPackageSavedThroughTheDialogImportsBackOnEveryDevice)
 {
-    StoryLibraryViewController *library = openLibrary(anna);
-    click(library->editButton());
-    click(tile(library, 0));
-    answerAlert(QStringLiteral("Export book package…"));
-    SaveCopyActivity *activity = library->packageSaver()->activity();
-    ASSERT_TRUE(activity);
-    ASSERT_EVENTUALLY(activity->dialog() && activity->dialog()->isVisible());
-    auto *name = activity->dialog()->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-    ASSERT_TRUE(name);
-    EXPECT_EQ(name->text(), sea->_id() + QStringLiteral(".fablewick")) << "named as packages are, so that it imports";
-    const QString saved = temporary() + QStringLiteral("/saved/") + name->text();
-    QDir().mkpath(QFileInfo(saved).path());
-    name->setText(saved);
-    QTest::keyClick(name, Qt::Key_Return);
-    ASSERT_EVENTUALLY(alert() != nullptr);
-    EXPECT_EQ(alert()->title(), QStringLiteral("The book package has been saved"));
-    answerAlert(QStringLiteral("OK"));
-    ASSERT_TRUE(QFileInfo(saved).isFile());
+    const struct {
+        const char *device;
+        DeviceProfile profile;
+    } devices[] = {{"tablet", DeviceProfile::tablet()}, {"phone", DeviceProfile::phone()}};
+    for (const auto &device : devices) {
+        SCOPED_TRACE(device.device);
+        useDevice(device.profile);
+        StoryLibraryViewController *library = openLibrary(anna);
+        click(library->editButton());
+        click(tile(library, 0));
+        if (device.profile.isTablet()) {
+            answerAlert(QStringLiteral("Export book package…"));
+        } else {
+            auto editors = shown<StoryCreateBookViewController>();
+            ASSERT_EQ(editors.size(), 1);
+            ASSERT_TRUE(editors.first()->exportButton());
+            click(editors.first()->exportButton());
+        }
+        SaveCopyActivity *activity = library->packageSaver()->activity();
+        ASSERT_TRUE(activity);
+        ASSERT_EVENTUALLY(activity->dialog() && activity->dialog()->isVisible());
+        auto *name = activity->dialog()->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        ASSERT_TRUE(name);
+        EXPECT_EQ(name->text(), sea->_id() + QStringLiteral(".fablewick")) << "named as packages are, so that it imports";
+        const QString saved = temporary() + QStringLiteral("/saved-%1/").arg(QLatin1String(device.device)) + name->text();
+        QDir().mkpath(QFileInfo(saved).path());
+        name->setText(saved);
+        QTest::keyClick(name, Qt::Key_Return);
+        ASSERT_EVENTUALLY(alert() != nullptr);
+        EXPECT_EQ(alert()->title(), QStringLiteral("The book package has been saved"));
+        answerAlert(QStringLiteral("OK"));
+        ASSERT_TRUE(QFileInfo(saved).isFile());
+        library->dismissViewController();
+        ASSERT_TRUE(waitForTransitions(&screen()));
 
-    queue->enqueue({saved});
-    pickAuthor(QStringLiteral("Ben"));
-    answerAlert(QStringLiteral("OK"));
-    EXPECT_EQ(bookTitles(*ben), QStringList{QStringLiteral("Sea")});
-    EXPECT_EQ(reread(*ben)->books().value(0)->coverColor(), 3);
+        // Into a fresh author each time.
+        auto reader = addAuthor(QStringLiteral("Reader %1").arg(QLatin1String(device.device)));
+        queue->enqueue({saved});
+        pickAuthor(reader->name());
+        answerAlert(QStringLiteral("OK"));
+        EXPECT_EQ(bookTitles(*reader), QStringList{QStringLiteral("Sea")});
+        EXPECT_EQ(reread(*reader)->books().value(0)->coverColor(), 3);
+    }
+}
+
+TEST_F(PackageImportTest, ANewBookOffersNoPackageExport)
+{
+    useDevice(DeviceProfile::phone());
+    openLibrary(anna);
+    auto *editor = StoryCreateBookViewController::viewControllerItself();
+    editor->presentPopupFromViewController(presenter());
+    ASSERT_TRUE(waitForTransitions(&screen()));
+    ASSERT_TRUE(editor->exportButton());
+    EXPECT_FALSE(editor->exportButton()->isVisible());
 }
 
 } // namespace
