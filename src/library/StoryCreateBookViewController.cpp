@@ -99,7 +99,9 @@ void StoryCreateBookViewController::showExportButton(bool editing)
     if (!m_exportButton || !m_contentView)
         return;
     m_exportButton->setVisible(editing);
-    const int cut = editing ? 0 : m_contentWithExport.height() - m_exportButton->y();
+    const int row = m_createButton ? m_exportButton->geometry().bottom() - m_createButton->geometry().bottom()
+                                   : m_exportButton->height();
+    const int cut = editing ? 0 : row;
     m_contentView->setGeometry(m_contentWithExport.adjusted(0, cut / 2, 0, -cut + cut / 2));
 }
 
