@@ -205,7 +205,9 @@ void AuthorsViewController::copyOrMove(StoryUser &author)
     const bool done = copying ? source->copyWithBook(m_selectedBook, &author)
                               : source->moveWithBook(m_selectedBook, &author);
     if (!done) {
-        const QString reason = !author.writeError().isEmpty() ? author.writeError()
+        const bool inTheWay = !copying && QFileInfo::exists(author.basePath() + QLatin1Char('/') + m_selectedBook->_id());
+        const QString reason = inTheWay ? tr("%1 already has a folder of this book's name; nothing was moved.").arg(author.name())
+                               : !author.writeError().isEmpty() ? author.writeError()
                                : !source->writeError().isEmpty() ? source->writeError()
                                                                  : tr("The book's files could not be copied.");
         failed(copying ? tr("Couldn't copy the book") : tr("Couldn't move the book"), reason);
