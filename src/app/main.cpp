@@ -1,6 +1,7 @@
 #include "app/AppOptions.h"
 #include "app/DisplayCheck.h"
 #include "app/EditorStart.h"
+#include "library/PackageImportQueue.h"
 #include "library/StoryHomeViewController.h"
 #include "platform/ProgramVersion.h"
 #include "platform/DeviceProfile.h"
@@ -8,6 +9,8 @@
 #include "platform/Paths.h"
 #include "shell/AppDelegate.h"
 #include "shell/BackgroundWork.h"
+#include "shell/InstanceHandoff.h"
+#include "shell/Resources.h"
 #include "shell/RuntimeFolder.h"
 #include "shell/StoryWindow.h"
 #include "store/StoreLock.h"
@@ -19,6 +22,8 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QFileInfo>
+#include <QIcon>
+#include <QWindow>
 #include <QTextStream>
 #include <QTimer>
 
@@ -60,6 +65,35 @@ int failInWindow(const QString &message)
     return fail(QStringLiteral("fablewick: ") + message);
 }
 
+QIcon applicationIcon()
+{
+    QIcon icon;
+    const QString folder = Resources::folder() + QStringLiteral("/icons/");
+    for (int size : {16, 24, 32, 48, 64, 128, 256, 512})
+        icon.addFile(folder + QStringLiteral("fablewick-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+void bringToFront(QWidget *window)
+{
+    if (window->isMinimized())
+        window->showNormal();
+    window->show();
+    window->raise();
+    window->activateWindow();
+    // X11 window managers honour a request from the window itself.
+    if (QWindow *handle = window->windowHandle())
+        handle->requestActivate();
+}
+
+QStringList absolutePaths(const QStringList &files)
+{
+    QStringList paths;
+    for (const QString &file : files)
+        paths.append(QFileInfo(file).absoluteFilePath());
+    return paths;
+}
+
 void quitAfterFirstFrame(AppDelegate &delegate)
 {
     QObject::connect(delegate.window(), &StoryWindow::firstFramePainted, qApp, [] {
@@ -93,12 +127,18 @@ int main(int argc, char **argv)
     QApplication::setOrganizationName(QStringLiteral("Fablewick"));
     QApplication::setOrganizationDomain(QStringLiteral("fablewick.org"));
     QApplication::setApplicationVersion(ProgramVersion::text());
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.fablewick.Fablewick"));
+    QApplication::setWindowIcon(applicationIcon());
     applyOptions(*options);
 
     // The window keeps the store in memory while it runs, so it is the
     // store's one writer until it quits: another window or a fablewick-cli
     // run waits, then says the store is busy.
     StoryDataManager &root = *StoryDataManager::sharedStoryDataManager();
+    // A window already open on this store takes the files and comes to the front.
+    InstanceHandoff handoff(root.basePath());
+    if (options->openBookAuthor.isEmpty() && handoff.handOff(options->files))
+        return 0;
     StoreLock storeLock(root.basePath());
     if (!storeLock.acquire(kStoreWait))
         return failInWindow(storeLock.errorString());
@@ -115,11 +155,15 @@ int main(int argc, char **argv)
     }
     AppDelegate delegate(rootScreen);
     delegate.didFinishLaunching({options->fullScreen});
-    for (const QString &file : options->files) {
-        if (!delegate.openURL(QUrl::fromUserInput(file, QDir::currentPath(), QUrl::AssumeLocalFile)))
-            std::fprintf(stderr, "fablewick: %s was not opened: this version cannot import books yet\n",
-                         qUtf8Printable(file));
-    }
+    PackageImportQueue imports(delegate.window()->rootViewController());
+    QObject::connect(&delegate, &AppDelegate::urlOpened, &imports,
+                     [&imports](const QUrl &url) { imports.enqueue({url.toLocalFile()}); });
+    QObject::connect(&handoff, &InstanceHandoff::activationRequested, delegate.window(),
+                     [&delegate] { bringToFront(delegate.window()); });
+    QObject::connect(&handoff, &InstanceHandoff::filesArrived, &imports, &PackageImportQueue::enqueue);
+    handoff.listen();
+    for (const QString &file : absolutePaths(options->files))
+        delegate.openURL(QUrl::fromLocalFile(file));
     if (options->exitAfterFirstFrame)
         quitAfterFirstFrame(delegate);
     const int status = QApplication::exec();

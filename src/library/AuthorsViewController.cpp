@@ -1,5 +1,6 @@
 #include "library/AuthorsViewController.h"
 
+#include "library/ImportRefusalText.h"
 #include "library/OtherAuthorsModel.h"
 #include "library/StoryBookCell.h"
 #include "library/StoryLibraryViewController.h"
@@ -15,7 +16,10 @@
 #include "store/StoryDataManager.h"
 #include "store/StoryUser.h"
 
+#include <QFileInfo>
 #include <QLabel>
+
+#include <algorithm>
 
 namespace {
 const QColor kDoneBlue(52, 152, 219);
@@ -151,7 +155,7 @@ void AuthorsViewController::onAuthorClicked(const std::shared_ptr<StoryUser> &au
     author->loadBooks();
     switch (m_bookAction) {
     case BookAction::Import:
-        importPackage(*author);
+        askToReplaceOrImport(author);
         break;
     case BookAction::Copy:
     case BookAction::Move:
@@ -201,7 +205,9 @@ void AuthorsViewController::copyOrMove(StoryUser &author)
     const bool done = copying ? source->copyWithBook(m_selectedBook, &author)
                               : source->moveWithBook(m_selectedBook, &author);
     if (!done) {
-        const QString reason = !author.writeError().isEmpty() ? author.writeError()
+        const bool inTheWay = !copying && QFileInfo::exists(author.basePath() + QLatin1Char('/') + m_selectedBook->_id());
+        const QString reason = inTheWay ? tr("%1 already has a folder of this book's name; nothing was moved.").arg(author.name())
+                               : !author.writeError().isEmpty() ? author.writeError()
                                : !source->writeError().isEmpty() ? source->writeError()
                                                                  : tr("The book's files could not be copied.");
         failed(copying ? tr("Couldn't copy the book") : tr("Couldn't move the book"), reason);
@@ -211,11 +217,40 @@ void AuthorsViewController::copyOrMove(StoryUser &author)
     confirm(copying ? tr("Book Copied!") : tr("Book Moved!"));
 }
 
+void AuthorsViewController::askToReplaceOrImport(const std::shared_ptr<StoryUser> &author)
+{
+    // An import of a book the author already has replaces it whole.
+    const QString bookId = QFileInfo(m_importedBookUrl).completeBaseName();
+    const auto &books = author->books();
+    const auto found = std::find_if(books.begin(), books.end(), [&bookId](const auto &book) { return book->_id() == bookId; });
+    const std::shared_ptr<StoryBook> existing = found != books.end() ? *found : nullptr;
+    if (!existing) {
+        importPackage(*author);
+        return;
+    }
+    auto *alert = StoryAlertController::alertControllerWithTitle(
+        tr("Replace \"%1\"?").arg(existing->title()),
+        tr("%1 already has this book. Importing it again replaces that book and all its pages.").arg(author->name()),
+        StoryAlertController::Style::Alert);
+    QPointer<AuthorsViewController> self(this);
+    alert->addAction(tr("Replace"), StoryAlertController::ActionStyle::Destructive, [self, author] {
+        if (self)
+            self->importPackage(*author);
+    });
+    alert->addAction(tr("Cancel"), StoryAlertController::ActionStyle::Cancel, [self] {
+        if (self)
+            self->m_acting = false;
+    });
+    alert->presentFrom(this);
+}
+
 void AuthorsViewController::importPackage(StoryUser &author)
 {
     const BookPackage::ImportResult result = BookPackage::importInto(author, m_importedBookUrl);
     if (!result) {
-        failed(tr("Couldn't import the book"), result.error);
+        // The same file will not import into another author either.
+        showMessage(ImportRefusalText::title(result.refusal), ImportRefusalText::message(result.refusal));
+        closePopup();
         return;
     }
     confirm(tr("Book Imported!"));

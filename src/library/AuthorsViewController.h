@@ -53,6 +53,7 @@ private:
     void showWhetherThereAreAuthors();
     void askToCopyOrMove(const std::shared_ptr<StoryUser> &author);
     void copyOrMove(StoryUser &author);
+    void askToReplaceOrImport(const std::shared_ptr<StoryUser> &author);
     void importPackage(StoryUser &author);
     void confirm(const QString &message);
     void failed(const QString &title, const QString &reason);

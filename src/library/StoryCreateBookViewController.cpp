@@ -44,6 +44,19 @@ void StoryCreateBookViewController::viewDidLoad()
     }
     if (m_createButton)
         connect(m_createButton, &QAbstractButton::clicked, this, &StoryCreateBookViewController::actionCreate);
+    m_exportButton = outlet<StoryButton>(QStringLiteral("exportButton"));
+    m_contentView = outlet(QStringLiteral("contentView"));
+    if (m_exportButton && m_contentView) {
+        m_contentWithExport = m_contentView->geometry();
+        m_exportButton->setText(tr("Export book package…"));
+        m_exportButton->setAccessibleName(m_exportButton->text());
+        connect(m_exportButton, &QAbstractButton::clicked, this, [this] {
+            if (isClosing() || !m_book)
+                return;
+            Q_EMIT packageExportRequested(m_book);
+            closePopup();
+        });
+    }
     for (int color = kFirstCover; color <= kLastCover; ++color) {
         if (ColorButton *button = swatch(color)) {
             button->setAccessibleName(tr("Cover colour %1").arg(color));
@@ -76,6 +89,20 @@ void StoryCreateBookViewController::showBook()
         m_createButton->setAccessibleName(m_createButton->text());
     }
     markSwatches();
+    showExportButton(editing);
+}
+
+// A new book has nothing to export yet: the panel ends above the button,
+// still centred where it was.
+void StoryCreateBookViewController::showExportButton(bool editing)
+{
+    if (!m_exportButton || !m_contentView)
+        return;
+    m_exportButton->setVisible(editing);
+    const int row = m_createButton ? m_exportButton->geometry().bottom() - m_createButton->geometry().bottom()
+                                   : m_exportButton->height();
+    const int cut = editing ? 0 : row;
+    m_contentView->setGeometry(m_contentWithExport.adjusted(0, cut / 2, 0, -cut + cut / 2));
 }
 
 void StoryCreateBookViewController::markSwatches()

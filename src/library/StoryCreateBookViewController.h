@@ -32,6 +32,7 @@ public:
     QLineEdit *titleField() const { return m_tfName; }
     StoryButton *createButton() const { return m_createButton; }
     StoryButton *cancelButton() const { return m_cancelButton; }
+    StoryButton *exportButton() const { return m_exportButton; }
     // The swatch of a cover colour (1 to 10), or null.
     ColorButton *swatch(int color) const;
 
@@ -40,6 +41,9 @@ public:
     void actionCancel();
 
 Q_SIGNALS:
+    // "Export book package…" (phone layout, an existing book): the library
+    // saves the book's package; the panel has closed.
+    void packageExportRequested(const std::shared_ptr<StoryBook> &book);
     // "Create" on a new book.
     void bookCreated(const QString &title, CoverColor color);
     // "Update" on the book set with setBook().
@@ -51,6 +55,7 @@ protected:
 private:
     void showBook();
     void markSwatches();
+    void showExportButton(bool editing);
 
     std::shared_ptr<StoryBook> m_book;
     std::optional<CoverColor> m_coverColor;
@@ -58,4 +63,7 @@ private:
     QLabel *m_bookCoverLabel = nullptr;
     StoryButton *m_cancelButton = nullptr;
     StoryButton *m_createButton = nullptr;
+    StoryButton *m_exportButton = nullptr;
+    QWidget *m_contentView = nullptr;
+    QRect m_contentWithExport;
 };

@@ -1,6 +1,7 @@
 #include "library/StoryHomeViewController.h"
 
 #include "grownup/AdultGate.h"
+#include "library/PackageDropTarget.h"
 #include "library/RecoveredListAlert.h"
 #include "library/StoryAuthorButton.h"
 #include "library/StoryCreateAuthorViewController.h"
@@ -57,6 +58,7 @@ QSizeF StoryHomeViewController::itemSizeForScreen()
 
 void StoryHomeViewController::viewDidLoad()
 {
+    PackageDropTarget::install(this);
     m_root = StoryDataManager::sharedStoryDataManager();
     m_authors = std::make_unique<AuthorListModel>(m_root.get());
     m_collectionViewItemSize = itemSizeForScreen();

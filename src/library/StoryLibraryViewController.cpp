@@ -3,6 +3,8 @@
 #include "editor/StoryCanvasViewController.h"
 #include "grownup/AdultGate.h"
 #include "library/AuthorsViewController.h"
+#include "library/BookPackageSaver.h"
+#include "library/PackageDropTarget.h"
 #include "library/RecoveredListAlert.h"
 #include "library/StoryBookButton.h"
 #include "library/StoryBookPopoverViewController.h"
@@ -82,6 +84,8 @@ QString StoryLibraryViewController::headerText(const QString &name, const QStrin
 
 void StoryLibraryViewController::viewDidLoad()
 {
+    PackageDropTarget::install(this);
+    m_packageSaver = new BookPackageSaver(this);
     m_backButton = outlet<StoryButton>(QStringLiteral("backButton"));
     m_btnEdit = outlet<StoryButton>(QStringLiteral("btnEdit"));
     m_addBookButton = outlet<StoryButton>(QStringLiteral("addBookButton"));
@@ -410,6 +414,10 @@ void StoryLibraryViewController::showEditingMenu(int index)
         if (self)
             self->showAuthorPicker(BookAction::Copy, book);
     });
+    sheet->addAction(tr("Export book package…"), StoryAlertController::ActionStyle::Default, [self, book] {
+        if (self)
+            self->m_packageSaver->saveBook(book);
+    });
     sheet->addAction(tr("Delete"), StoryAlertController::ActionStyle::Default, [self, index] {
         if (self)
             self->askToDelete(index);
@@ -423,6 +431,7 @@ void StoryLibraryViewController::showBookEditor(const std::shared_ptr<StoryBook>
     auto *editor = StoryCreateBookViewController::viewControllerItself();
     connect(editor, &StoryCreateBookViewController::bookCreated, this, &StoryLibraryViewController::createBook);
     connect(editor, &StoryCreateBookViewController::bookUpdated, this, &StoryLibraryViewController::updateBook);
+    connect(editor, &StoryCreateBookViewController::packageExportRequested, m_packageSaver, &BookPackageSaver::saveBook);
     if (book) {
         book->loadPages();
         editor->setBook(book);

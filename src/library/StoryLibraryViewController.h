@@ -13,6 +13,7 @@
 #include <optional>
 
 class BookListModel;
+class BookPackageSaver;
 class QLabel;
 class QModelIndex;
 class StoryBook;
@@ -71,6 +72,7 @@ public:
     StoryButton *editButton() const { return m_btnEdit; }
     QLabel *userNameLabel() const { return m_userNameLabel; }
     BookActionsController *bookActions() const { return m_bookActions; }
+    BookPackageSaver *packageSaver() const { return m_packageSaver; }
     // The page editor presented over the library, while it is there.
     StoryCanvasViewController *presentedEditor() const { return m_editor; }
 
@@ -131,4 +133,5 @@ private:
     QString m_headerText;
     QPointer<StoryCanvasViewController> m_editor;
     BookActionsController *m_bookActions = new BookActionsController(this);
+    BookPackageSaver *m_packageSaver = nullptr;
 };

@@ -113,10 +113,10 @@ bool convertBinaryLists(const QString &stagingFolder, quint64 outputBudget, QStr
     return true;
 }
 
-BookPackage::ImportResult failure(const QString &error)
+BookPackage::ImportResult failure(ImportRefusal refusal, const QString &error)
 {
     qCWarning(lcStore) << "book package refused:" << error;
-    return {nullptr, error};
+    return {nullptr, error, refusal};
 }
 } // namespace
 
@@ -164,35 +164,40 @@ ImportResult importInto(StoryUser &author, const QString &packagePath)
 {
     const QFileInfo package(packagePath);
     if (!package.isFile())
-        return failure(QStringLiteral("The package file cannot be found."));
+        return failure(ImportRefusal::Missing, QStringLiteral("The package file cannot be found."));
     const QString bookId = package.completeBaseName();
     if (!isSafeBookIdentifier(bookId))
-        return failure(QStringLiteral("The package's name is not a book identifier."));
+        return failure(ImportRefusal::NotABook, QStringLiteral("The package's name is not a book identifier."));
     if (!QDir().mkpath(author.basePath()))
-        return failure(QStringLiteral("The author's folder cannot be written."));
+        return failure(ImportRefusal::CannotWrite, QStringLiteral("The author's folder cannot be written."));
 
     StoreSweeper::sweepAuthorFolder(author.basePath());
     const QString staging = StoreSweeper::importFolder(author.basePath());
     QDir().mkpath(staging);
     PackageUnpacker unpacker(packagePath, bookId);
     QString error;
+    ImportRefusal refusal = ImportRefusal::NotABook;
     const QString target = author.basePath() + QLatin1Char('/') + bookId;
     const bool replacing = QFileInfo::exists(target);
-    if (!unpacker.unpackTo(staging))
+    if (!unpacker.unpackTo(staging)) {
         error = unpacker.errorString();
-    else if (convertBinaryLists(staging, BinaryPlistReader::outputLimitFor(quint64(package.size())), error)
+        refusal = unpacker.refusal();
+    } else if (convertBinaryLists(staging, BinaryPlistReader::outputLimitFor(quint64(package.size())), error)
              && !PropertyList::readDictionaryFile(staging + QLatin1Char('/') + StoryObject::globalMetaPath))
         error = QStringLiteral("The book in the package cannot be read.");
-    if (!error.isEmpty() || !moveIntoPlace(staging, target, bookId, error)) {
+    if (error.isEmpty() && !moveIntoPlace(staging, target, bookId, error))
+        refusal = ImportRefusal::CannotWrite;
+    if (!error.isEmpty()) {
         QDir(staging).removeRecursively();
-        return failure(error);
+        return failure(refusal, error);
     }
 
     auto book = std::make_shared<StoryBook>(bookId, author.basePath());
     if (!author.insertBookAtFront(book)) {
         if (!replacing)
             QDir(target).removeRecursively();
-        return failure(QStringLiteral("The author's list of books cannot be written (%1).").arg(author.writeError()));
+        return failure(ImportRefusal::CannotWrite,
+                       QStringLiteral("The author's list of books cannot be written (%1).").arg(author.writeError()));
     }
     NotificationCenter::defaultCenter().post(kRefreshBooks);
     return {book, QString()};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/ImportRefusal.h"
+
 #include <QString>
 
 #include <memory>
@@ -29,6 +31,7 @@ QString defaultPackagePath(const StoryBook &book);
 struct ImportResult {
     std::shared_ptr<StoryBook> book; // null when nothing was imported
     QString error;                   // why, in words a person understands
+    ImportRefusal refusal = ImportRefusal::None;
     explicit operator bool() const { return book != nullptr; }
 };
 

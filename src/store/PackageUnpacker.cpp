@@ -24,8 +24,9 @@ PackageUnpacker::PackageUnpacker(const QString &packagePath, const QString &book
 {
 }
 
-bool PackageUnpacker::fail(const QString &message)
+bool PackageUnpacker::fail(ImportRefusal refusal, const QString &message)
 {
+    m_refusal = refusal;
     m_error = message;
     return false;
 }
@@ -42,33 +43,33 @@ bool PackageUnpacker::checkEntry(const ZipReader::Entry &entry, quint64 &totalBy
 {
     const QString &name = entry.name;
     if (name.contains(QLatin1Char('\\')) || name.startsWith(QLatin1Char('/')) || name.contains(QChar(u'\0')))
-        return fail(QStringLiteral("The package holds a file with an unsafe name (%1).").arg(name));
+        return fail(ImportRefusal::NotABook, QStringLiteral("The package holds a file with an unsafe name (%1).").arg(name));
     QStringList parts = name.split(QLatin1Char('/'));
     if (entry.isFolder() && parts.last().isEmpty())
         parts.removeLast();
     for (const QString &part : std::as_const(parts)) {
         if (!Paths::isSafeComponent(part))
-            return fail(QStringLiteral("The package holds a file with an unsafe name (%1).").arg(name));
+            return fail(ImportRefusal::NotABook, QStringLiteral("The package holds a file with an unsafe name (%1).").arg(name));
     }
     if (parts.first() != m_bookId)
-        return fail(QStringLiteral("The package's name does not match the book inside it."));
+        return fail(ImportRefusal::NotABook, QStringLiteral("The package's name does not match the book inside it."));
     if (entry.unixType != 0 && entry.unixType != S_IFREG && entry.unixType != S_IFDIR)
-        return fail(QStringLiteral("The package holds a link or a device file (%1).").arg(name));
+        return fail(ImportRefusal::NotABook, QStringLiteral("The package holds a link or a device file (%1).").arg(name));
     if (entry.encrypted)
-        return fail(QStringLiteral("The package holds an encrypted file."));
+        return fail(ImportRefusal::NotABook, QStringLiteral("The package holds an encrypted file."));
     totalBytes += entry.uncompressedSize;
     if (totalBytes > BookPackage::kMaxUnpackedBytes)
-        return fail(QStringLiteral("The package is too large to unpack."));
+        return fail(ImportRefusal::TooLarge, QStringLiteral("The package is too large to unpack."));
     if (entry.uncompressedSize >= kRatioCheckFrom
         && entry.uncompressedSize / qMax<quint64>(entry.compressedSize, 1) > kMaxRatio)
-        return fail(QStringLiteral("The package holds a file that would unpack to an absurd size."));
+        return fail(ImportRefusal::TooLarge, QStringLiteral("The package holds a file that would unpack to an absurd size."));
     return true;
 }
 
 bool PackageUnpacker::checkEntries(ZipReader &reader)
 {
     if (reader.entryCount() > BookPackage::kMaxEntries)
-        return fail(QStringLiteral("The package holds too many files."));
+        return fail(ImportRefusal::TooLarge, QStringLiteral("The package holds too many files."));
     quint64 totalBytes = 0;
     bool hasBookFile = false;
     for (bool more = reader.first(); more; more = reader.next()) {
@@ -77,9 +78,9 @@ bool PackageUnpacker::checkEntries(ZipReader &reader)
         hasBookFile = hasBookFile || reader.current().name == m_bookId + QStringLiteral("/data.plist");
     }
     if (!reader.errorString().isEmpty())
-        return fail(QStringLiteral("The package is damaged."));
+        return fail(ImportRefusal::NotABook, QStringLiteral("The package is damaged."));
     if (!hasBookFile)
-        return fail(QStringLiteral("The package holds no book."));
+        return fail(ImportRefusal::NotABook, QStringLiteral("The package holds no book."));
     return checkTotalSize(totalBytes);
 }
 
@@ -89,7 +90,7 @@ bool PackageUnpacker::checkTotalSize(quint64 totalBytes)
     m_unpackedBytes = totalBytes;
     const auto packageBytes = quint64(qMax<qint64>(QFileInfo(m_packagePath).size(), 1));
     if (totalBytes >= kTotalRatioCheckFrom && totalBytes / packageBytes > kMaxRatio)
-        return fail(QStringLiteral("The package would unpack to an absurd size."));
+        return fail(ImportRefusal::TooLarge, QStringLiteral("The package would unpack to an absurd size."));
     return true;
 }
 
@@ -98,7 +99,7 @@ bool PackageUnpacker::checkFreeSpace(const QString &stagingFolder)
     const QStorageInfo disk(stagingFolder);
     const double keptFree = double(disk.bytesTotal()) * kKeptFreeShare;
     if (disk.isValid() && double(disk.bytesAvailable()) - double(m_unpackedBytes) < keptFree)
-        return fail(QStringLiteral("There is not enough free space on this device for the book."));
+        return fail(ImportRefusal::NoRoom, QStringLiteral("There is not enough free space on this device for the book."));
     return true;
 }
 
@@ -113,23 +114,23 @@ bool PackageUnpacker::extractEntries(ZipReader &reader, const QString &stagingFo
         const QString target = staging.filePath(relative);
         if (entry.isFolder()) {
             if (!staging.mkpath(relative))
-                return fail(QStringLiteral("The package cannot be unpacked here."));
+                return fail(ImportRefusal::CannotWrite, QStringLiteral("The package cannot be unpacked here."));
             continue;
         }
         if (!staging.mkpath(QFileInfo(relative).path()))
-            return fail(QStringLiteral("The package cannot be unpacked here."));
+            return fail(ImportRefusal::CannotWrite, QStringLiteral("The package cannot be unpacked here."));
         if (!reader.extractCurrent(target, entry.uncompressedSize))
-            return reader.failedToWrite() ? fail(QStringLiteral("The package cannot be unpacked here (%1).")
+            return reader.failedToWrite() ? fail(ImportRefusal::CannotWrite, QStringLiteral("The package cannot be unpacked here (%1).")
                                                      .arg(reader.errorString().section(QStringLiteral(": "), -1)))
-                                          : fail(QStringLiteral("The package is damaged."));
+                                          : fail(ImportRefusal::NotABook, QStringLiteral("The package is damaged."));
     }
-    return reader.errorString().isEmpty() || fail(QStringLiteral("The package is damaged."));
+    return reader.errorString().isEmpty() || fail(ImportRefusal::NotABook, QStringLiteral("The package is damaged."));
 }
 
 bool PackageUnpacker::unpackTo(const QString &stagingFolder)
 {
     ZipReader reader(m_packagePath);
     if (!reader.open())
-        return fail(QStringLiteral("The file is not a book package."));
+        return fail(ImportRefusal::NotABook, QStringLiteral("The file is not a book package."));
     return checkEntries(reader) && checkFreeSpace(stagingFolder) && extractEntries(reader, stagingFolder);
 }

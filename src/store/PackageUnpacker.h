@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ZipReader.h"
+#include "store/ImportRefusal.h"
 
 #include <QString>
 
@@ -17,6 +18,7 @@ public:
     // Unpacks the top-level folder's content into stagingFolder, which must exist.
     bool unpackTo(const QString &stagingFolder);
     const QString &errorString() const { return m_error; }
+    ImportRefusal refusal() const { return m_refusal; }
 
 private:
     bool checkEntries(ZipReader &reader);
@@ -26,10 +28,11 @@ private:
     // The entry's path inside the book folder; empty for the folder itself.
     QString relativePath(const QString &entryName) const;
     bool extractEntries(ZipReader &reader, const QString &stagingFolder);
-    bool fail(const QString &message);
+    bool fail(ImportRefusal refusal, const QString &message);
 
     QString m_packagePath;
     QString m_bookId;
     QString m_error;
+    ImportRefusal m_refusal = ImportRefusal::None;
     quint64 m_unpackedBytes = 0;
 };

@@ -324,7 +324,8 @@ TEST_F(LibraryScreenTest, TheTabletMenuOffersRenameMoveCopyDeleteAndRenamesAndRe
     ASSERT_TRUE(alert());
     EXPECT_EQ(alert()->preferredStyle(), StoryAlertController::Style::ActionSheet);
     EXPECT_EQ(titlesOf(alert()), (QStringList{QStringLiteral("Rename/Cover"), QStringLiteral("Move"),
-                                             QStringLiteral("Copy"), QStringLiteral("Delete")}));
+                                             QStringLiteral("Copy"), QStringLiteral("Export book package…"),
+                                             QStringLiteral("Delete")}));
     snap(QStringLiteral("library-action-sheet-tablet"));
     answer(alert(), QStringLiteral("Rename/Cover"));
     auto editors = shown<StoryCreateBookViewController>();
