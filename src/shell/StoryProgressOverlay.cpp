@@ -67,12 +67,13 @@ void StoryProgressOverlay::setStatus(const QString &status)
 void StoryProgressOverlay::setProgress(int done, int total, const QString &detail)
 {
     const bool relayout = m_bar->isHidden() || m_detail->isHidden() != detail.isEmpty();
-    m_bar->show();
-    m_bar->setRange(0, qMax(total, 1));
-    m_bar->setValue(qBound(0, done, qMax(total, 1)));
+    // The words first: whoever follows the bar reads them with its value.
     m_detail->setText(detail);
     m_detail->setVisible(!detail.isEmpty());
     m_bar->setAccessibleDescription(detail);
+    m_bar->show();
+    m_bar->setRange(0, qMax(total, 1));
+    m_bar->setValue(qBound(0, done, qMax(total, 1)));
     if (relayout)
         setStatus(status());
 }

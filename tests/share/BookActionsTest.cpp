@@ -19,9 +19,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
-#include <QRegularExpression>
+#include <QProgressBar>
 #include <QSignalSpy>
-#include <QTimer>
 
 #include <set>
 
@@ -86,26 +85,13 @@ protected:
         return visible;
     }
 
-    // The texts the progress overlays showed from now on, polled as the
-    // window's event loop turns.
+    // What the progress overlays showed from now on: each overlay is watched
+    // from the moment it is shown, and each progress it is told is read as it
+    // is told, so nothing the export reports in between is missed.
     class OverlayWatch : public QObject
     {
     public:
-        explicit OverlayWatch(BookActionsTest *test)
-        {
-            QObject::connect(&m_poll, &QTimer::timeout, [this, test] {
-                for (auto *overlay : test->overlays()) {
-                    if (!m_watched.contains(overlay)) {
-                        m_watched.append(overlay);
-                        overlay->installEventFilter(this);
-                    }
-                    statuses.insert(overlay->status());
-                    if (!overlay->detail().isEmpty())
-                        details.insert(overlay->detail());
-                }
-            });
-            m_poll.start(1);
-        }
+        explicit OverlayWatch(QWidget *window) { window->installEventFilter(this); }
         std::set<QString> statuses;
         std::set<QString> details;
         int paints = 0;
@@ -113,13 +99,25 @@ protected:
     protected:
         bool eventFilter(QObject *watched, QEvent *event) override
         {
-            if (event->type() == QEvent::Paint)
+            if (event->type() == QEvent::ChildPolished)
+                watch(qobject_cast<StoryProgressOverlay *>(static_cast<QChildEvent *>(event)->child()));
+            else if (event->type() == QEvent::Paint && qobject_cast<StoryProgressOverlay *>(watched))
                 ++paints;
             return QObject::eventFilter(watched, event);
         }
 
     private:
-        QTimer m_poll;
+        void watch(StoryProgressOverlay *overlay)
+        {
+            if (!overlay || m_watched.contains(overlay))
+                return;
+            m_watched.append(overlay);
+            overlay->installEventFilter(this);
+            statuses.insert(overlay->status());
+            QObject::connect(overlay->progressBar(), &QProgressBar::valueChanged, this,
+                             [this, overlay] { details.insert(overlay->detail()); });
+        }
+
         QList<QPointer<QObject>> m_watched;
     };
     static void waitUntilExported(StoryLibraryViewController *library)
@@ -209,16 +207,14 @@ TEST_F(BookActionsTest, EachFormatIsMadeUnderTheProgressOverlayPageByPageAndHand
         QSignalSpy sheets(library->bookActions(), &BookActionsController::shareSheetShown);
         choose(library, &StoryBookPopoverViewController::shareButton);
         ASSERT_EVENTUALLY(alert());
-        const OverlayWatch seen(this);
+        const OverlayWatch seen(&screen());
         answer(alert(), QString::fromLatin1(format.choice));
         waitUntilExported(library);
         EXPECT_EQ(seen.statuses, std::set<QString>{QString::fromLatin1(format.status)});
         if (format.kind != ExportJob::Kind::BookPackage) {
             // Three pages and the back page.
-            EXPECT_FALSE(seen.details.empty());
-            for (const QString &detail : seen.details)
-                EXPECT_TRUE(QRegularExpression(QStringLiteral("^Page [1-4] of 4$")).match(detail).hasMatch())
-                    << qPrintable(detail);
+            EXPECT_EQ(seen.details, (std::set<QString>{QStringLiteral("Page 2 of 4"), QStringLiteral("Page 3 of 4"),
+                                                        QStringLiteral("Page 4 of 4")}));
             EXPECT_GE(seen.paints, 2) << "the overlay is painted again as the pages go by";
         }
         ASSERT_EVENTUALLY(sheets.size() == 1);
@@ -322,19 +318,22 @@ TEST_F(BookActionsTest, ReadingPlaysTheMovieOnceEvenWhenAskedAgainWhileItIsMade)
 {
     auto *library = libraryWithBook(QStringLiteral("Trip"), 2);
     QSignalSpy players(library->bookActions(), &BookActionsController::playerShown);
-    const OverlayWatch seen(this);
-    choose(library, &StoryBookPopoverViewController::readButton);
-    ASSERT_EVENTUALLY(library->bookActions()->isExporting());
+    const OverlayWatch seen(&screen());
+    const auto book = library->user()->books().first();
+    library->bookActions()->readBook(book);
+    ASSERT_TRUE(library->bookActions()->isExporting());
     ASSERT_EQ(overlays().size(), 1);
     EXPECT_EQ(overlays().first()->status(), QStringLiteral("Building your Movie"));
-    library->carryOutBookAction(BookAction::Read);
-    library->bookActions()->readBook(library->user()->books().first());
+    library->bookActions()->readBook(book);
+    library->bookActions()->shareBookAs(book, BookActionsController::shareChoices().front(), {});
+    EXPECT_EQ(overlays().size(), 1) << "nothing else starts while the movie is made";
     waitUntilExported(library);
-    EXPECT_TRUE(seen.details.count(QStringLiteral("Page 3 of 3")));
+    // Two pages and the back page.
+    EXPECT_EQ(seen.details, (std::set<QString>{QStringLiteral("Page 2 of 3"), QStringLiteral("Page 3 of 3")}));
     ASSERT_EVENTUALLY(players.size() == 1);
     QTest::qWait(200);
     EXPECT_EQ(players.size(), 1) << "the second read was ignored";
-    EXPECT_FALSE(library->bookActions()->isExporting());
+    EXPECT_FALSE(shown<ShareSheetViewController>().size()) << "and so was the share";
 }
 
 TEST_F(BookActionsTest, WhatTheMovieLeftOutIsToldOnceThePlayerCloses)
