@@ -588,7 +588,5 @@ void StoryLibraryViewController::savedCameraRollSuccessful(const QVariant &what)
 
 void StoryLibraryViewController::showMessage(const QString &title, const QString &reason)
 {
-    auto *alert = StoryAlertController::alertControllerWithTitle(title, reason, StoryAlertController::Style::Alert);
-    alert->addAction(tr("OK"), StoryAlertController::ActionStyle::Default);
-    alert->presentFrom(this);
+    StoryAlertController::presentMessage(this, title, reason, tr("OK"));
 }

@@ -194,11 +194,8 @@ void BookActionsController::shareEnded(const QString &activityType, bool complet
 
 void BookActionsController::showAlert(const QString &title, const QString &message, const QString &button)
 {
-    if (!m_library)
-        return;
-    auto *alert = StoryAlertController::alertControllerWithTitle(title, message, StoryAlertController::Style::Alert);
-    alert->addAction(button, StoryAlertController::ActionStyle::Default);
-    alert->presentFrom(m_library);
+    if (m_library)
+        StoryAlertController::presentMessage(m_library, title, message, button);
 }
 
 QRectF BookActionsController::anchorRect(const Anchor &anchor) const

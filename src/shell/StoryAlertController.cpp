@@ -61,6 +61,15 @@ QList<StoryButton *> StoryAlertController::actionButtons() const
     return buttons;
 }
 
+StoryAlertController *StoryAlertController::presentMessage(QWidget *over, const QString &title,
+                                                          const QString &message, const QString &button)
+{
+    auto *alert = alertControllerWithTitle(title, message, Style::Alert);
+    alert->addAction(button, ActionStyle::Default);
+    alert->presentFrom(over);
+    return alert;
+}
+
 void StoryAlertController::presentFrom(QWidget *over, const QRectF &sourceRect)
 {
     QWidget *screen = over->window();

@@ -35,6 +35,10 @@ public:
 
     static StoryAlertController *alertControllerWithTitle(const QString &title, const QString &message, Style style);
 
+    // An alert with one button that only closes it, shown over `over`.
+    static StoryAlertController *presentMessage(QWidget *over, const QString &title, const QString &message,
+                                                const QString &button);
+
     void addAction(const QString &title, ActionStyle style, const std::function<void()> &handler = {});
     // Shows the alert over the window that holds `over`; an action sheet
     // points at sourceRect (in that window's coordinates).
