@@ -1,6 +1,7 @@
 #include "app/AppOptions.h"
 #include "app/DisplayCheck.h"
 #include "app/EditorStart.h"
+#include "grownup/StoreReviewUtility.h"
 #include "library/PackageImportQueue.h"
 #include "library/StoryHomeViewController.h"
 #include "platform/ProgramVersion.h"
@@ -11,6 +12,7 @@
 #include "shell/BackgroundWork.h"
 #include "shell/InstanceHandoff.h"
 #include "shell/Resources.h"
+#include "shell/ReviewActivity.h"
 #include "shell/RuntimeFolder.h"
 #include "shell/StoryWindow.h"
 #include "store/StoreLock.h"
@@ -153,8 +155,10 @@ int main(int argc, char **argv)
             return fail(QStringLiteral("fablewick: ") + error);
         rootScreen = [book] { return EditorStart::editorFor(book); };
     }
+    ReviewActivity::setSink(&StoreReviewUtility::shared());
     AppDelegate delegate(rootScreen);
     delegate.didFinishLaunching({options->fullScreen});
+    StoreReviewUtility::shared().setRootScreen(delegate.window()->rootViewController());
     PackageImportQueue imports(delegate.window()->rootViewController());
     QObject::connect(&delegate, &AppDelegate::urlOpened, &imports,
                      [&imports](const QUrl &url) { imports.enqueue({url.toLocalFile()}); });

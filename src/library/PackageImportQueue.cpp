@@ -26,10 +26,7 @@ void PackageImportQueue::enqueue(const QStringList &paths)
 
 StoryViewController *PackageImportQueue::topScreen() const
 {
-    StoryViewController *screen = m_rootScreen;
-    while (screen && screen->presentedViewController())
-        screen = screen->presentedViewController();
-    return screen;
+    return m_rootScreen ? m_rootScreen->topPresentedViewController() : nullptr;
 }
 
 void PackageImportQueue::showNext()

@@ -1,6 +1,7 @@
 #include "library/StoryHomeViewController.h"
 
 #include "grownup/AdultGate.h"
+#include "grownup/GrownUpViewControllerNew.h"
 #include "library/PackageDropTarget.h"
 #include "library/RecoveredListAlert.h"
 #include "library/StoryAuthorButton.h"
@@ -9,6 +10,7 @@
 #include "library/StoryLibraryViewController.h"
 #include "platform/DeviceProfile.h"
 #include "shell/LayoutLoader.h"
+#include "shell/ReviewActivity.h"
 #include "shell/StoryAlertController.h"
 #include "shell/StoryButton.h"
 #include "shell/StoryProgressOverlay.h"
@@ -59,6 +61,7 @@ QSizeF StoryHomeViewController::itemSizeForScreen()
 void StoryHomeViewController::viewDidLoad()
 {
     PackageDropTarget::install(this);
+    ReviewActivity::report(ReviewSection::appOpened, false);
     m_root = StoryDataManager::sharedStoryDataManager();
     m_authors = std::make_unique<AuthorListModel>(m_root.get());
     m_collectionViewItemSize = itemSizeForScreen();
@@ -240,15 +243,9 @@ void StoryHomeViewController::actionGrownUp()
     });
 }
 
-// The grown-ups' settings are not built yet: a grown-up who got past the
-// gate is told so rather than shown nothing.
 void StoryHomeViewController::openGrownUpArea()
 {
-    StoryUtils::sharedUtils().setParentalGateActive(false);
-    auto *alert = StoryAlertController::alertControllerWithTitle(
-        tr("Coming soon"), tr("The grown-ups' settings are on their way."), StoryAlertController::Style::Alert);
-    alert->addAction(tr("OK"), StoryAlertController::ActionStyle::Default);
-    alert->presentFrom(this);
+    GrownUpViewControllerNew::presentFrom(this);
 }
 
 void StoryHomeViewController::removeTapped(StoryHomeCell *cell)
@@ -291,7 +288,9 @@ void StoryHomeViewController::createAuthor(const QString &name, const QImage &ph
     QTimer::singleShot(kOverlayFirstFrameMs, this, [this, overlay, name, photo] {
         const std::shared_ptr<StoryUser> user = m_root->addUserWithAName(name, photo);
         overlay->dismiss();
-        if (!user)
+        if (user)
+            ReviewActivity::report(ReviewSection::userAdded, false);
+        else
             showProblem(tr("The author could not be saved"), m_root->writeError());
         Q_EMIT authorSaved();
     });

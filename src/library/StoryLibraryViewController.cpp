@@ -12,6 +12,7 @@
 #include "platform/DeviceProfile.h"
 #include "platform/Logging.h"
 #include "platform/NotificationCenter.h"
+#include "shell/ReviewActivity.h"
 #include "shell/Resources.h"
 #include "shell/StoryAlertController.h"
 #include "shell/StoryButton.h"
@@ -489,6 +490,7 @@ void StoryLibraryViewController::createBook(const QString &title, CoverColor col
         showMessage(tr("The book has no page"), book->writeError());
         return;
     }
+    ReviewActivity::report(ReviewSection::bookCreated, false);
     m_selectedBookIndex = int(m_user->books().indexOf(book));
     QPointer<StoryLibraryViewController> self(this);
     QTimer::singleShot(0, this, [self] {

@@ -13,6 +13,7 @@
 #include "shell/StorySinglePixelLine.h"
 #include "shell/StoryTextField.h"
 #include "shell/StoryVerticalPopoverView.h"
+#include "shell/ToggleSwitch.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -42,6 +43,7 @@ const QHash<QString, Factory> &ownControls()
         {QStringLiteral("StoryVerticalPopoverView"), make<StoryVerticalPopoverView>()},
         {QStringLiteral("StoryHorizontalPopoverView"), make<StoryHorizontalPopoverView>()},
         {QStringLiteral("StoryRoundedCornerView"), make<StoryRoundedCornerView>()},
+        {QStringLiteral("ToggleSwitch"), make<ToggleSwitch>()},
     };
     return table;
 }

@@ -214,3 +214,11 @@ bool StoryViewController::eventFilter(QObject *watched, QEvent *event)
         dismissKeyboard();
     return QWidget::eventFilter(watched, event);
 }
+
+StoryViewController *StoryViewController::topPresentedViewController()
+{
+    StoryViewController *screen = this;
+    while (screen->presentedViewController())
+        screen = screen->presentedViewController();
+    return screen;
+}

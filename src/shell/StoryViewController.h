@@ -73,6 +73,8 @@ public:
 
     StoryViewController *presentedViewController() const { return m_presented; }
     StoryViewController *presentingViewController() const { return m_presenting; }
+    // The last screen of the chain presented from this one (this one when none is).
+    StoryViewController *topPresentedViewController();
 
     // Set on a panel before presenting it to use the popover transition.
     void setTransitioningDelegate(PopoverTransitioningDelegate *delegate) { m_transitioningDelegate = delegate; }

@@ -1,5 +1,6 @@
 #include "library/HomeScreenFixture.h"
 
+#include "grownup/GrownUpViewControllerNew.h"
 #include "library/CircularPortrait.h"
 #include "library/StoryCreateAuthorViewController.h"
 #include "library/StoryLibraryViewController.h"
@@ -251,17 +252,14 @@ TEST_F(HomeScreenTest, EditTogglesRemoveButtonsAndEveryAppearanceLeavesEditing)
     EXPECT_FALSE(home->isEditing());
 }
 
-TEST_F(HomeScreenTest, GrownUpButtonWithTheGateOffSaysComingSoonAndDisarmsTheGate)
+TEST_F(HomeScreenTest, GrownUpButtonWithTheGateOffOpensTheSettingsAndDisarmsTheGate)
 {
     Preferences::shared().setAdultGate(false);
     StoryUtils::sharedUtils().setParentalGateActive(true);
-    showHome();
+    StoryHomeViewController *home = showHome();
     QTest::mouseClick(control("grownUpButton"), Qt::LeftButton);
-    ASSERT_NE(alert(), nullptr);
-    EXPECT_EQ(alert()->title(), QStringLiteral("Coming soon"));
+    EXPECT_NE(home->findChild<GrownUpViewControllerNew *>(), nullptr);
     EXPECT_FALSE(StoryUtils::sharedUtils().parentalGateActive());
-    answerAlert(QStringLiteral("OK"));
-    EXPECT_EQ(alert(), nullptr);
 }
 
 TEST_F(HomeScreenTest, DeletingAnAuthorAsksFirstThenRemovesTheAuthorWithAllBooks)
