@@ -33,7 +33,9 @@ public:
     static constexpr int bookSharedPoints = 40;
     static constexpr int requiredPoints = 30;
 
+    // The program's one counter; tests make their own for a run of their own.
     static StoreReviewUtility &shared();
+    StoreReviewUtility() = default;
 
     // The screen the prompt finds the top screen from.
     void setRootScreen(StoryViewController *root) { m_rootScreen = root; }

@@ -8,6 +8,7 @@
 #include "shell/ToggleSwitch.h"
 #include "shell/UserDefaults.h"
 #include "support/Eventually.h"
+#include "support/OpenedAddresses.h"
 #include "support/ShellScreen.h"
 
 #include <QAbstractButton>
@@ -22,30 +23,6 @@
 
 using fwtest::ShellScreen;
 
-namespace {
-
-// Catches what the program asks the desktop to open.
-class OpenedAddresses : public QObject
-{
-    Q_OBJECT
-public:
-    OpenedAddresses()
-    {
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "openUrl");
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "openUrl");
-    }
-    ~OpenedAddresses() override
-    {
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-    }
-    QList<QUrl> opened;
-
-public Q_SLOTS:
-    void openUrl(const QUrl &url) { opened.append(url); }
-};
-
-} // namespace
 
 class GrownUpSettingsTest : public ShellScreen
 {
@@ -177,7 +154,7 @@ TEST_F(GrownUpSettingsTest, LinksShowOnlyWhenConfiguredAndOpenTheirAddressBehind
         ASSERT_TRUE(waitForTransitions(m_home));
     }
 
-    OpenedAddresses desktop;
+    fwtest::OpenedAddresses desktop;
     GrownUpViewControllerNew *settings = open();
     QTest::mouseClick(control(settings, "rateRow"), Qt::LeftButton);
     ASSERT_EQ(desktop.opened, QList<QUrl>{QUrl(QStringLiteral("http://127.0.0.1:8080/rate"))});
@@ -211,8 +188,6 @@ TEST_F(GrownUpSettingsTest, CreditsShowTheCreditsAndEveryFontLicence)
     }
 }
 
-#include "GrownUpSettingsTest.moc"
-
 TEST_F(GrownUpSettingsTest, OnATabletEveryRowShowsWithoutScrolling)
 {
     configure({{QStringLiteral("links/storePage"), QStringLiteral("https://store.example.org/")},
@@ -221,4 +196,42 @@ TEST_F(GrownUpSettingsTest, OnATabletEveryRowShowsWithoutScrolling)
     auto *table = control<QScrollArea>(settings, "tableView");
     EXPECT_FALSE(table->verticalScrollBar()->isVisible());
     EXPECT_LE(control(settings, "versionLabel")->geometry().bottom(), table->viewport()->height());
+}
+
+TEST_F(GrownUpSettingsTest, ServiceSettingsAcceptOnlyValuesInTheirForm)
+{
+    const QString appId = QStringLiteral("0123456789abcdef0123456789abcdef0123456789abcdef");
+    const QString clientId = QStringLiteral("mobile_sdk_client_0123456789abcdef0123");
+    struct Case {
+        QString url;
+        QString appId;
+        QString clientId;
+        bool configured;
+    };
+    const Case cases[] = {
+        {QStringLiteral("https://help.example.org"), appId, clientId, true},
+        {QStringLiteral("http://127.0.0.1:8123"), appId, clientId, true},
+        {QStringLiteral("http://localhost:8123"), appId, clientId, true},
+        {QStringLiteral("http://help.example.org"), appId, clientId, false},
+        {QStringLiteral("file:///etc/passwd"), appId, clientId, false},
+        {QStringLiteral("https://help.example.org"), appId.toUpper(), clientId, false},
+        {QStringLiteral("https://help.example.org"), appId.left(47), clientId, false},
+        {QStringLiteral("https://help.example.org"), appId, clientId.left(37), false},
+        {QStringLiteral("https://help.example.org"), appId, clientId.chopped(1) + QLatin1Char('G'), false},
+        {QStringLiteral("https://help.example.org"), QString(), clientId, false},
+    };
+    for (const Case &c : cases) {
+        QFile::remove(ServiceSettings::userFilePath());
+        configure({{QStringLiteral("support/url"), c.url},
+                   {QStringLiteral("support/appId"), c.appId},
+                   {QStringLiteral("support/clientId"), c.clientId}});
+        const ServiceSettings settings = ServiceSettings::current();
+        EXPECT_EQ(settings.hasSupportService(), c.configured)
+            << c.url.toStdString() << " " << c.appId.toStdString() << " " << c.clientId.toStdString();
+        if (c.configured) {
+            EXPECT_EQ(settings.supportUrl(), QUrl(c.url));
+            EXPECT_EQ(settings.supportAppId(), c.appId);
+            EXPECT_EQ(settings.supportClientId(), c.clientId);
+        }
+    }
 }
