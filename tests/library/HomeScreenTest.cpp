@@ -1,6 +1,7 @@
 #include "library/HomeScreenFixture.h"
 
 #include "grownup/GrownUpViewControllerNew.h"
+#include "support/RecordedReviewActivity.h"
 #include "library/CircularPortrait.h"
 #include "library/StoryCreateAuthorViewController.h"
 #include "library/StoryLibraryViewController.h"
@@ -430,6 +431,7 @@ TEST_F(HomeScreenTest, AnAuthorMadeInTheEditorGetsATileWithThePortraitAndIsThere
 {
     const QString picture = documents() + QStringLiteral("/me.png");
     ASSERT_TRUE(photoOf(Qt::magenta, {900, 600}).save(picture));
+    fwtest::RecordedReviewActivity activity;
     StoryHomeViewController *home = showHome();
     QTest::mouseClick(control("addAuthorButtonCell"), Qt::LeftButton);
     StoryCreateAuthorViewController *editor = home->createController();
@@ -450,6 +452,9 @@ TEST_F(HomeScreenTest, AnAuthorMadeInTheEditorGetsATileWithThePortraitAndIsThere
     EXPECT_EQ(portraitCentre(tile(0)), QColor(Qt::magenta));
     EXPECT_EQ(QImage(root().users().first()->photoPath()).size(), QSize(632, 632));
     EXPECT_EQ(listedNames(reopenRoot()), QStringList{QStringLiteral("Zoë")}) << "a second start lists it";
+    const std::vector<fwtest::RecordedReviewActivity::Report> reported = {{ReviewSection::appOpened, false},
+                                                                         {ReviewSection::userAdded, false}};
+    EXPECT_EQ(activity.reports, reported);
 }
 
 TEST_F(HomeScreenTest, EditingAnAuthorChangesTheNameAndPhotoOnDiskAndInTheTile)

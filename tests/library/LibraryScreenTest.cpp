@@ -7,6 +7,7 @@
 #include "shell/ColorButton.h"
 #include "shell/StoryUtils.h"
 #include "shell/ThumbnailCache.h"
+#include "support/RecordedReviewActivity.h"
 
 #include <QFile>
 #include <QLabel>
@@ -235,6 +236,7 @@ TEST_F(LibraryScreenTest, CreatingABookListsItWithOnePageAndOpensItInTheEditor)
 {
     auto author = addAuthor(QStringLiteral("Anna"));
     auto *library = openLibrary(author);
+    fwtest::RecordedReviewActivity activity;
     click(library->bigAddBookButton());
     auto editors = shown<StoryCreateBookViewController>();
     ASSERT_EQ(editors.size(), 1);
@@ -253,6 +255,8 @@ TEST_F(LibraryScreenTest, CreatingABookListsItWithOnePageAndOpensItInTheEditor)
     EXPECT_EQ(book->pages().size(), 1);
     EXPECT_EQ(library->selectedBookIndex(), 0);
     EXPECT_EQ(library->presentedEditor()->book(), book) << "the editor has the new book";
+    const std::vector<fwtest::RecordedReviewActivity::Report> reported = {{ReviewSection::bookCreated, false}};
+    EXPECT_EQ(activity.reports, reported);
 
     library->presentedEditor()->dismissViewController();
     EXPECT_TRUE(waitForTransitions(&screen()));
@@ -453,6 +457,7 @@ TEST_F(LibraryScreenTest, ABookThatCannotBeWrittenIsNotCreatedAndTheAlertSaysWhy
     auto *library = openLibrary(author);
     if (!setImmutable(author->metaPath(), true))
         GTEST_SKIP() << "chattr is not available here";
+    fwtest::RecordedReviewActivity activity;
     library->createBook(QStringLiteral("Lost"), CoverColor::Color2);
     setImmutable(author->metaPath(), false);
     ASSERT_TRUE(alert());
@@ -460,6 +465,7 @@ TEST_F(LibraryScreenTest, ABookThatCannotBeWrittenIsNotCreatedAndTheAlertSaysWhy
     EXPECT_TRUE(alert()->message().contains(QStringLiteral("data.plist"))) << qPrintable(alert()->message());
     EXPECT_TRUE(author->books().isEmpty());
     EXPECT_FALSE(library->presentedEditor());
+    EXPECT_TRUE(activity.reports.empty()) << "no book, no points";
 }
 
 TEST_F(LibraryScreenTest, TheNotificationsRefreshTheBooksAndConfirmASavedVideo)
