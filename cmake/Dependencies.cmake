@@ -1,5 +1,5 @@
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets Multimedia MultimediaWidgets
-             Network Svg SvgWidgets UiTools Test DBus PrintSupport Pdf)
+             Network Svg SvgWidgets UiTools Test DBus PrintSupport Pdf LinguistTools)
 find_package(Qt6Keychain REQUIRED)
 find_package(PkgConfig REQUIRED)
 find_package(PNG REQUIRED)

@@ -108,8 +108,12 @@ FONTS = {
 # characters it lacks (the application registers them by file name).
 FALLBACK_FONTS = {
     "NotoColorEmoji.ttf": deb("truetype/noto/NotoColorEmoji.ttf"),  # colour bitmaps (CBDT), which Qt draws
+    "NotoSansArabic-Regular.ttf": deb("truetype/noto/NotoSansArabic-Regular.ttf"),
+    "NotoSansArabic-Bold.ttf": deb("truetype/noto/NotoSansArabic-Bold.ttf"),
 }
-FALLBACK_ROLE = {"NotoColorEmoji.ttf": "fallback for emoji in every font"}
+FALLBACK_ROLE = {"NotoColorEmoji.ttf": "fallback for emoji in every font",
+                 "NotoSansArabic-Regular.ttf": "fallback for Arabic in every font",
+                 "NotoSansArabic-Bold.ttf": "fallback for Arabic in every bold font"}
 
 
 def find_deb_file(path):
@@ -152,7 +156,7 @@ DEB_LICENCES = {
     "fonts-dancingscript": "OFL-1.1", "fonts-vollkorn": "OFL-1.1", "fonts-oldstandard": "OFL-1.0",
     "fonts-league-spartan": "OFL-1.1",
     "fonts-adf-baskervald": "GPL-2+ with font exception", "fonts-leckerli-one": "OFL-1.1",
-    "fonts-gnutypewriter": "OFL-1.1", "fonts-noto-color-emoji": "OFL-1.1",
+    "fonts-gnutypewriter": "OFL-1.1", "fonts-noto-color-emoji": "OFL-1.1", "fonts-noto-core": "OFL-1.1",
 }
 
 

@@ -1,6 +1,24 @@
 #include "app/AppOptions.h"
 
 #include "platform/DeviceProfile.h"
+#include "shell/Translations.h"
+
+namespace {
+
+QStringList languageCodes()
+{
+    QStringList codes;
+    for (const Translations::Language &language : Translations::languages())
+        codes.append(language.code);
+    return codes;
+}
+
+bool knownLanguage(const QString &code)
+{
+    return languageCodes().contains(code);
+}
+
+} // namespace
 
 std::optional<AppOptions> AppOptions::parse(const QStringList &arguments, QString &error)
 {
@@ -8,7 +26,7 @@ std::optional<AppOptions> AppOptions::parse(const QStringList &arguments, QStrin
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
         const bool takesValue = argument == QLatin1String("--device") || argument == QLatin1String("--screen")
-                                || argument == QLatin1String("--data");
+                                || argument == QLatin1String("--data") || argument == QLatin1String("--lang");
         if (takesValue && i + 1 >= arguments.size()) {
             error = QStringLiteral("%1 needs a value").arg(argument);
             return std::nullopt;
@@ -35,6 +53,12 @@ std::optional<AppOptions> AppOptions::parse(const QStringList &arguments, QStrin
             options.openBookTitle = arguments[++i];
         } else if (argument == QLatin1String("--data")) {
             options.dataFolder = arguments[++i];
+        } else if (argument == QLatin1String("--lang")) {
+            options.language = arguments[++i];
+            if (!knownLanguage(options.language)) {
+                error = QStringLiteral("unknown language \"%1\" (%2)").arg(options.language, languageCodes().join(QStringLiteral(", ")));
+                return std::nullopt;
+            }
         } else if (argument.startsWith(QLatin1String("--"))) {
             error = QStringLiteral("unknown option %1 (see --help)").arg(argument);
             return std::nullopt;
@@ -58,6 +82,9 @@ QString AppOptions::usage()
         "  --screen WxH@S       a custom screen in points at S pixels per point\n"
         "  --fullscreen         start full screen (F11 switches)\n"
         "  --data DIR           keep the stories in DIR instead of the documents folder\n"
+        "  --lang CODE          run in that language this once: en, es or ar (otherwise\n"
+        "                       the one chosen in the grown-ups' settings, else the\n"
+        "                       system's)\n"
         "  --open-book AUTHOR BOOK\n"
         "                       open the page editor on that book (names or identifiers,\n"
         "                       as fablewick-cli takes them)\n"

@@ -16,6 +16,7 @@ struct AppOptions {
     bool exitAfterFirstFrame = false;
     QString deviceName;  // --device / --screen, empty for the default tablet
     QString dataFolder;  // --data
+    QString language;    // --lang, empty for the chosen or the system's language
     QStringList files;   // files handed to the application
     // --open-book AUTHOR BOOK: start in the editor on that book (names or
     // identifiers, as fablewick-cli takes them).

@@ -15,6 +15,7 @@
 #include "shell/ReviewActivity.h"
 #include "shell/RuntimeFolder.h"
 #include "shell/StoryWindow.h"
+#include "shell/Translations.h"
 #include "store/StoreLock.h"
 #include "store/StoreSweeper.h"
 #include "store/StoryBook.h"
@@ -132,6 +133,7 @@ int main(int argc, char **argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("org.fablewick.Fablewick"));
     QApplication::setWindowIcon(applicationIcon());
     applyOptions(*options);
+    Translations::install(options->language);
 
     // The window keeps the store in memory while it runs, so it is the
     // store's one writer until it quits: another window or a fablewick-cli

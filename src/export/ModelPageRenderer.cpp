@@ -20,11 +20,6 @@
 namespace {
 const QColor kHairlineColor = QColor::fromRgbF(0.898f, 0.898f, 0.898f);
 constexpr qreal kHairlineWidth = 0.5;
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ModelPageRenderer", text);
-}
 } // namespace
 
 ModelPageRenderer::ModelPageRenderer(qreal pixelsPerPoint)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QSizeF>
 #include <QStringList>
@@ -16,6 +17,8 @@ class StoryPage;
 // Pictures are read and filtered as the canvas reads and filters them.
 class ModelPageRenderer
 {
+    Q_DECLARE_TR_FUNCTIONS(ModelPageRenderer)
+
 public:
     explicit ModelPageRenderer(qreal pixelsPerPoint);
 

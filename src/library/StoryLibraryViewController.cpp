@@ -24,7 +24,6 @@
 #include "store/StoryUser.h"
 
 #include <QLabel>
-#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <QResizeEvent>
@@ -70,17 +69,9 @@ StoryLibraryViewController *StoryLibraryViewController::viewControllerItself()
 
 StoryLibraryViewController::~StoryLibraryViewController() = default;
 
-QString StoryLibraryViewController::headerText(const QString &name, const QString &firstLanguage)
+QString StoryLibraryViewController::headerText(const QString &name)
 {
-    // English of any region ("en", "en-US", "en_GB"): desktop locales carry
-    // the region, so the bare language alone would never match. The C and
-    // POSIX locales show the untranslated, English texts.
-    const QString language = firstLanguage.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0);
-    const bool english = language == QLatin1String("en") || language == QLatin1String("C") ||
-                         language.startsWith(QLatin1String("C.")) || language == QLatin1String("POSIX") ||
-                         language.isEmpty();
-    const QString joint = english ? QStringLiteral("'s ") : QStringLiteral(" ");
-    return name + joint + tr("Books");
+    return tr("%1's Books").arg(name);
 }
 
 void StoryLibraryViewController::viewDidLoad()
@@ -174,7 +165,7 @@ void StoryLibraryViewController::showHeader()
     }
     if (!m_userNameLabel)
         return;
-    m_headerText = headerText(m_user->name(), QLocale().uiLanguages().value(0));
+    m_headerText = headerText(m_user->name());
     m_userNameLabel->setAccessibleName(m_headerText);
     layoutHeader();
 }

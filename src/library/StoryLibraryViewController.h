@@ -41,10 +41,9 @@ public:
     void setUser(const std::shared_ptr<StoryUser> &user);
     const std::shared_ptr<StoryUser> &user() const { return m_user; }
 
-    // The header's text for an author's name when the first preferred
-    // language is firstLanguage: "Anna's Books" for English of any region and
-    // for the C and POSIX locales, else "Anna Books".
-    static QString headerText(const QString &name, const QString &firstLanguage);
+    // The header's text for an author's name: "Anna's Books", one sentence
+    // each language orders itself.
+    static QString headerText(const QString &name);
 
     std::optional<int> selectedBookIndex() const { return m_selectedBookIndex; }
     bool isEditing() const { return m_editing; }

@@ -6,7 +6,7 @@
 #include "shell/CrashReporter.h"
 #include "shell/DeviceIdentity.h"
 #include "shell/ControlAccessibility.h"
-#include "shell/EmojiFont.h"
+#include "shell/FallbackFonts.h"
 #include "shell/SavePageAnnouncer.h"
 #include "shell/StoryUtils.h"
 #include "shell/StoryViewController.h"
@@ -26,7 +26,7 @@ AppDelegate::~AppDelegate() = default;
 
 bool AppDelegate::didFinishLaunching(const LaunchOptions &options)
 {
-    EmojiFont::install();
+    FallbackFonts::install();
     ControlAccessibility::install();
     m_window = std::make_unique<StoryWindow>(DeviceProfile::current());
     m_window->setRootViewController(m_makeRootScreen());

@@ -2,11 +2,11 @@
 
 #include "shell/BackgroundWork.h"
 #include "shell/ControlAccessibility.h"
-#include "shell/EmojiFont.h"
+#include "shell/FallbackFonts.h"
 
 HeadlessApplication::HeadlessApplication(int &argc, char **argv) : m_application(prepareEnvironment(argc), argv)
 {
-    EmojiFont::install();
+    FallbackFonts::install();
     ControlAccessibility::install();
 }
 

@@ -13,6 +13,7 @@ const QString kReviewCompletion = QStringLiteral("kReviewCompletion");
 const QString kAppRatingStatus = QStringLiteral("kAppRatingStatus");
 const QString kDeviceId = QStringLiteral("kDeviceId");
 const QString kLastPictureFolder = QStringLiteral("lastPictureFolder");
+const QString kLanguage = QStringLiteral("language");
 
 bool boolOr(const UserDefaults &store, const QString &key, bool fallback)
 {
@@ -136,4 +137,15 @@ void Preferences::setLastPictureFolder(const QString &folder)
 {
     store().setObject(kLastPictureFolder, folder);
     Q_EMIT lastPictureFolderChanged(folder);
+}
+
+QString Preferences::language() const
+{
+    return store().stringForKey(kLanguage);
+}
+
+void Preferences::setLanguage(const QString &code)
+{
+    store().setObject(kLanguage, code);
+    Q_EMIT languageChanged(code);
 }

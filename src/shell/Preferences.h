@@ -43,6 +43,9 @@ public:
     // The folder the picture chooser last picked from; empty at first.
     QString lastPictureFolder() const;
     void setLastPictureFolder(const QString &folder);
+    // The language the grown-ups chose ("en", "es", "ar"); empty for the system's.
+    QString language() const;
+    void setLanguage(const QString &code);
 
 Q_SIGNALS:
     void soundEffectsChanged(bool on);
@@ -53,6 +56,7 @@ Q_SIGNALS:
     void appRatingStatusChanged(bool asked);
     void deviceIdChanged(const QString &identifier);
     void lastPictureFolderChanged(const QString &folder);
+    void languageChanged(const QString &code);
 
 private:
     Preferences() = default;

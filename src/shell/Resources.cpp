@@ -2,7 +2,7 @@
 
 #include "platform/DeviceProfile.h"
 #include "platform/Logging.h"
-#include "shell/EmojiFont.h"
+#include "shell/FallbackFonts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -173,8 +173,8 @@ bool Resources::loadFonts()
     const QHash<QString, QString> familyByFile = registerFontFiles(filesOk);
     const bool tableOk = readFontTable(familyByFile, table.faces);
     for (const QString &family : familyByFile)
-        EmojiFont::fallBackFrom(family);
-    table.ok = filesOk && tableOk && !EmojiFont::family().isEmpty();
+        FallbackFonts::fallBackFrom(family);
+    table.ok = filesOk && tableOk && !FallbackFonts::emojiFamily().isEmpty();
     return table.ok;
 }
 
@@ -184,7 +184,7 @@ std::optional<QFont> Resources::font(const QString &name, qreal pointSize)
     const auto it = fontTable().faces.constFind(normalisedFontName(name));
     if (it == fontTable().faces.constEnd())
         return std::nullopt;
-    QFont font = EmojiFont::withFallback(QFont(it->family));
+    QFont font = FallbackFonts::withFallback(QFont(it->family));
     font.setWeight(static_cast<QFont::Weight>(it->weight));
     font.setItalic(it->italic);
     font.setPointSizeF(pointSize);

@@ -1,6 +1,6 @@
 #include "shell/StyledFont.h"
 
-#include "shell/EmojiFont.h"
+#include "shell/FallbackFonts.h"
 #include "shell/Resources.h"
 
 #include <QFontDatabase>
@@ -48,7 +48,7 @@ QString familyOf(const Face &face)
     const QStringList registered = QFontDatabase::applicationFontFamilies(id);
     const QString family = registered.isEmpty() ? QString() : registered.first();
     if (!family.isEmpty())
-        EmojiFont::fallBackFrom(family);
+        FallbackFonts::fallBackFrom(family);
     families.insert(file, family);
     return family;
 }
@@ -75,7 +75,7 @@ QFont font(const QString &name, qreal points)
     std::optional<QFont> found = interfaceFont(name);
     if (!found)
         found = Resources::font(name, points);
-    QFont font = EmojiFont::withFallback(found.value_or(QFont()));
+    QFont font = FallbackFonts::withFallback(found.value_or(QFont()));
     font.setPixelSize(qMax(1, qRound(points)));
     return font;
 }

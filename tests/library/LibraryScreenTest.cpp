@@ -86,19 +86,10 @@ TEST_F(LibraryScreenTest, AnAuthorWithoutBooksSeesOnlyTheBigAddTileBelowTheMiddl
     }
 }
 
-TEST_F(LibraryScreenTest, HeaderJoinsTheNameAndBooksWithApostropheOnlyForExactlyEnglish)
+TEST_F(LibraryScreenTest, HeaderIsOneSentenceWithTheNameInIt)
 {
-    const struct {
-        const char *language;
-        const char *expected;
-    } cases[] = {{"en", "Anna's Books"},   {"en-GB", "Anna's Books"}, {"en_US", "Anna's Books"},
-                 {"C", "Anna's Books"},    {"POSIX", "Anna's Books"}, {"C.UTF-8", "Anna's Books"},
-                 {"fr", "Anna Books"},     {"fr-CA", "Anna Books"},   {"de-DE", "Anna Books"}};
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.language);
-        EXPECT_EQ(StoryLibraryViewController::headerText(QStringLiteral("Anna"), QLatin1String(c.language)),
-                  QLatin1String(c.expected));
-    }
+    // Each language orders the sentence itself; without a translation it is English.
+    EXPECT_EQ(StoryLibraryViewController::headerText(QStringLiteral("Anna")), QStringLiteral("Anna's Books"));
     auto *library = openLibrary(addAuthor(QStringLiteral("Anna")));
     EXPECT_TRUE(library->userNameLabel()->text().startsWith(QStringLiteral("Anna")));
     auto *portrait = library->outlet<QLabel>(QStringLiteral("userPhotoImageView"));
