@@ -1,8 +1,11 @@
 #include "shell/LayoutLoader.h"
 
+#include "shell/LayoutMirror.h"
+
 #include "platform/DeviceProfile.h"
 #include "platform/Logging.h"
 #include "shell/ColorButton.h"
+#include "shell/LayoutMirror.h"
 #include "shell/Resources.h"
 #include "shell/StoryButton.h"
 #include "shell/StoryHorizontalPopoverView.h"
@@ -108,6 +111,7 @@ QWidget *LayoutLoader::loadLayout(const QString &name, QWidget *parent)
     QWidget *view = loader.load(&file, parent);
     if (!view)
         qCWarning(lcShell) << "broken layout" << file.fileName() << loader.errorString();
+    LayoutMirror::mirrorIfRightToLeft(view);
     return view;
 }
 

@@ -4,6 +4,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QScrollBar>
+#include <QStyle>
 #include <QScroller>
 #include <QShowEvent>
 #include <QtMath>
@@ -204,7 +205,8 @@ QRect TileGridView::cellRect(int cell) const
     const QSize size = flowed(m_cellSize);
     const int x = qRound(shown.left + (cell % shown.count) * shown.pitch);
     const int y = flowedMargins().top() + row * (size.height() + m_spacing) - flowScrollBar()->value();
-    return flowed(QRect(QPoint(x, y), size));
+    // Right to left, the first cell is at the right.
+    return QStyle::visualRect(layoutDirection(), viewport()->rect(), flowed(QRect(QPoint(x, y), size)));
 }
 
 QWidget *TileGridView::tileAt(int cell) const
