@@ -10,7 +10,9 @@
 #include "shell/LayoutLoader.h"
 #include "shell/Preferences.h"
 #include "shell/StoryUtils.h"
+#include "shell/StoryAlertController.h"
 #include "shell/ToggleSwitch.h"
+#include "shell/Translations.h"
 
 #include <QDate>
 #include <QLabel>
@@ -60,6 +62,8 @@ void GrownUpViewControllerNew::viewDidLoad()
     m_supportDescription = outlet<QLabel>(QStringLiteral("supportDescription"));
     m_privacyLabel = outlet<QLabel>(QStringLiteral("privacyLabel"));
     m_privacyDescription = outlet<QLabel>(QStringLiteral("privacyDescription"));
+    m_languageLabel = outlet<QLabel>(QStringLiteral("languageLabel"));
+    m_languageDescription = outlet<QLabel>(QStringLiteral("languageDescription"));
     m_creditsLabel = outlet<QLabel>(QStringLiteral("creditsLabel"));
     m_creditsDescription = outlet<QLabel>(QStringLiteral("creditsDescription"));
     m_versionLabel = outlet<QLabel>(QStringLiteral("versionLabel"));
@@ -110,6 +114,8 @@ void GrownUpViewControllerNew::setTexts()
     set(m_supportDescription, tr("Having trouble with the app or have a suggestion?"));
     set(m_privacyLabel, tr("Privacy Statement"));
     set(m_privacyDescription, tr("We care deeply about your children’s privacy. See our Privacy Policy:"));
+    set(m_languageLabel, tr("Language"));
+    showLanguage();
     set(m_creditsLabel, tr("Credits and Licences"));
     set(m_creditsDescription, tr("The pictures, fonts and sounds in Fablewick and who made them"));
     set(m_versionLabel, versionText(ProgramVersion::text(), QDate::currentDate().year()));
@@ -120,6 +126,7 @@ void GrownUpViewControllerNew::setTexts()
     describeRow(QStringLiteral("supportRow"), m_supportLabel, m_supportDescription);
     describeRow(QStringLiteral("privacyRow"), m_privacyLabel, m_privacyDescription);
     describeRow(QStringLiteral("creditsRow"), m_creditsLabel, m_creditsDescription);
+    describeRow(QStringLiteral("languageRow"), m_languageLabel, m_languageDescription);
     if (m_soundEffectSwitch)
         m_soundEffectSwitch->setAccessibleName(tr("Sound Effects"));
     if (m_adultGateSwitch)
@@ -159,6 +166,7 @@ void GrownUpViewControllerNew::connectRows()
     onClick(QStringLiteral("supportRow"), &GrownUpViewControllerNew::SupportLink);
     onClick(QStringLiteral("privacyRow"), &GrownUpViewControllerNew::PrivacyLink);
     onClick(QStringLiteral("creditsRow"), &GrownUpViewControllerNew::CreditsLink);
+    onClick(QStringLiteral("languageRow"), &GrownUpViewControllerNew::LanguageChoice);
 }
 
 void GrownUpViewControllerNew::hideUnconfiguredLinks()
@@ -219,4 +227,54 @@ void GrownUpViewControllerNew::SupportLink()
 void GrownUpViewControllerNew::CreditsLink()
 {
     CreditsViewController::viewControllerItself()->presentPopupFromViewController(this);
+}
+
+void GrownUpViewControllerNew::showLanguage()
+{
+    if (!m_languageDescription)
+        return;
+    const QString chosen = Preferences::shared().language();
+    QString name = tr("The computer's language");
+    for (const Translations::Language &language : Translations::languages()) {
+        if (language.code == chosen)
+            name = language.nativeName;
+    }
+    m_languageDescription->setText(name);
+    if (QWidget *row = outlet(QStringLiteral("languageRow")))
+        row->setAccessibleDescription(name);
+}
+
+void GrownUpViewControllerNew::LanguageChoice()
+{
+    auto *choices = StoryAlertController::alertControllerWithTitle(
+        tr("Language"), tr("Fablewick speaks this language from its next start."),
+        StoryAlertController::Style::ActionSheet);
+    QPointer<GrownUpViewControllerNew> self(this);
+    const QString system = tr("The computer's language");
+    choices->addAction(system, StoryAlertController::ActionStyle::Default, [self, system] {
+        if (self)
+            self->chooseLanguage(QString(), system);
+    });
+    for (const Translations::Language &language : Translations::languages()) {
+        choices->addAction(language.nativeName, StoryAlertController::ActionStyle::Default, [self, language] {
+            if (self)
+                self->chooseLanguage(language.code, language.nativeName);
+        });
+    }
+    choices->addAction(tr("Cancel"), StoryAlertController::ActionStyle::Cancel);
+    QWidget *row = outlet(QStringLiteral("languageRow"));
+    const QRectF source = row ? QRectF(row->mapTo(row->window(), QPoint()), row->size()) : QRectF();
+    choices->presentFrom(this, source);
+}
+
+void GrownUpViewControllerNew::chooseLanguage(const QString &code, const QString &name)
+{
+    if (code == Preferences::shared().language())
+        return;
+    Preferences::shared().setLanguage(code);
+    showLanguage();
+    const QString message = code.isEmpty()
+                                ? tr("Fablewick will follow the computer's language the next time it starts.")
+                                : tr("Fablewick will speak %1 the next time it starts.").arg(name);
+    StoryAlertController::presentMessage(this, tr("Language"), message, tr("OK"));
 }

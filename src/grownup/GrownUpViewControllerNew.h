@@ -31,6 +31,8 @@ public:
     void SupportLink();
     void PrivacyLink();
     void CreditsLink();
+    // Chooses the language Fablewick runs in from its next start.
+    void LanguageChoice();
 
 protected:
     void viewDidLoad() override;
@@ -42,6 +44,8 @@ private:
     void connectRows();
     void hideUnconfiguredLinks();
     void describeRow(const QString &rowName, QLabel *title, QLabel *description);
+    void showLanguage();
+    void chooseLanguage(const QString &code, const QString &name);
 
     QPointer<StoryViewController> m_home;
     QPointer<QLabel> m_soundEffectsTitle;
@@ -59,6 +63,8 @@ private:
     QPointer<QLabel> m_supportDescription;
     QPointer<QLabel> m_privacyLabel;
     QPointer<QLabel> m_privacyDescription;
+    QPointer<QLabel> m_languageLabel;
+    QPointer<QLabel> m_languageDescription;
     QPointer<QLabel> m_creditsLabel;
     QPointer<QLabel> m_creditsDescription;
     QPointer<QLabel> m_versionLabel;

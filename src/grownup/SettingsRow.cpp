@@ -12,9 +12,14 @@ SettingsRow::SettingsRow(QWidget *parent)
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }
 
+// As tall as its wrapped description needs at the width it has, not at the
+// narrower width a wrapped label would choose by itself.
 QSize SettingsRow::sizeHint() const
 {
-    return layout() ? layout()->sizeHint() : QSize(320, 64);
+    if (!layout())
+        return {320, 64};
+    const QSize natural = layout()->sizeHint();
+    return {natural.width(), width() > 0 ? heightForWidth(width()) : natural.height()};
 }
 
 bool SettingsRow::hitButton(const QPoint &position) const

@@ -4,6 +4,8 @@
 #include "grownup/ServiceSettings.h"
 #include "shell/Preferences.h"
 #include "shell/Resources.h"
+#include "shell/StoryAlertController.h"
+#include "shell/StoryButton.h"
 #include "shell/StoryUtils.h"
 #include "shell/ToggleSwitch.h"
 #include "shell/UserDefaults.h"
@@ -233,5 +235,39 @@ TEST_F(GrownUpSettingsTest, ServiceSettingsAcceptOnlyValuesInTheirForm)
             EXPECT_EQ(settings.supportAppId(), c.appId);
             EXPECT_EQ(settings.supportClientId(), c.clientId);
         }
+    }
+}
+
+TEST_F(GrownUpSettingsTest, TheLanguageChosenIsStoredForTheNextStart)
+{
+    struct Case {
+        const char *button;
+        const char *stored;
+        const char *shown;
+    };
+    const Case cases[] = {
+        {"Español", "es", "Español"},
+        {"العربية", "ar", "العربية"},
+        {"The computer's language", "", "The computer's language"},
+    };
+    GrownUpViewControllerNew *settings = open();
+    for (const Case &c : cases) {
+        QTest::mouseClick(control(settings, "languageRow"), Qt::LeftButton);
+        auto *choices = screen().findChild<StoryAlertController *>();
+        ASSERT_NE(choices, nullptr);
+        QAbstractButton *choice = nullptr;
+        for (QAbstractButton *button : choices->actionButtons())
+            if (button->text() == QString::fromUtf8(c.button))
+                choice = button;
+        ASSERT_NE(choice, nullptr) << c.button;
+        QTest::mouseClick(choice, Qt::LeftButton);
+        EXPECT_EQ(Preferences::shared().language(), QString::fromUtf8(c.stored));
+        EXPECT_EQ(control<QLabel>(settings, "languageDescription")->text(), QString::fromUtf8(c.shown));
+        EXPECT_EVENTUALLY(screen().findChildren<StoryAlertController *>().size() == 1);
+        auto *told = screen().findChildren<StoryAlertController *>().value(0);
+        ASSERT_NE(told, nullptr);
+        EXPECT_TRUE(told->message().contains(QStringLiteral("next time"))) << told->message().toStdString();
+        told->closePopup();
+        EXPECT_EVENTUALLY(screen().findChildren<StoryAlertController *>().isEmpty());
     }
 }

@@ -3,6 +3,7 @@
 #include "shell/Preferences.h"
 #include "shell/ReviewActivity.h"
 #include "shell/StoryAlertController.h"
+#include "shell/StoryButton.h"
 #include "support/ChildProcess.h"
 #include "support/Eventually.h"
 #include "support/OpenedAddresses.h"
@@ -142,12 +143,10 @@ TEST_F(StoreReviewTest, ThePromptAsksGrownUpsAndRateItOpensTheStorePage)
     EXPECT_EVENTUALLY(prompt() != nullptr);
     ASSERT_NE(prompt(), nullptr);
     EXPECT_EQ(prompt()->title(), QStringLiteral("Do you like Fablewick?"));
-    auto *rate = prompt()->findChild<QAbstractButton *>(QStringLiteral("Rate it"));
-    if (!rate) {
-        for (QAbstractButton *button : prompt()->findChildren<QAbstractButton *>())
-            if (button->text() == QStringLiteral("Rate it"))
-                rate = button;
-    }
+    QAbstractButton *rate = nullptr;
+    for (QAbstractButton *button : prompt()->actionButtons())
+        if (button->text() == QStringLiteral("Rate it"))
+            rate = button;
     ASSERT_NE(rate, nullptr);
     QTest::mouseClick(rate, Qt::LeftButton);
     EXPECT_EVENTUALLY(!desktop.opened.isEmpty());
