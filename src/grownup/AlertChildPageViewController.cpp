@@ -5,7 +5,6 @@
 #include "platform/DeviceProfile.h"
 #include "shell/Resources.h"
 
-#include <QBoxLayout>
 #include <QEvent>
 #include <QLabel>
 
@@ -14,6 +13,9 @@ constexpr int kChildPageMargin = 16;
 constexpr int kChildPageSpacing = 8;
 // The description's text shrinks down to this size before it is cut off.
 constexpr int kSmallestDescriptionPixels = 11;
+// Beside the animation, the texts take five ninths of the page's width.
+constexpr int kAnimationShare = 4;
+constexpr int kTextShare = 5;
 } // namespace
 
 AlertChildPageViewController::AlertChildPageViewController(const Alert &alert, int pageIndex,
@@ -35,29 +37,8 @@ AlertChildPageViewController::AlertChildPageViewController(const Alert &alert, i
     m_labelDescription->setObjectName(QStringLiteral("labelDescription"));
 
     m_descriptionFont = look.fontDescriptionLabel;
-    // A phone's card is wide and low: the text goes beside the animation,
-    // which takes four ninths of the width.
+    // A phone's card is wide and low: the text goes beside the animation.
     m_beside = !DeviceProfile::current().isTablet();
-    const bool beside = m_beside;
-    if (beside) {
-        m_imageContainerView->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        m_labelMainTitle->setSizePolicy(QSizePolicy::Ignored, m_labelMainTitle->sizePolicy().verticalPolicy());
-        m_labelDescription->setSizePolicy(QSizePolicy::Ignored, m_labelDescription->sizePolicy().verticalPolicy());
-    }
-    auto *texts = new QVBoxLayout;
-    texts->setSpacing(kChildPageSpacing);
-    if (beside)
-        texts->addStretch(1);
-    texts->addWidget(m_labelMainTitle);
-    texts->addWidget(m_labelDescription);
-    if (beside)
-        texts->addStretch(1);
-    auto *layout = new QBoxLayout(beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, this);
-    layout->setContentsMargins(kChildPageMargin, kChildPageMargin, kChildPageMargin,
-                               AlertPageViewController::pageBottomInset);
-    layout->setSpacing(kChildPageSpacing * 2);
-    layout->addWidget(m_imageContainerView, beside ? 4 : 1);
-    layout->addLayout(texts, beside ? 5 : 0);
 }
 
 QLabel *AlertChildPageViewController::makeLabel(const QString &text, const QFont &font, const QColor &color)
@@ -65,7 +46,7 @@ QLabel *AlertChildPageViewController::makeLabel(const QString &text, const QFont
     auto *label = new QLabel(text, this);
     label->setFont(font);
     label->setWordWrap(true);
-    label->setAlignment(Qt::AlignCenter);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, color);
     label->setPalette(palette);
@@ -99,11 +80,18 @@ int AlertChildPageViewController::textRoom() const
     return m_beside ? room : room - height() / 3 - 2 * kChildPageSpacing;
 }
 
+// The width of the title and the description.
+int AlertChildPageViewController::textWidth() const
+{
+    const int inside = width() - 2 * kChildPageMargin;
+    return m_beside ? (inside - 2 * kChildPageSpacing) * kTextShare / (kTextShare + kAnimationShare) : inside;
+}
+
 // Long texts (or a small card) take a smaller description font rather than
 // running out of the page.
 void AlertChildPageViewController::fitDescription()
 {
-    const int width = m_labelDescription->width();
+    const int width = textWidth();
     if (width <= 0)
         return;
     QFont font = m_descriptionFont;
@@ -120,7 +108,30 @@ void AlertChildPageViewController::fitDescription()
 void AlertChildPageViewController::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    layOut();
+}
+
+// The texts take the height they need (on a phone beside the animation,
+// centred; on a tablet below it); the animation gets the rest.
+void AlertChildPageViewController::layOut()
+{
     fitDescription();
+    const QRect content = rect().adjusted(kChildPageMargin, kChildPageMargin, -kChildPageMargin,
+                                          -AlertPageViewController::pageBottomInset);
+    const int width = textWidth();
+    const int titleHeight = m_labelMainTitle->heightForWidth(width);
+    const int textsHeight = qMin(titleHeight + kChildPageSpacing + m_labelDescription->heightForWidth(width),
+                                 content.height());
+    QRect texts(content.right() + 1 - width, content.top() + (content.height() - textsHeight) / 2, width, textsHeight);
+    QRect animation(content.topLeft(), QPoint(texts.left() - 2 * kChildPageSpacing - 1, content.bottom()));
+    if (!m_beside) {
+        texts.moveBottom(content.bottom());
+        animation = QRect(content.topLeft(), QPoint(content.right(), texts.top() - 2 * kChildPageSpacing - 1));
+    }
+    m_labelMainTitle->setGeometry(texts.left(), texts.top(), width, titleHeight);
+    m_labelDescription->setGeometry(QRect(QPoint(texts.left(), texts.top() + titleHeight + kChildPageSpacing),
+                                          texts.bottomRight()));
+    m_imageContainerView->setGeometry(animation);
 }
 
 bool AlertChildPageViewController::eventFilter(QObject *watched, QEvent *event)

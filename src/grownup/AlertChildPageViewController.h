@@ -37,7 +37,9 @@ protected:
 
 private:
     QLabel *makeLabel(const QString &text, const QFont &font, const QColor &color);
+    void layOut();
     void placeAnimation();
+    int textWidth() const;
     int textRoom() const;
     void fitDescription();
 

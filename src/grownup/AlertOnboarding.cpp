@@ -71,7 +71,6 @@ void AlertOnboarding::showOver(QWidget *root)
     buildCard();
     QWidget::show();
     raise();
-    coverRoot();
     focusFirstControl();
 
     auto *opening = new QVariantAnimation(this);
@@ -82,6 +81,9 @@ void AlertOnboarding::showOver(QWidget *root)
     spring.setCustomType(onboardingSpring);
     opening->setEasingCurve(spring);
     connect(opening, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) { placeCard(value.toReal()); });
+    // The screen below is pictured once the card is open: by then it has laid
+    // out and drawn what it shows on appearing.
+    connect(opening, &QAbstractAnimation::finished, this, &AlertOnboarding::coverRoot);
     m_opening = opening;
     placeCard(openingScale);
     opening->start(QAbstractAnimation::DeleteWhenStopped);
@@ -152,7 +154,8 @@ void AlertOnboarding::onOrientationChange()
     setGeometry(m_root->rect());
     placeCard(m_scale);
     // The root lays its own view out after this: the picture of it is taken then.
-    QMetaObject::invokeMethod(this, &AlertOnboarding::coverRoot, Qt::QueuedConnection);
+    if (!m_opening)
+        QMetaObject::invokeMethod(this, &AlertOnboarding::coverRoot, Qt::QueuedConnection);
 }
 
 void AlertOnboarding::coverRoot()

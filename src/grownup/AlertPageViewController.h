@@ -21,7 +21,7 @@ class AlertPageViewController : public QWidget
 public:
     static constexpr int indicatorHeight = 50;
     // The pages' content stays clear of the indicator's dots.
-    static constexpr int pageBottomInset = 36;
+    static constexpr int pageBottomInset = 40;
     static constexpr int slideMs = 300;
     static constexpr qreal turnDistance = 60;
 

@@ -110,7 +110,8 @@ TEST_F(OnboardingTest, AFreshStartShowsItOverTheHomeUntilItIsClosedOnce)
     m_card = home->findChild<AlertOnboarding *>();
     EXPECT_TRUE(m_card->isVisible());
     EXPECT_EQ(m_card->geometry(), home->rect());
-    EXPECT_TRUE(home->view()->isHidden()) << "the home's controls stay reachable under the tutorial";
+    settled();
+    EXPECT_TRUE(home->view()->isHidden()) << "the home's controls stay reachable under the open tutorial";
     EXPECT_EQ(pager()->currentPage()->labelMainTitle()->text(), QStringLiteral("CREATE AUTHORS"));
     EXPECT_EQ(buttonTitle(), QStringLiteral("Skip Tutorial"));
 
