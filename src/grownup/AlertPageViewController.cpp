@@ -19,6 +19,7 @@ AlertPageViewController::AlertPageViewController(AlertOnboarding *alertview, QWi
     : QWidget(parent), m_alertview(alertview)
 {
     setObjectName(QStringLiteral("pageController"));
+    setAccessibleName(tr("Tutorial pages"));
     setAttribute(Qt::WA_AcceptTouchEvents);
     m_viewControllers.resize(alertview->arrayOfAlerts().size());
     m_pageControl = new PageIndicator(this);
