@@ -2,6 +2,7 @@
 
 #include "grownup/AdultGate.h"
 #include "grownup/GrownUpViewControllerNew.h"
+#include "grownup/OnboardingController.h"
 #include "library/PackageDropTarget.h"
 #include "library/RecoveredListAlert.h"
 #include "library/StoryAuthorButton.h"
@@ -102,6 +103,9 @@ void StoryHomeViewController::showEvent(QShowEvent *event)
     StoryViewController::showEvent(event);
     if (!event->spontaneous())
         viewWillAppear();
+    // Once the screen has appeared, the first-run tutorial decides whether it shows.
+    if (!event->spontaneous())
+        QTimer::singleShot(0, this, [this] { OnboardingController::showOnboarding(this, false); });
 }
 
 void StoryHomeViewController::viewWillAppear()

@@ -1,4 +1,5 @@
 #include "TestPaths.h"
+#include "support/TutorialSeen.h"
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -21,6 +22,7 @@ TEST(AccessibilityTest, HomeButtonsAreFoundByNameAndPressedOverAtSpi)
         GTEST_SKIP() << "needs xvfb-run, dbus-run-session, at-spi2-core and python3-pyatspi";
 
     QTemporaryDir home;
+    ASSERT_TRUE(fwtest::markTutorialSeen(home.path()));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("FABLEWICK_HOME"), home.path());
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));

@@ -1,6 +1,7 @@
 #include "TestPaths.h"
 #include "store/StoryDataManager.h"
 #include "store/StoryUser.h"
+#include "support/TutorialSeen.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -46,6 +47,7 @@ protected:
     QProcessEnvironment environment(const QByteArray &platform) const
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        EXPECT_TRUE(fwtest::markTutorialSeen(m_home.path()));
         environment.insert(QStringLiteral("FABLEWICK_HOME"), m_home.path());
         environment.remove(QStringLiteral("DISPLAY"));
         environment.remove(QStringLiteral("WAYLAND_DISPLAY"));

@@ -4,6 +4,7 @@
 #include "store/StoryPage.h"
 #include "store/StoryUser.h"
 #include "support/TempStore.h"
+#include "support/TutorialSeen.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,6 +40,7 @@ protected:
     ProgramRun run(const QStringList &arguments)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        EXPECT_TRUE(fwtest::markTutorialSeen(m_home.path()));
         environment.insert(QStringLiteral("FABLEWICK_HOME"), m_home.path());
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         QProcess process;

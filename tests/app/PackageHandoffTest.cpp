@@ -5,6 +5,7 @@
 #include "store/StoryDataManager.h"
 #include "store/StoryUser.h"
 #include "support/Eventually.h"
+#include "support/TutorialSeen.h"
 
 #include <QFileInfo>
 #include <QLocalSocket>
@@ -45,6 +46,7 @@ protected:
     QProcessEnvironment environment() const
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        EXPECT_TRUE(fwtest::markTutorialSeen(m_folder.path()));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("FABLEWICK_HOME"), m_folder.path());
         environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("fablewick.library.debug=true"));

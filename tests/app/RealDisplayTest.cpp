@@ -9,6 +9,7 @@
 #include "store/StoryDataManager.h"
 #include "store/StoryUser.h"
 #include "support/DisplaySession.h"
+#include "support/TutorialSeen.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -500,6 +501,7 @@ protected:
         if (const QString missing = DisplaySession::missingPrograms(); !missing.isEmpty())
             GTEST_SKIP() << "not installed: " << missing.toStdString();
         ASSERT_TRUE(m_home.isValid());
+        ASSERT_TRUE(fwtest::markTutorialSeen(m_home.path()));
         const QString documents = m_home.filePath(QStringLiteral("Documents"));
         StoryDataManager root(QStringLiteral("Data"), documents);
         const auto author = root.addUserWithAName(kAuthor, {});

@@ -16,6 +16,8 @@ void ShellScreen::SetUp()
     UserDefaults::resetStandardUserDefaults();
     Preferences::shared().registerLaunchDefaults();
     Preferences::shared().setSoundEffects(false);
+    // The first-run tutorial would cover every screen shown over a home screen.
+    Preferences::shared().setOnboardingDismissed(true);
     m_screen = std::make_unique<QWidget>();
     useDevice(DeviceProfile::tablet());
     m_screen->show();
