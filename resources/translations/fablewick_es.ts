@@ -97,11 +97,11 @@
     </message>
     <message>
         <source>Not quite. Type the digits %1, then press Enter.</source>
-        <translation>No es correcto. Escribe los dígitos %1 y pulsa Enter.</translation>
+        <translation>No es correcto. Escribe los dígitos %1. Luego pulsa Enter.</translation>
     </message>
     <message>
         <source>No touch screen? Type the digits %1, then press Enter.</source>
-        <translation>¿Sin pantalla táctil? Escribe los dígitos %1 y pulsa Enter.</translation>
+        <translation>¿Sin pantalla táctil? Escribe los dígitos %1. Luego pulsa Enter.</translation>
     </message>
 </context>
 <context>
@@ -1472,7 +1472,7 @@
     <name>StoryCanvasPagesViewController</name>
     <message>
         <source>Add Page</source>
-        <translation>Añadir página</translation>
+        <translation>+ Página</translation>
     </message>
     <message>
         <source>Page Manager</source>
@@ -1858,7 +1858,7 @@
     </message>
     <message>
         <source>Export book package…</source>
-        <translation>Exportar paquete del libro…</translation>
+        <translation>Exportar paquete…</translation>
     </message>
     <message>
         <source>Cover colour %1</source>
@@ -2010,7 +2010,7 @@
     </message>
     <message>
         <source>Export book package…</source>
-        <translation>Exportar paquete del libro…</translation>
+        <translation>Exportar paquete…</translation>
     </message>
     <message>
         <source>Delete</source>
