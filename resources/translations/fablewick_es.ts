@@ -5,2150 +5,2150 @@
     <name>AdultGatePopoverViewController</name>
     <message>
         <source>Pass (test)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasar (prueba)</translation>
     </message>
     <message>
         <source>Pass the check (test mode)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasar el control (modo de prueba)</translation>
     </message>
     <message>
         <source>Grown-up check!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Control para adultos!</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Challenge</source>
-        <translation type="unfinished"></translation>
+        <translation>Reto</translation>
     </message>
     <message>
         <source>Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Dígitos</translation>
     </message>
     <message>
         <source>Digits for grown-ups</source>
-        <translation type="unfinished"></translation>
+        <translation>Dígitos para adultos</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Derecha</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Izquierda</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Arriba</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Abajo</translation>
     </message>
     <message>
         <source>zero</source>
-        <translation type="unfinished"></translation>
+        <translation>cero</translation>
     </message>
     <message>
         <source>one</source>
-        <translation type="unfinished"></translation>
+        <translation>uno</translation>
     </message>
     <message>
         <source>two</source>
-        <translation type="unfinished"></translation>
+        <translation>dos</translation>
     </message>
     <message>
         <source>three</source>
-        <translation type="unfinished"></translation>
+        <translation>tres</translation>
     </message>
     <message>
         <source>four</source>
-        <translation type="unfinished"></translation>
+        <translation>cuatro</translation>
     </message>
     <message>
         <source>five</source>
-        <translation type="unfinished"></translation>
+        <translation>cinco</translation>
     </message>
     <message>
         <source>six</source>
-        <translation type="unfinished"></translation>
+        <translation>seis</translation>
     </message>
     <message>
         <source>seven</source>
-        <translation type="unfinished"></translation>
+        <translation>siete</translation>
     </message>
     <message>
         <source>eight</source>
-        <translation type="unfinished"></translation>
+        <translation>ocho</translation>
     </message>
     <message>
         <source>nine</source>
-        <translation type="unfinished"></translation>
+        <translation>nueve</translation>
     </message>
     <message>
         <source>Grown-up check</source>
-        <translation type="unfinished"></translation>
+        <translation>Control para adultos</translation>
     </message>
     <message>
         <source>Swipe _##_ with two fingers to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para seguir, desliza dos dedos: _##_</translation>
     </message>
     <message>
         <source>Not quite. Type the digits %1, then press Enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es correcto. Escribe los dígitos %1. Luego pulsa Enter.</translation>
     </message>
     <message>
         <source>No touch screen? Type the digits %1, then press Enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Sin pantalla táctil? Escribe los dígitos %1. Luego pulsa Enter.</translation>
     </message>
 </context>
 <context>
     <name>AuthorsViewController</name>
     <message>
         <source>Pick an Author</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige un autor</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Please create at least one author to import your book.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea al menos un autor para importar tu libro.</translation>
     </message>
     <message>
         <source>Authors</source>
-        <translation type="unfinished"></translation>
+        <translation>Autores</translation>
     </message>
     <message>
         <source>No Other Authors</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay más autores</translation>
     </message>
     <message>
         <source>No Authors</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay autores</translation>
     </message>
     <message>
         <source>Please create another author to move this book to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea otro autor al que mover este libro.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Copy &quot;%1&quot; to %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Copiar “%1” a %2?</translation>
     </message>
     <message>
         <source>Move &quot;%1&quot; to %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Mover “%1” a %2?</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover</translation>
     </message>
     <message>
         <source>Couldn&apos;t move the book</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo mover el libro</translation>
     </message>
     <message>
         <source>The book already belongs to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El libro ya es de %1.</translation>
     </message>
     <message>
         <source>%1 already has a folder of this book&apos;s name; nothing was moved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya tiene una carpeta con el nombre de este libro; no se movió nada.</translation>
     </message>
     <message>
         <source>The book&apos;s files could not be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron copiar los archivos del libro.</translation>
     </message>
     <message>
         <source>Couldn&apos;t copy the book</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo copiar el libro</translation>
     </message>
     <message>
         <source>Book Copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Libro copiado!</translation>
     </message>
     <message>
         <source>Book Moved!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Libro movido!</translation>
     </message>
     <message>
         <source>Replace &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Reemplazar “%1”?</translation>
     </message>
     <message>
         <source>%1 already has this book. Importing it again replaces that book and all its pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya tiene este libro. Si lo importas otra vez, se reemplazan ese libro y todas sus páginas.</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar</translation>
     </message>
     <message>
         <source>Book Imported!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Libro importado!</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>BookActionsController</name>
     <message>
         <source>Some of it could not be read and was left out:</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunas partes no se pudieron leer y se dejaron fuera:</translation>
     </message>
     <message>
         <source>Movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Película</translation>
     </message>
     <message>
         <source>Building your Movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando tu película</translation>
     </message>
     <message>
         <source>PDF Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Libro PDF</translation>
     </message>
     <message>
         <source>Building your PDF Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando tu libro PDF</translation>
     </message>
     <message>
         <source>Image Sequence (no audio)</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie de imágenes (sin sonido)</translation>
     </message>
     <message>
         <source>Generating Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando imágenes</translation>
     </message>
     <message>
         <source>Book Package</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquete del libro</translation>
     </message>
     <message>
         <source>Packing your Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Empaquetando tu libro</translation>
     </message>
     <message>
         <source>Your movie is missing something</source>
-        <translation type="unfinished"></translation>
+        <translation>A tu película le falta algo</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>How would you like to share it?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cómo quieres compartirlo?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1 de %2</translation>
     </message>
     <message>
         <source>The book could not be exported</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo exportar el libro</translation>
     </message>
     <message>
         <source>I want to share a story with you</source>
-        <translation type="unfinished"></translation>
+        <translation>Quiero compartir un cuento contigo</translation>
     </message>
     <message>
         <source>Your book has successfully been shared</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu libro se ha compartido</translation>
     </message>
     <message>
         <source>Okay</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Oops, that didn’t work, please try again or contact our support team</source>
-        <translation type="unfinished"></translation>
+        <translation>Ups, eso no funcionó. Inténtalo de nuevo o escribe a nuestro equipo de ayuda</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>BookExportSource</name>
     <message>
         <source>the page could not be read and is shown empty</source>
-        <translation type="unfinished"></translation>
+        <translation>la página no se pudo leer y se muestra vacía</translation>
     </message>
 </context>
 <context>
     <name>BookPackageSaver</name>
     <message>
         <source>The book could not be exported</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo exportar el libro</translation>
     </message>
     <message>
         <source>The book package has been saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Se guardó el paquete del libro</translation>
     </message>
     <message>
         <source>The book package could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el paquete del libro</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>BookPrinter</name>
     <message>
         <source>The PDF book could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el libro PDF.</translation>
     </message>
     <message>
         <source>The PDF book could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el libro PDF.</translation>
     </message>
     <message>
         <source>The book has no pages in the chosen range.</source>
-        <translation type="unfinished"></translation>
+        <translation>El libro no tiene páginas en el intervalo elegido.</translation>
     </message>
     <message>
         <source>The printer could not be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo usar la impresora.</translation>
     </message>
     <message>
         <source>Page %1 of the PDF book could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la página %1 del libro PDF.</translation>
     </message>
     <message>
         <source>The printer could not finish the book.</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora no pudo terminar el libro.</translation>
     </message>
 </context>
 <context>
     <name>BrushButton</name>
     <message>
         <source>In use</source>
-        <translation type="unfinished"></translation>
+        <translation>En uso</translation>
     </message>
 </context>
 <context>
     <name>BrushPalette</name>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanco</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Negro</translation>
     </message>
     <message>
         <source>Dark grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris oscuro</translation>
     </message>
     <message>
         <source>Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris</translation>
     </message>
     <message>
         <source>Light grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris claro</translation>
     </message>
     <message>
         <source>Pale grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris pálido</translation>
     </message>
     <message>
         <source>Dark red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo oscuro</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo</translation>
     </message>
     <message>
         <source>Rust</source>
-        <translation type="unfinished"></translation>
+        <translation>Naranja oscuro</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Naranja</translation>
     </message>
     <message>
         <source>Amber</source>
-        <translation type="unfinished"></translation>
+        <translation>Ámbar</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Amarillo</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Morado</translation>
     </message>
     <message>
         <source>Violet</source>
-        <translation type="unfinished"></translation>
+        <translation>Violeta</translation>
     </message>
     <message>
         <source>Navy</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul marino</translation>
     </message>
     <message>
         <source>Slate blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul grisáceo</translation>
     </message>
     <message>
         <source>Dark blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul oscuro</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>Dark green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde oscuro</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Dark teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Turquesa oscuro</translation>
     </message>
     <message>
         <source>Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Turquesa</translation>
     </message>
     <message>
         <source>Peach</source>
-        <translation type="unfinished"></translation>
+        <translation>Naranja claro</translation>
     </message>
     <message>
         <source>Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrón</translation>
     </message>
     <message>
         <source>Dark brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrón oscuro</translation>
     </message>
     <message>
         <source>Tan</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrón claro</translation>
     </message>
     <message>
         <source>Light pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosa claro</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosa</translation>
     </message>
     <message>
         <source>Raspberry</source>
-        <translation type="unfinished"></translation>
+        <translation>Frambuesa</translation>
     </message>
     <message>
         <source>Colour %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Color %1</translation>
     </message>
 </context>
 <context>
     <name>CameraAvailability</name>
     <message>
         <source>No camera found</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay cámara</translation>
     </message>
 </context>
 <context>
     <name>CameraCapturePanel</name>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámara</translation>
     </message>
     <message>
         <source>Take picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Sacar foto</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Camera preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista de la cámara</translation>
     </message>
     <message>
         <source>The picture could not be taken. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo sacar la foto. Inténtalo otra vez.</translation>
     </message>
     <message>
         <source>The camera could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo encender la cámara.</translation>
     </message>
 </context>
 <context>
     <name>CanvasToolsViewController</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Tool pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas de herramientas</translation>
     </message>
     <message>
         <source>Brushes</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinceles</translation>
     </message>
     <message>
         <source>Pencil</source>
-        <translation type="unfinished"></translation>
+        <translation>Lápiz</translation>
     </message>
     <message>
         <source>Thin pencil</source>
-        <translation type="unfinished"></translation>
+        <translation>Lápiz fino</translation>
     </message>
     <message>
         <source>Medium pencil</source>
-        <translation type="unfinished"></translation>
+        <translation>Lápiz mediano</translation>
     </message>
     <message>
         <source>Thick pencil</source>
-        <translation type="unfinished"></translation>
+        <translation>Lápiz grueso</translation>
     </message>
     <message>
         <source>Extra thick pencil</source>
-        <translation type="unfinished"></translation>
+        <translation>Lápiz muy grueso</translation>
     </message>
     <message>
         <source>Brush</source>
-        <translation type="unfinished"></translation>
+        <translation>Pincel</translation>
     </message>
     <message>
         <source>Thin brush</source>
-        <translation type="unfinished"></translation>
+        <translation>Pincel fino</translation>
     </message>
     <message>
         <source>Medium brush</source>
-        <translation type="unfinished"></translation>
+        <translation>Pincel mediano</translation>
     </message>
     <message>
         <source>Thick brush</source>
-        <translation type="unfinished"></translation>
+        <translation>Pincel grueso</translation>
     </message>
     <message>
         <source>Extra thick brush</source>
-        <translation type="unfinished"></translation>
+        <translation>Pincel muy grueso</translation>
     </message>
     <message>
         <source>Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcador</translation>
     </message>
     <message>
         <source>Thin marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcador fino</translation>
     </message>
     <message>
         <source>Medium marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcador mediano</translation>
     </message>
     <message>
         <source>Thick marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcador grueso</translation>
     </message>
     <message>
         <source>Extra thick marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcador muy grueso</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>Goma</translation>
     </message>
     <message>
         <source>Small eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>Goma pequeña</translation>
     </message>
     <message>
         <source>Big eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>Goma grande</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar todo</translation>
     </message>
     <message>
         <source>Background colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores de fondo</translation>
     </message>
     <message>
         <source>Background pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes de fondo</translation>
     </message>
     <message>
         <source>Choose a photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige una foto</translation>
     </message>
     <message>
         <source>Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotos</translation>
     </message>
     <message>
         <source>Take a photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Saca una foto</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámara</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulo</translation>
     </message>
     <message>
         <source>Filled rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulo relleno</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo</translation>
     </message>
     <message>
         <source>Filled circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo relleno</translation>
     </message>
     <message>
         <source>Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Triángulo</translation>
     </message>
     <message>
         <source>Filled triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Triángulo relleno</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo</translation>
     </message>
     <message>
         <source>Brushes &amp; Erasers</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinceles y gomas</translation>
     </message>
     <message>
         <source>Shapes</source>
-        <translation type="unfinished"></translation>
+        <translation>Formas</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes</translation>
     </message>
     <message>
         <source>Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores</translation>
     </message>
     <message>
         <source>No background picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin imagen de fondo</translation>
     </message>
     <message>
         <source>Background picture %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen de fondo %1</translation>
     </message>
     <message>
         <source>This picture cannot be used</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta imagen no se puede usar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>CliApplication</name>
     <message>
         <source>the list %1 could not be read whole; %2 %3 found on disk (the next command that changes the store mends it)</source>
-        <translation type="unfinished"></translation>
+        <translation>la lista %1 no se pudo leer entera; encontrados en el disco: %2 %3 (la próxima orden que cambie el almacén la repara)</translation>
     </message>
     <message>
         <source>the list %1 was missing; %2 %3 found again on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>faltaba la lista %1; recuperados en el disco: %2 %3</translation>
     </message>
     <message>
         <source>the list %1 was damaged; %2 %3 found again, the damaged file is kept as %4</source>
-        <translation type="unfinished"></translation>
+        <translation>la lista %1 estaba dañada; recuperados: %2 %3; el archivo dañado se guarda como %4</translation>
     </message>
 </context>
 <context>
     <name>ColorButton</name>
     <message>
         <source>Colour %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Color %1</translation>
     </message>
     <message>
         <source>Chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegido</translation>
     </message>
 </context>
 <context>
     <name>CopyToPasteboardActivity</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>The file to copy is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el archivo que se iba a copiar.</translation>
     </message>
 </context>
 <context>
     <name>CountDownView</name>
     <message>
         <source>Recording in...</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabamos en...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Cancel the recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar la grabación</translation>
     </message>
     <message>
         <source>Seconds until the recording starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundos hasta que empiece la grabación</translation>
     </message>
 </context>
 <context>
     <name>CreditsViewController</name>
     <message>
         <source>Font licences</source>
-        <translation type="unfinished"></translation>
+        <translation>Licencias de las fuentes</translation>
     </message>
     <message>
         <source>Credits and Licences</source>
-        <translation type="unfinished"></translation>
+        <translation>Créditos y licencias</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Close the credits</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar los créditos</translation>
     </message>
 </context>
 <context>
     <name>ExportJob</name>
     <message>
         <source>The export was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se canceló la exportación.</translation>
     </message>
     <message>
         <source>The export folder %1 could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la carpeta de exportación %1.</translation>
     </message>
     <message>
         <source>The file could not be written (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo (%1).</translation>
     </message>
     <message>
         <source>The book package could not be written (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el paquete del libro (%1).</translation>
     </message>
 </context>
 <context>
     <name>ExportRun</name>
     <message>
         <source>Page %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1: %2</translation>
     </message>
 </context>
 <context>
     <name>FrameWorker</name>
     <message>
         <source>The export was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se canceló la exportación.</translation>
     </message>
 </context>
 <context>
     <name>GrownUpViewControllerNew</name>
     <message>
         <source>Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión: %1</translation>
     </message>
     <message>
         <source>© %1 the Fablewick authors. Fablewick is free software: you may share and change it under the GNU General Public License, version 3 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>© %1 los autores de Fablewick. Fablewick es software libre: puedes compartirlo y modificarlo según la Licencia Pública General de GNU, versión 3 o posterior.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Exit Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de Ajustes</translation>
     </message>
     <message>
         <source>Grown-Ups</source>
-        <translation type="unfinished"></translation>
+        <translation>Adultos</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Help and information</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda e información</translation>
     </message>
     <message>
         <source>Sound Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Efectos de sonido</translation>
     </message>
     <message>
         <source>Enable or disable the app&apos;s built in sound effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Activa o desactiva los efectos de sonido de la aplicación</translation>
     </message>
     <message>
         <source>Adult Gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Control para adultos</translation>
     </message>
     <message>
         <source>Enable or disable the adult gate check feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Activa o desactiva el control para adultos</translation>
     </message>
     <message>
         <source>Rate Fablewick</source>
-        <translation type="unfinished"></translation>
+        <translation>Valorar Fablewick</translation>
     </message>
     <message>
         <source>Help support and improve Fablewick by rating it in the App Store</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda a mejorar Fablewick con una valoración en la App Store</translation>
     </message>
     <message>
         <source>View Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver tutorial</translation>
     </message>
     <message>
         <source>View the onboarding tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver el tutorial de bienvenida</translation>
     </message>
     <message>
         <source>Support &amp; Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda y opiniones</translation>
     </message>
     <message>
         <source>Having trouble with the app or have a suggestion?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Tienes un problema con la aplicación o una sugerencia?</translation>
     </message>
     <message>
         <source>Privacy Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Privacidad</translation>
     </message>
     <message>
         <source>We care deeply about your children’s privacy. See our Privacy Policy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nos importa mucho la privacidad de los niños. Lee nuestra política de privacidad:</translation>
     </message>
     <message>
         <source>Credits and Licences</source>
-        <translation type="unfinished"></translation>
+        <translation>Créditos y licencias</translation>
     </message>
     <message>
         <source>The pictures, fonts and sounds in Fablewick and who made them</source>
-        <translation type="unfinished"></translation>
+        <translation>Las imágenes, fuentes y sonidos de Fablewick y quién los hizo</translation>
     </message>
 </context>
 <context>
     <name>ImageSequenceExporter</name>
     <message>
         <source>The picture archive could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo comprimido de imágenes.</translation>
     </message>
 </context>
 <context>
     <name>ImportRefusalText</name>
     <message>
         <source>This file cannot be found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra este archivo</translation>
     </message>
     <message>
         <source>This file is not a Fablewick book</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo no es un libro de Fablewick</translation>
     </message>
     <message>
         <source>This book is too large to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Este libro es demasiado grande para importarlo</translation>
     </message>
     <message>
         <source>There is not enough room for this book</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay espacio suficiente para este libro</translation>
     </message>
     <message>
         <source>This book could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar este libro</translation>
     </message>
     <message>
         <source>It may have been moved or deleted. Nothing was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede que se haya movido o borrado. No se añadió nada.</translation>
     </message>
     <message>
         <source>It may be damaged, or it was made by another program. Nothing was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede que esté dañado o que lo haya hecho otro programa. No se añadió nada.</translation>
     </message>
     <message>
         <source>It holds more than Fablewick can take. Nothing was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contiene más de lo que Fablewick puede aceptar. No se añadió nada.</translation>
     </message>
     <message>
         <source>Free some space on this computer and try again. Nothing was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Libera espacio en este equipo e inténtalo de nuevo. No se añadió nada.</translation>
     </message>
     <message>
         <source>The books folder cannot be written to. Nothing was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir en la carpeta de libros. No se añadió nada.</translation>
     </message>
 </context>
 <context>
     <name>MailActivity</name>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo</translation>
     </message>
     <message>
         <source>No e-mail program is set up on this computer (xdg-email is missing).</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún programa de correo configurado en este equipo (falta xdg-email).</translation>
     </message>
     <message>
         <source>The e-mail program could not be started (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el programa de correo (%1).</translation>
     </message>
     <message>
         <source>The e-mail program stopped unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>El programa de correo se cerró de forma inesperada.</translation>
     </message>
     <message>
         <source>The e-mail program could not start a mail (xdg-email ended with code %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>El programa de correo no pudo crear un mensaje (xdg-email terminó con el código %1).</translation>
     </message>
 </context>
 <context>
     <name>ModelPageRenderer</name>
     <message>
         <source>the background picture could not be read and is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>la imagen de fondo no se pudo leer y se omite</translation>
     </message>
     <message>
         <source>a picture could not be read and is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>una imagen no se pudo leer y se omite</translation>
     </message>
 </context>
 <context>
     <name>MovieExporter</name>
     <message>
         <source>the narration could not be read, the page is silent</source>
-        <translation type="unfinished"></translation>
+        <translation>la narración no se pudo leer, la página queda sin sonido</translation>
     </message>
     <message>
         <source>The movie could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir la película.</translation>
     </message>
 </context>
 <context>
     <name>MovieFrameView</name>
     <message>
         <source>Movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Película</translation>
     </message>
 </context>
 <context>
     <name>MoviePlayerView</name>
     <message>
         <source>Movie player</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproductor de películas</translation>
     </message>
     <message>
         <source>This movie could not be played</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta película no se puede ver</translation>
     </message>
     <message>
         <source>Position in the movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición en la película</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir</translation>
     </message>
 </context>
 <context>
     <name>NarrationController</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Playback Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al reproducir</translation>
     </message>
     <message>
         <source>Unable to play your recording!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se puede escuchar tu grabación!</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>NarrationRecorder</name>
     <message>
         <source>No microphone was found. Plug one in and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay micrófono. Conecta uno e inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>The sound system of this computer is not running, so nothing can be recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>El sistema de sonido de este equipo no está funcionando, así que no se puede grabar nada.</translation>
     </message>
     <message>
         <source>Your device doesn&apos;t support your setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu dispositivo no admite esta configuración</translation>
     </message>
     <message>
         <source>The microphone is busy: another program may be using it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El micrófono está ocupado: puede que otro programa lo esté usando.</translation>
     </message>
     <message>
         <source>The recording cannot be saved on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>La grabación no se puede guardar en este dispositivo.</translation>
     </message>
     <message>
         <source>The microphone does not answer: another program may be using it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El micrófono no responde: puede que otro programa lo esté usando.</translation>
     </message>
 </context>
 <context>
     <name>OpenInAnotherApplicationActivity</name>
     <message>
         <source>Open in another application</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir en otra aplicación</translation>
     </message>
     <message>
         <source>The file to open is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el archivo que se iba a abrir.</translation>
     </message>
     <message>
         <source>No application on this computer could open the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna aplicación de este equipo pudo abrir el archivo.</translation>
     </message>
     <message>
         <source>The file could not be opened in another application.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo en otra aplicación.</translation>
     </message>
 </context>
 <context>
     <name>PdfExporter</name>
     <message>
         <source>The PDF file could not be written (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo PDF (%1).</translation>
     </message>
     <message>
         <source>The PDF file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo PDF.</translation>
     </message>
 </context>
 <context>
     <name>PickedPictureLoader</name>
     <message>
         <source>The file could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo.</translation>
     </message>
     <message>
         <source>This file is not a picture. Choose a PNG, JPEG, WebP, BMP or GIF picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo no es una imagen. Elige una imagen PNG, JPEG, WebP, BMP o GIF.</translation>
     </message>
     <message>
         <source>This picture is damaged or incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta imagen está dañada o incompleta.</translation>
     </message>
     <message>
         <source>This picture is too large. Choose a picture of at most 100 megapixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta imagen es demasiado grande. Elige una imagen de 100 megapíxeles como máximo.</translation>
     </message>
 </context>
 <context>
     <name>PictureChooser</name>
     <message>
         <source>Choose a Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige una imagen</translation>
     </message>
     <message>
         <source>Pictures (*.png *.jpg *.jpeg *.webp *.bmp *.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes (*.png *.jpg *.jpeg *.webp *.bmp *.gif)</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir</translation>
     </message>
 </context>
 <context>
     <name>PopupBackgroundButton</name>
     <message>
         <source>Close panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar panel</translation>
     </message>
 </context>
 <context>
     <name>PrintActivity</name>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>The PDF book could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el libro PDF.</translation>
     </message>
     <message>
         <source>Print the book</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir el libro</translation>
     </message>
     <message>
         <source>Printing the book...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimiendo el libro...</translation>
     </message>
     <message>
         <source>Printing page %1 of %2...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimiendo la página %1 de %2...</translation>
     </message>
 </context>
 <context>
     <name>RecoveredListAlert</name>
     <message>
         <source>The list of authors was missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faltaba la lista de autores.</translation>
     </message>
     <message>
         <source>The list of authors was damaged and could not be read completely.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de autores estaba dañada y no se pudo leer entera.</translation>
     </message>
     <message>
         <source>Authors found again on this device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Autores recuperados en este dispositivo: %1.</translation>
     </message>
     <message>
         <source>An author whose name was lost is called Ǌuthor” with a number; a grown-up can rename it with Edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autor cuyo nombre se perdió se llama “Autor” con un número; un adulto puede cambiarle el nombre con Editar.</translation>
     </message>
     <message>
         <source>A copy of the damaged list was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se guardó una copia de la lista dañada.</translation>
     </message>
     <message>
         <source>The list of %1&apos;s books was missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faltaba la lista de libros de %1.</translation>
     </message>
     <message>
         <source>The list of %1&apos;s books was damaged and could not be read completely.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de libros de %1 estaba dañada y no se pudo leer entera.</translation>
     </message>
     <message>
         <source>Books found again on this device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Libros recuperados en este dispositivo: %1.</translation>
     </message>
     <message>
         <source>Books whose list of pages was damaged and whose pages were found again on this device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Libros cuya lista de páginas estaba dañada y cuyas páginas se recuperaron en este dispositivo: %1.</translation>
     </message>
     <message>
         <source>A damaged list was found</source>
-        <translation type="unfinished"></translation>
+        <translation>Se encontró una lista dañada</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>SaveCopyActivity</name>
     <message>
         <source>Save a copy…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar una copia…</translation>
     </message>
     <message>
         <source>Save a copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar una copia</translation>
     </message>
 </context>
 <context>
     <name>SaveFailureMessage</name>
     <message>
         <source>Your drawing stays on the screen, and your last change will be saved again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu dibujo sigue en la pantalla y tu último cambio se volverá a guardar.</translation>
     </message>
     <message>
         <source>The device is full. Free some space; your last stroke will be saved again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El dispositivo está lleno. Libera espacio; tu último trazo se volverá a guardar.</translation>
     </message>
     <message>
         <source>This device does not allow a file as large as this page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este dispositivo no admite un archivo tan grande como esta página.</translation>
     </message>
     <message>
         <source>Fablewick may not write to its folder on this device; a grown-up can check it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fablewick no tiene permiso para escribir en su carpeta de este dispositivo; un adulto puede revisarlo.</translation>
     </message>
     <message>
         <source>The device could not store the page (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>El dispositivo no pudo guardar la página (%1).</translation>
     </message>
 </context>
 <context>
     <name>SaveToCameraRollActivity</name>
     <message>
         <source>Save to camera roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar en la galería</translation>
     </message>
     <message>
         <source>Only a movie or pictures can be saved to the videos or pictures folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se pueden guardar películas o imágenes en la carpeta de videos o de imágenes.</translation>
     </message>
     <message>
         <source>The videos folder %1 cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta de videos %1.</translation>
     </message>
 </context>
 <context>
     <name>ShareSheetViewController</name>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartir</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>StoreLock</name>
     <message>
         <source>The story store is busy (another Fablewick is using it)</source>
-        <translation type="unfinished"></translation>
+        <translation>El almacén de cuentos está ocupado (otro Fablewick lo está usando)</translation>
     </message>
     <message>
         <source>The story store is in use by %1 (process %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>El almacén de cuentos lo está usando %1 (proceso %2).</translation>
     </message>
 </context>
 <context>
     <name>StoreRemover</name>
     <message>
         <source>Its files cannot be removed (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden borrar sus archivos (%1).</translation>
     </message>
     <message>
         <source>Its folder cannot be removed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede borrar su carpeta: %1.</translation>
     </message>
 </context>
 <context>
     <name>StoreReviewUtility</name>
     <message>
         <source>Do you like Fablewick?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Te gusta Fablewick?</translation>
     </message>
     <message>
         <source>Grown-ups: a rating helps other families find Fablewick. It takes a minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adultos: una valoración ayuda a otras familias a encontrar Fablewick. Solo lleva un minuto.</translation>
     </message>
     <message>
         <source>Rate it</source>
-        <translation type="unfinished"></translation>
+        <translation>Valorar</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora no</translation>
     </message>
 </context>
 <context>
     <name>StoryAddTextViewController</name>
     <message>
         <source>Add / Edit Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe tu texto</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Letra</translation>
     </message>
     <message>
         <source>Text Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del texto</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Naranja</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Amarillo</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Dark blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul oscuro</translation>
     </message>
     <message>
         <source>Light blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul claro</translation>
     </message>
     <message>
         <source>Dark green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde oscuro</translation>
     </message>
     <message>
         <source>Light green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde claro</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanco</translation>
     </message>
     <message>
         <source>Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Font %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Letra %1</translation>
     </message>
 </context>
 <context>
     <name>StoryBookButton</name>
     <message>
         <source>Untitled book</source>
-        <translation type="unfinished"></translation>
+        <translation>Libro sin título</translation>
     </message>
 </context>
 <context>
     <name>StoryBookCell</name>
     <message>
         <source>Author without a name</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor sin nombre</translation>
     </message>
 </context>
 <context>
     <name>StoryBookMoviePopoverViewController</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Movie player</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproductor de películas</translation>
     </message>
     <message>
         <source>Replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir</translation>
     </message>
 </context>
 <context>
     <name>StoryBookPopoverViewController</name>
     <message>
         <source>Edit Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar libro</translation>
     </message>
     <message>
         <source>View Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver libro</translation>
     </message>
     <message>
         <source>Share Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartir libro</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartir</translation>
     </message>
 </context>
 <context>
     <name>StoryCanvasPagesCell</name>
     <message>
         <source>Move page</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover página</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página</translation>
     </message>
     <message>
         <source>Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtítulo</translation>
     </message>
     <message>
         <source>Duplicate page</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar página</translation>
     </message>
     <message>
         <source>Delete page</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar página</translation>
     </message>
     <message>
         <source>Enter page text here</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe aquí el texto de la página</translation>
     </message>
     <message>
         <source>Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1</translation>
     </message>
     <message>
         <source>Duplicate page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar página %1</translation>
     </message>
     <message>
         <source>Delete page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar página %1</translation>
     </message>
     <message>
         <source>Move page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover página %1</translation>
     </message>
     <message>
         <source>Subtitle of page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtítulo de la página %1</translation>
     </message>
     <message>
         <source>Cover page - no subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Portada: sin subtítulo</translation>
     </message>
 </context>
 <context>
     <name>StoryCanvasPagesViewController</name>
     <message>
         <source>Add Page</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Página</translation>
     </message>
     <message>
         <source>Page Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus páginas</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas</translation>
     </message>
     <message>
         <source>Your page could not be added</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo añadir tu página</translation>
     </message>
     <message>
         <source>The page could not be duplicated</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo copiar la página</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Atención</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this page?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres borrar esta página?</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>The page was not deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>La página no se borró</translation>
     </message>
     <message>
         <source>The subtitle could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el subtítulo</translation>
     </message>
     <message>
         <source>The page could not be moved</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo mover la página</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>StoryCanvasViewController</name>
     <message>
         <source>Narration level</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen de la voz</translation>
     </message>
     <message>
         <source>Record narration</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabar tu voz</translation>
     </message>
     <message>
         <source>Play narration</source>
-        <translation type="unfinished"></translation>
+        <translation>Escuchar tu voz</translation>
     </message>
     <message>
         <source>Remove narration</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar tu voz</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas</translation>
     </message>
     <message>
         <source>Brushes</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinceles</translation>
     </message>
     <message>
         <source>Stickers, photos and text</source>
-        <translation type="unfinished"></translation>
+        <translation>Stickers, fotos y texto</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo</translation>
     </message>
     <message>
         <source>Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer</translation>
     </message>
     <message>
         <source>Previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página anterior</translation>
     </message>
     <message>
         <source>Next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página siguiente</translation>
     </message>
     <message>
         <source>Your page could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar tu página</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página</translation>
     </message>
     <message>
         <source>Add a page</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir una página</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Your page could not be added</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo añadir tu página</translation>
     </message>
     <message>
         <source>Delete Canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar el dibujo</translation>
     </message>
     <message>
         <source>Are you sure you want to delete everything on the canvas?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres borrar todo el dibujo?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar todo</translation>
     </message>
     <message>
         <source>This picture cannot be used</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta imagen no se puede usar</translation>
     </message>
 </context>
 <context>
     <name>StoryCanvasViewControllerNew_iPhone</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer</translation>
     </message>
     <message>
         <source>Narration level</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen de la voz</translation>
     </message>
     <message>
         <source>Record narration</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabar tu voz</translation>
     </message>
     <message>
         <source>Play narration</source>
-        <translation type="unfinished"></translation>
+        <translation>Escuchar tu voz</translation>
     </message>
     <message>
         <source>Remove narration</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar tu voz</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas</translation>
     </message>
     <message>
         <source>Brushes</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinceles</translation>
     </message>
     <message>
         <source>Stickers, photos and text</source>
-        <translation type="unfinished"></translation>
+        <translation>Stickers, fotos y texto</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo</translation>
     </message>
     <message>
         <source>Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores</translation>
     </message>
     <message>
         <source>Previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página anterior</translation>
     </message>
     <message>
         <source>Next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página siguiente</translation>
     </message>
 </context>
 <context>
     <name>StoryChooseColorView</name>
     <message>
         <source>Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores</translation>
     </message>
     <message>
         <source>Chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegido</translation>
     </message>
 </context>
 <context>
     <name>StoryChooseStickerPopoverViewController</name>
     <message>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Choose a photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige una foto</translation>
     </message>
     <message>
         <source>Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotos</translation>
     </message>
     <message>
         <source>Take a photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Saca una foto</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámara</translation>
     </message>
     <message>
         <source>Add text</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir texto</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Filter stickers</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar stickers</translation>
     </message>
     <message>
         <source>Stickers</source>
-        <translation type="unfinished"></translation>
+        <translation>Stickers</translation>
     </message>
     <message>
         <source>No stickers match</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay stickers con ese nombre</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
 </context>
 <context>
     <name>StoryCreateAuthorViewController</name>
     <message>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto</translation>
     </message>
     <message>
         <source>Change Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar foto</translation>
     </message>
     <message>
         <source>First Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Photo Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotos</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámara</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Espera un poco...</translation>
     </message>
     <message>
         <source>This picture cannot be used</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta imagen no se puede usar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Please enter a name</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe un nombre</translation>
     </message>
 </context>
 <context>
     <name>StoryCreateBookViewController</name>
     <message>
         <source>Book Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título del libro</translation>
     </message>
     <message>
         <source>Book cover</source>
-        <translation type="unfinished"></translation>
+        <translation>Portada del libro</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Naranja</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Amarillo</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Turquesa</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>Slate</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris azulado</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Morado</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosa</translation>
     </message>
     <message>
         <source>Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrón</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear</translation>
     </message>
     <message>
         <source>Export book package…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar paquete…</translation>
     </message>
     <message>
         <source>Cover colour %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de portada %1</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Please enter a title</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe un título</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>StoryDataManager</name>
     <message>
         <source>Author %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor %1</translation>
     </message>
 </context>
 <context>
     <name>StoryHomeCell</name>
     <message>
         <source>Delete %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar %1</translation>
     </message>
 </context>
 <context>
     <name>StoryHomeViewController</name>
     <message>
         <source>Authors</source>
-        <translation type="unfinished"></translation>
+        <translation>Autores</translation>
     </message>
     <message>
         <source>Grown-Ups</source>
-        <translation type="unfinished"></translation>
+        <translation>Adultos</translation>
     </message>
     <message>
         <source>Add Author</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir autor</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Atención</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot;? Their books cannot be brought back.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Borrar a “%1”? Sus libros no se podrán recuperar.</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>The author could not be deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo borrar el autor</translation>
     </message>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Espera un poco...</translation>
     </message>
     <message>
         <source>The author could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el autor</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>StoryLibraryViewController</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrato</translation>
     </message>
     <message>
         <source>Author</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor</translation>
     </message>
     <message>
         <source>Add Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir libro</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>‹</source>
-        <translation type="unfinished"></translation>
+        <translation>‹</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>%1&apos;s Books</source>
-        <translation type="unfinished"></translation>
+        <translation>Libros de %1</translation>
     </message>
     <message>
         <source>Portrait of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrato de %1</translation>
     </message>
     <message>
         <source>Books</source>
-        <translation type="unfinished"></translation>
+        <translation>Libros</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar %1</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Rename/Cover</source>
-        <translation type="unfinished"></translation>
+        <translation>Título/Portada</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Export book package…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar paquete…</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Atención</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot;? Its pages cannot be brought back.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Borrar “%1”? Sus páginas no se podrán recuperar.</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>The book was not deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>El libro no se borró</translation>
     </message>
     <message>
         <source>The book was not created</source>
-        <translation type="unfinished"></translation>
+        <translation>El libro no se creó</translation>
     </message>
     <message>
         <source>The book has no page</source>
-        <translation type="unfinished"></translation>
+        <translation>El libro no tiene páginas</translation>
     </message>
     <message>
         <source>The book was not changed</source>
-        <translation type="unfinished"></translation>
+        <translation>El libro no se cambió</translation>
     </message>
     <message>
         <source>Your pictures were successfully saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus imágenes se guardaron bien</translation>
     </message>
     <message>
         <source>Your video was successfully saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu película se guardó bien</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>StoryMoviePlayerViewController</name>
     <message>
         <source>Movie player</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproductor de películas</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>StoryObject</name>
     <message>
         <source>It is no longer in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya no está en la lista.</translation>
     </message>
     <message>
         <source>The list cannot be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar la lista.</translation>
     </message>
 </context>
 <context>
     <name>StoryProgressOverlay</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso</translation>
     </message>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Espera un poco...</translation>
     </message>
 </context>
 <context>
     <name>StoryStickerItem</name>
     <message>
         <source>Sticker: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sticker: %1</translation>
     </message>
 </context>
 <context>
     <name>StoryTextField</name>
     <message>
         <source>Clear text</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar texto</translation>
     </message>
 </context>
 <context>
     <name>StoryWindow</name>
     <message>
         <source>Fablewick</source>
-        <translation type="unfinished"></translation>
+        <translation>Fablewick</translation>
     </message>
 </context>
 <context>
     <name>ToolPageTabs</name>
     <message>
         <source>Tool pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas de herramientas</translation>
     </message>
 </context>
 <context>
     <name>VideoFrameRenderer</name>
     <message>
         <source>by</source>
-        <translation type="unfinished"></translation>
+        <translation>por</translation>
     </message>
 </context>
 <context>
     <name>WavFormView</name>
     <message>
         <source>Microphone level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel del micrófono</translation>
     </message>
     <message>
         <source>Stop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar la grabación</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Fablewick</source>
-        <translation type="unfinished"></translation>
+        <translation>Fablewick</translation>
     </message>
 </context>
 </TS>
