@@ -38,7 +38,7 @@ void RecoveredListAlert::tellAboutAuthors(QWidget *over, const StoryDataManager 
                                               : tr("The list of authors was damaged and could not be read completely."),
                         tr("Authors found again on this device: %1.").arg(list.found)};
     if (list.renamed > 0) {
-        message << tr("An author whose name was lost is called \u201cAuthor\u201d with a number; "
+        message << tr("An author whose name was lost is called “Author” with a number; "
                       "a grown-up can rename it with Edit.");
     }
     if (!list.keptAs.isEmpty())
