@@ -1,6 +1,7 @@
 #include "app/AppOptions.h"
 #include "app/DisplayCheck.h"
 #include "app/EditorStart.h"
+#include "grownup/SupportConfig.h"
 #include "library/PackageImportQueue.h"
 #include "library/StoryHomeViewController.h"
 #include "platform/ProgramVersion.h"
@@ -130,6 +131,7 @@ int main(int argc, char **argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("org.fablewick.Fablewick"));
     QApplication::setWindowIcon(applicationIcon());
     applyOptions(*options);
+    SupportConfig::shared().initialiseSupport();
 
     // The window keeps the store in memory while it runs, so it is the
     // store's one writer until it quits: another window or a fablewick-cli
