@@ -108,6 +108,7 @@ protected:
         QTest::mouseClick(m_form->addImageButton(), Qt::LeftButton);
         auto *chooser = m_form->findChild<PictureChooser *>();
         ASSERT_NE(chooser, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(chooser));
         auto *fileName = chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(fileName, nullptr);
         QTest::keyClicks(fileName, path);
