@@ -10,6 +10,7 @@
 #include "shell/StoryAlertController.h"
 #include "shell/StoryButton.h"
 #include "shell/StoryProgressOverlay.h"
+#include "shell/StyledFont.h"
 #include "shell/ViewAnimations.h"
 
 #include <QAbstractAnimation>
@@ -111,6 +112,7 @@ void SupportRequestController::setTexts()
     if (m_textfieldEmail)
         m_textfieldEmail->setInputMethodHints(Qt::ImhEmailCharactersOnly);
     if (m_descriptionTextView) {
+        m_descriptionTextView->setFont(StyledFont::font(QStringLiteral("Lato-Regular"), 18));
         m_descriptionTextView->setPlaceholderText(tr("Please describe your issue or feedback"));
         m_descriptionTextView->setAccessibleName(tr("Description"));
     }
@@ -159,11 +161,10 @@ void SupportRequestController::sendRequest()
         submit(content());
 }
 
-// The fields fade out, then the description fades in where they were.
+// The description fades in where the fields were.
 void SupportRequestController::showDescriptionStep()
 {
     m_onDescriptionStep = true;
-    dismissKeyboard();
     if (m_sendButton) {
         const QString title = savesInsteadOfSending() ? tr("Save…") : tr("Send");
         m_sendButton->setText(title);
@@ -171,13 +172,12 @@ void SupportRequestController::showDescriptionStep()
     }
     if (!m_textfieldStackview || !m_descriptionView)
         return;
-    QAbstractAnimation *fadeOut = ViewAnimations::fade(m_textfieldStackview, 1, 0, kSupportStepFadeMs);
-    connect(fadeOut, &QAbstractAnimation::finished, this, [this] {
-        m_textfieldStackview->hide();
-        m_descriptionView->show();
-        ViewAnimations::fade(m_descriptionView, 0, 1, kSupportStepFadeMs);
-        focusFirstControl();
-    });
+    // The fields go at once: faded out inside the scaled window, they leave
+    // traces of themselves beside where they were.
+    m_textfieldStackview->hide();
+    m_descriptionView->show();
+    ViewAnimations::fade(m_descriptionView, 0, 1, kSupportStepFadeMs);
+    focusFirstControl();
 }
 
 bool SupportRequestController::hasDescription() const

@@ -276,6 +276,8 @@ TEST_F(SupportRequestTest, ReturnKeysLeadToADescriptionThatIsRequiredThenOnlyThe
     useService(server.url());
     openForm();
     QTest::keyClicks(m_form->nameField(), QStringLiteral("Ana"));
+    QTest::keyClick(m_form->nameField(), Qt::Key_Tab);
+    EXPECT_TRUE(m_form->emailField()->hasFocus()) << "Tab goes down the fields";
     QTest::keyClicks(m_form->emailField(), QStringLiteral("ana@example.org"));
     QTest::keyClick(m_form->emailField(), Qt::Key_Return);
     EXPECT_TRUE(m_form->subjectField()->hasFocus()) << "Return in the e-mail moves on to the subject";
