@@ -58,3 +58,10 @@ void SupportDescriptionEdit::insertFromMimeData(const QMimeData *source)
     }
     QPlainTextEdit::insertFromMimeData(source);
 }
+
+void SupportDescriptionEdit::focusOutEvent(QFocusEvent *event)
+{
+    if (!toPlainText().isEmpty() && toPlainText().trimmed().isEmpty())
+        clear();
+    QPlainTextEdit::focusOutEvent(event);
+}

@@ -272,7 +272,8 @@ void SupportRequestController::saveTo(const QString &path, const SupportRequestC
 
 void SupportRequestController::addImage()
 {
-    pictureSource()->chooseFromFiles(this);
+    // A dialog of its own on the desktop: inside the scaled screen it is drawn black.
+    pictureSource()->chooseFromFiles(DesktopWindow::of(this));
 }
 
 PictureSource *SupportRequestController::pictureSource()

@@ -106,7 +106,7 @@ protected:
         ASSERT_TRUE(picture.save(path));
         QSignalSpy processed(m_form, &SupportRequestController::pictureProcessed);
         QTest::mouseClick(m_form->addImageButton(), Qt::LeftButton);
-        auto *chooser = m_form->findChild<PictureChooser *>();
+        auto *chooser = screen().findChild<PictureChooser *>();
         ASSERT_NE(chooser, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(chooser));
         auto *fileName = chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
@@ -322,6 +322,12 @@ TEST_F(SupportRequestTest, TheDescriptionTakesNoLineBreakAndNoTypingPastItsLimit
     QTest::keyClick(description, Qt::Key_Return);
     EXPECT_EQ(description->toPlainText(), QStringLiteral("Hello"));
     EXPECT_FALSE(description->hasFocus()) << "Return ends the editing";
+
+    description->clear();
+    description->setFocus();
+    QTest::keyClicks(description, QStringLiteral("   "));
+    description->clearFocus();
+    EXPECT_TRUE(description->toPlainText().isEmpty()) << "only spaces go, so the placeholder shows";
 
     description->setFocus();
     QTest::keyClicks(description, QString(250, QLatin1Char('x')));
