@@ -8,6 +8,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QUrlQuery>
 
 SupportTicketClient::SupportTicketClient(const QUrl &serviceUrl, const QString &appId, const QString &clientId,
