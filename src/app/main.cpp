@@ -2,6 +2,7 @@
 #include "app/DisplayCheck.h"
 #include "app/EditorStart.h"
 #include "grownup/StoreReviewUtility.h"
+#include "grownup/SupportConfig.h"
 #include "library/PackageImportQueue.h"
 #include "library/StoryHomeViewController.h"
 #include "platform/ProgramVersion.h"
@@ -134,6 +135,7 @@ int main(int argc, char **argv)
     QApplication::setWindowIcon(applicationIcon());
     applyOptions(*options);
     Translations::install(options->language);
+    SupportConfig::shared().initialiseSupport();
 
     // The window keeps the store in memory while it runs, so it is the
     // store's one writer until it quits: another window or a fablewick-cli
