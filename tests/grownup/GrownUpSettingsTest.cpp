@@ -1,6 +1,8 @@
 #include "grownup/GrownUpViewControllerNew.h"
 #include "grownup/AdultGatePopoverViewController.h"
+#include "grownup/AlertOnboarding.h"
 #include "grownup/CreditsViewController.h"
+#include "grownup/SupportRequestController.h"
 #include "grownup/ServiceSettings.h"
 #include "shell/Preferences.h"
 #include "shell/Resources.h"
@@ -14,6 +16,7 @@
 #include "support/ShellScreen.h"
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QDesktopServices>
 #include <QDir>
 #include <QLabel>
@@ -270,4 +273,22 @@ TEST_F(GrownUpSettingsTest, TheLanguageChosenIsStoredForTheNextStart)
         told->closePopup();
         EXPECT_EVENTUALLY(screen().findChildren<StoryAlertController *>().isEmpty());
     }
+}
+
+TEST_F(GrownUpSettingsTest, ViewTutorialClosesTheSettingsAndSupportOpensTheForm)
+{
+    QPointer<GrownUpViewControllerNew> settings = open();
+    QTest::mouseClick(control(settings, "supportRow"), Qt::LeftButton);
+    EXPECT_EVENTUALLY(screen().findChild<SupportRequestController *>() != nullptr);
+    auto *form = screen().findChild<SupportRequestController *>();
+    ASSERT_NE(form, nullptr);
+    form->dismissViewController();
+    ASSERT_TRUE(waitForTransitions(settings));
+
+    Preferences::shared().setOnboardingDismissed(true);
+    QTest::mouseClick(control(settings, "videoGuideRow"), Qt::LeftButton);
+    EXPECT_EVENTUALLY(settings.isNull());
+    auto *tutorial = m_home->findChild<AlertOnboarding *>();
+    ASSERT_NE(tutorial, nullptr) << "shown although it was closed before";
+    EXPECT_EQ(tutorial->buttonBottom()->text(), QStringLiteral("Done"));
 }
