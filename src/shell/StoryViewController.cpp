@@ -178,7 +178,10 @@ bool StoryViewController::focusNextPrevChild(bool next)
     const QList<QWidget *> chain = tabChain(focusArea());
     if (chain.isEmpty())
         return true;
-    const qsizetype current = chain.indexOf(QApplication::focusWidget());
+    // In the window's scene the application's focus widget is the view that
+    // shows the scene; the screen's own window knows which control has it.
+    QWidget *focused = window()->focusWidget();
+    const qsizetype current = chain.indexOf(focused ? focused : QApplication::focusWidget());
     qsizetype target = next ? current + 1 : current - 1;
     if (current < 0)
         target = next ? 0 : chain.size() - 1;

@@ -9,6 +9,7 @@
 #include "shell/UserDefaults.h"
 #include "support/ShellScreen.h"
 
+#include <QSet>
 #include <QTest>
 
 using fwtest::ShellScreen;
@@ -124,3 +125,21 @@ TEST_F(StoryWindowTest, SavePageIsPostedOncePerLeaving)
 }
 
 } // namespace
+
+TEST_F(StoryWindowTest, TabInTheScaledWindowMovesThroughTheScreensControls)
+{
+    std::unique_ptr<AppDelegate> delegate = launch();
+    StoryWindow *window = delegate->window();
+    window->activateWindow();
+    QWidget *root = window->screenRoot();
+    auto *first = root->findChild<StoryButton *>(QStringLiteral("btnAlert"));
+    ASSERT_NE(first, nullptr);
+    first->setFocus(Qt::OtherFocusReason);
+    QList<QWidget *> visited{root->window()->focusWidget()};
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(window->viewport(), Qt::Key_Tab);
+        visited.append(root->window()->focusWidget());
+    }
+    const QSet<QWidget *> distinct(visited.begin(), visited.end());
+    EXPECT_EQ(distinct.size(), visited.size()) << "every Tab reaches the next control";
+}
