@@ -13,6 +13,9 @@ namespace SwipeChallengeText {
 namespace {
 constexpr QSize kBadgeSize(118, 64);
 constexpr QSize kBadgeShownSize(133, 72);
+// A longer word (in another language) widens the badge up to this, then is cut.
+constexpr int kBadgeWidestWidth = 260;
+constexpr int kBadgeWordPadding = 12;
 constexpr qreal kBadgeCornerRadius = 6;
 constexpr qreal kBadgeWordPoints = 32;
 constexpr qreal kSentencePoints = 40;
@@ -69,14 +72,22 @@ QFont sentenceFont()
     return houseFont(kSentencePoints);
 }
 
+QSize badgeSize(const QString &word)
+{
+    const qreal advance = QFontMetricsF(houseFont(kBadgeWordPoints)).horizontalAdvance(word);
+    const int width = qBound(kBadgeSize.width(), qCeil(advance) + 2 * kBadgeWordPadding, kBadgeWidestWidth);
+    return {width, kBadgeSize.height()};
+}
+
 QImage wordBadge(const QString &word, qreal scale)
 {
-    QImage badge(kBadgeSize * scale, QImage::Format_ARGB32_Premultiplied);
+    const QSize size = badgeSize(word);
+    QImage badge(size * scale, QImage::Format_ARGB32_Premultiplied);
     badge.setDevicePixelRatio(scale);
     badge.fill(Qt::transparent);
     QPainter painter(&badge);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    const QRectF bounds(QPointF(0, 0), QSizeF(kBadgeSize));
+    const QRectF bounds(QPointF(0, 0), QSizeF(size));
     QPainterPath corners;
     corners.addRoundedRect(bounds, kBadgeCornerRadius, kBadgeCornerRadius);
     painter.fillPath(corners, kBadgeColor);
@@ -84,8 +95,8 @@ QImage wordBadge(const QString &word, qreal scale)
     painter.setFont(font);
     painter.setPen(Qt::white);
     const QFontMetricsF metrics(font);
-    const QString shown = metrics.elidedText(word, Qt::ElideRight, kBadgeSize.width());
-    painter.drawText(QPointF((kBadgeSize.width() - metrics.horizontalAdvance(shown)) / 2, wordBaseline(font)), shown);
+    const QString shown = metrics.elidedText(word, Qt::ElideRight, size.width() - kBadgeWordPadding);
+    painter.drawText(QPointF((size.width() - metrics.horizontalAdvance(shown)) / 2, wordBaseline(font)), shown);
     return badge;
 }
 
@@ -96,14 +107,15 @@ QString richText(const QString &sentence, const QString &word, qreal scale)
         return sentence.toHtmlEscaped();
     const qreal shownScale = qreal(kBadgeShownSize.height()) / kBadgeSize.height();
     const BadgePlacement placement = placeOnBaseline(wordBaseline(houseFont(kBadgeWordPoints)) * shownScale);
-    const QSize pictureSize(kBadgeShownSize.width(), qCeil(placement.pictureHeight));
+    const QSize shownSize(qRound(badgeSize(word).width() * shownScale), kBadgeShownSize.height());
+    const QSize pictureSize(shownSize.width(), qCeil(placement.pictureHeight));
     QImage picture(pictureSize * scale, QImage::Format_ARGB32_Premultiplied);
     picture.setDevicePixelRatio(scale);
     picture.fill(Qt::transparent);
     {
         QPainter painter(&picture);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(QRectF(QPointF(0, placement.badgeTop), QSizeF(kBadgeShownSize)), wordBadge(word, scale));
+        painter.drawImage(QRectF(QPointF(0, placement.badgeTop), QSizeF(shownSize)), wordBadge(word, scale));
     }
     const QString badge = QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"%3\" alt=\"%4\" "
                                          "style=\"vertical-align: middle\">")

@@ -13,13 +13,15 @@ inline constexpr QLatin1StringView marker{"_##_"};
 // The sentence's face: the interface's "Lato-Bold" at 40 points.
 QFont sentenceFont();
 
-// The badge: 118 x 64 points at the given scale, rounded corners of 6 points,
-// filled (51, 152, 218), the word in white ("Lato-Bold", 32 points), centred
-// and cut short with an ellipsis when it is too long.
+// The badge: 118 x 64 points at the given scale (wider for a longer word, up
+// to 260 points), rounded corners of 6 points, filled (51, 152, 218), the word
+// in white ("Lato-Bold", 32 points), centred and cut short with an ellipsis
+// when it is still too long.
 QImage wordBadge(const QString &word, qreal scale);
+QSize badgeSize(const QString &word);
 
 // Rich text of the sentence, in sentenceFont(), with the badge in place of
-// its first marker (shown 133 x 72 points, placed so that its word sits on
+// its first marker (shown 133 x 72 points or wider as the badge is, placed so that its word sits on
 // the sentence's baseline). The rest of the sentence is plain text, escaped.
 QString richText(const QString &sentence, const QString &word, qreal scale);
 

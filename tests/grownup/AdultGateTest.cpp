@@ -1,5 +1,6 @@
 #include "grownup/AdultGate.h"
 #include "grownup/AdultGatePopoverViewController.h"
+#include "grownup/SwipeChallengeText.h"
 #include "grownup/SwipeGestureRecognizer.h"
 #include "shell/AppDelegate.h"
 #include "shell/PopoverTransitioningObject.h"
@@ -624,6 +625,31 @@ TEST_F(AdultGateTest, LaunchedWithTestModeTheGateShowsAPassButton)
                                                              {QStringLiteral("testMode")},
                                                              QProcessEnvironment::systemEnvironment());
     EXPECT_TRUE(child.succeeded()) << child.exitCode << child.err.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST(SwipeChallengeTextTest, TheBadgeFitsItsWordInEveryLanguageUpToALimit)
+{
+    const QFont font = StyledFont::font(QStringLiteral("Lato-Bold"), 32);
+    const QFontMetricsF metrics(font);
+    struct Case {
+        QString word;
+        bool cut;
+    };
+    const Case cases[] = {{QStringLiteral("Up"), false},
+                          {QStringLiteral("Izquierda"), false},
+                          {QStringLiteral("اليسار"), false},
+                          {QString(40, QLatin1Char('W')), true}};
+    for (const Case &c : cases) {
+        const QSize size = SwipeChallengeText::badgeSize(c.word);
+        EXPECT_GE(size.width(), 118) << c.word.toStdString();
+        EXPECT_EQ(size.height(), 64);
+        EXPECT_EQ(metrics.horizontalAdvance(c.word) + 12 > size.width(), c.cut) << c.word.toStdString();
+        EXPECT_EQ(SwipeChallengeText::wordBadge(c.word, 2).size(), size * 2);
+    }
 }
 
 } // namespace
