@@ -1,5 +1,6 @@
 #include "editor/StickerCatalogModel.h"
 
+#include "editor/StickerCatalogNames.h"
 #include "platform/Logging.h"
 
 #include <QDir>
@@ -74,11 +75,15 @@ bool StickerCatalogModel::readCategory(const QString &folder, const QString &nam
         tellReadingFailed(folder);
         return false;
     }
-    Category category{name, folder, {}, searchForm(name), {}};
+    // The filter finds a sticker by its name in English and in the program's language.
+    const auto searchable = [](const QString &text) {
+        return searchForm(text) + QLatin1Char('\n') + searchForm(StickerCatalogNames::shown(text));
+    };
+    Category category{name, folder, {}, searchable(name), {}};
     for (const QString &file : *files) {
         if (const std::optional<QString> sticker = stickerNameOfFile(file)) {
             category.stickers.append(*sticker);
-            category.searchNames.append(searchForm(*sticker));
+            category.searchNames.append(searchable(*sticker));
         }
     }
     m_categories.append(category);
@@ -123,7 +128,7 @@ void StickerCatalogModel::applyFilter()
         }
         if (paths.isEmpty())
             continue;
-        m_filteredCategories.append(category.name);
+        m_filteredCategories.append(StickerCatalogNames::shown(category.name));
         m_filteredStickers.append(paths);
     }
 }

@@ -1,6 +1,7 @@
 #include "editor/StoryStickerItem.h"
 
 #include "editor/StickerCatalogModel.h"
+#include "editor/StickerCatalogNames.h"
 #include "platform/DeviceProfile.h"
 #include "shell/ThumbnailCache.h"
 
@@ -34,7 +35,7 @@ void StoryStickerItem::showSticker(const QString &stickerPath)
         return;
     m_stickerPath = stickerPath;
     m_thumbnailPath = StickerCatalogModel::thumbnailPath(stickerPath);
-    const QString name = StickerCatalogModel::stickerName(stickerPath);
+    const QString name = StickerCatalogNames::shown(StickerCatalogModel::stickerName(stickerPath));
     setAccessibleName(tr("Sticker: %1").arg(name));
     setToolTip(name);
     setThumbnail({});

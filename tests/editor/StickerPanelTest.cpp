@@ -1,3 +1,4 @@
+#include "editor/StickerCatalogNames.h"
 #include "editor/EditorScreen.h"
 #include "editor/StickerViewHistory.h"
 #include "editor/LimitedTextView.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QSet>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QScroller>
@@ -218,6 +220,15 @@ TEST_F(StickerPanelTest, BundledCategoriesComeInListingOrderWithEveryStickerAndN
             EXPECT_FALSE(name.endsWith(QLatin1String("_th"))) << qPrintable(name);
     }
     EXPECT_EQ(stickers, 165);
+    // The translations know every name (tools/list-sticker-names lists them).
+    QSet<QString> known;
+    for (const char *name : StickerCatalogNames::known())
+        known.insert(QString::fromUtf8(name));
+    for (const QString &category : panel->catalog().allCategories())
+        EXPECT_TRUE(known.contains(category)) << qPrintable(category);
+    for (const QStringList &names : panel->catalog().allStickers())
+        for (const QString &name : names)
+            EXPECT_TRUE(known.contains(name)) << qPrintable(name);
     EXPECT_FALSE(noMatchLineShown(panel));
     const auto rows = shownRows(panel);
     ASSERT_FALSE(rows.isEmpty());
