@@ -84,6 +84,11 @@ QImage scaledBackdrop(const QString &path, QSize frameSize)
     return picture.convertToFormat(format).scaled(frameSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+QRectF subtitleLabelIn(const QRectF &bar)
+{
+    return {bar.left() + 12, bar.top() + 6, bar.width() - 24, bar.height() - 21};
+}
+
 QImage authorPhoto(const QString &photoPath)
 {
     QImage photo = photoPath.isEmpty() ? QImage() : ShownPictureReader::read(photoPath);
@@ -256,13 +261,52 @@ QImage VideoFrameRenderer::generateBackPageVideoFrameImage(QSize frameSize, cons
     return composeBackPage(book.coverColor(), frameSize);
 }
 
-void VideoFrameRenderer::drawSubtitle(QPainter &painter, const QRectF &pageView, const QString &title) const
+VideoFrameRenderer::PageCapture VideoFrameRenderer::emptyCover(const BookFacts &book, QSize frameSize) const
+{
+    PageCapture capture;
+    capture.reduction = pageReduction(m_device, frameSize);
+    capture.coverColor = book.coverColor;
+    capture.authorName = book.authorName;
+    capture.authorPhoto = authorPhoto(book.authorPhotoPath);
+    return capture;
+}
+
+QRectF VideoFrameRenderer::subtitleTextArea(QSize frameSize) const
+{
+    const QSizeF page = QSizeF(m_device.screenWidth(), m_device.screenHeight() - StoryPage::toolStripHeight)
+        * pageScale(frameSize);
+    const QRectF pageView(QPointF((frameSize.width() - page.width()) / 2, (frameSize.height() - page.height()) / 2),
+                          page);
+    return subtitleLabelIn(subtitleBar(pageView));
+}
+
+QRectF VideoFrameRenderer::authorBadgeArea(QSize frameSize) const
+{
+    PageCapture capture;
+    capture.reduction = pageReduction(m_device, frameSize);
+    const qreal side = badgeSide(capture);
+    const qreal left = frameSize.width() / 2.0;
+    return {left, frameSize.height() - side - 16, frameSize.width() - left - 16, side};
+}
+
+QRectF VideoFrameRenderer::subtitleBar(const QRectF &pageView) const
 {
     const qreal f = m_factor;
-    const QRectF bar(pageView.left() + f * 60, pageView.top() + pageView.height() - (f * 80 + f * 20),
-                     pageView.width() - 2 * f * 60, f * 80);
+    return {pageView.left() + f * 60, pageView.top() + pageView.height() - (f * 80 + f * 20),
+            pageView.width() - 2 * f * 60, f * 80};
+}
+
+qreal VideoFrameRenderer::badgeSide(const PageCapture &capture) const
+{
+    return capture.reduction * m_factor * 216;
+}
+
+void VideoFrameRenderer::drawSubtitle(QPainter &painter, const QRectF &pageView, const QString &title) const
+{
+    const QRectF bar = subtitleBar(pageView);
     resourceImage(QStringLiteral("movie-subtitle-bg")).draw(painter, bar);
-    const QRectF label(bar.left() + 12, bar.top() + 6, bar.width() - 24, bar.height() - 21);
+    const QRectF label = subtitleLabelIn(bar);
+    const qreal f = m_factor;
     painter.setFont(frameFont(QStringLiteral("Lato-Regular"), f * 32));
     painter.setPen(kSubtitleColor);
     const QString shown = QFontMetricsF(painter.font(), painter.device())
@@ -272,7 +316,7 @@ void VideoFrameRenderer::drawSubtitle(QPainter &painter, const QRectF &pageView,
 
 void VideoFrameRenderer::drawAuthorBadge(QPainter &painter, QSize frameSize, const PageCapture &capture) const
 {
-    const qreal side = capture.reduction * m_factor * 216;
+    const qreal side = badgeSide(capture);
     const QRectF badge(frameSize.width() - side - 16, frameSize.height() - side - 16, side, side);
     drawPortrait(painter, badge, capture.authorPhoto);
 

@@ -66,6 +66,14 @@ public:
     void prepareBackdrops(std::optional<int> coverColor, QSize frameSize);
     QImage composePage(const PageCapture &capture, QSize frameSize) const;
     QImage composeBackPage(std::optional<int> coverColor, QSize frameSize) const;
+    // The front page of a book that has no pages: its backdrop and the
+    // author's badge.
+    PageCapture emptyCover(const BookFacts &book, QSize frameSize) const;
+
+    // Where a page's subtitle text lies in a frame of that size.
+    QRectF subtitleTextArea(QSize frameSize) const;
+    // Where the front page shows the author's badge and name.
+    QRectF authorBadgeArea(QSize frameSize) const;
 
     // The page's frame at its index in the book (0: the front page), drawn
     // as capturePage draws it.
@@ -91,6 +99,8 @@ private:
     // A prepared backdrop; null when it was not prepared or has no picture.
     QImage backdrop(const QString &name, QSize frameSize) const;
     QImage blankFrame(QSize frameSize) const;
+    QRectF subtitleBar(const QRectF &pageView) const;
+    qreal badgeSide(const PageCapture &capture) const;
     void drawSubtitle(QPainter &painter, const QRectF &pageView, const QString &title) const;
     void drawAuthorBadge(QPainter &painter, QSize frameSize, const PageCapture &capture) const;
 
