@@ -12,7 +12,9 @@ std::optional<qint64> milliseconds(const QString &path)
 {
     if (!QFileInfo::exists(path))
         return std::nullopt;
-    const Ffmpeg::Input input = Ffmpeg::openInput(path);
+    // An MPEG-4 file's header names its codec and duration: no packet need
+    // be decoded to learn them.
+    const Ffmpeg::Input input = Ffmpeg::openInput(path, Ffmpeg::Probe::HeaderOnly);
     if (!input || !QByteArray(input->iformat->name).contains("mp4"))
         return std::nullopt;
     const int index = av_find_best_stream(input.get(), AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);

@@ -4,6 +4,7 @@
 #include "export/EpubBook.h"
 #include "export/EpubDocumentInfo.h"
 #include "export/EpubDocuments.h"
+#include "export/EpubPictureEncoder.h"
 #include "export/ExportRun.h"
 #include "export/ExportSource.h"
 #include "export/FfmpegHandles.h"
@@ -13,10 +14,8 @@
 #include "platform/Logging.h"
 #include "platform/ZipWriter.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
-#include <QImageWriter>
 #include <QLocale>
 
 #include <vector>
@@ -24,7 +23,6 @@
 namespace {
 // Frames are drawn at two pixels per point of the e-book's page.
 constexpr int kEpubPixelsPerPoint = 2;
-constexpr int kEpubJpegQuality = 90;
 
 struct EpubEncodedPage {
     QByteArray picture;
@@ -37,30 +35,10 @@ QString trEpubExport(const char *text)
     return QCoreApplication::translate("EpubExporter", text);
 }
 
-QByteArray epubPicture(const QImage &frame, const char *format, int quality)
-{
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    writer.setQuality(quality);
-    if (!writer.write(frame))
-        data.clear();
-    return data;
-}
-
-// Flat colour (drawings, stickers) is smaller as PNG, photographs as JPEG:
-// both are made and the smaller kept.
 EpubEncodedPage encodeEpubPage(const ExportSource::PageFrame &frame)
 {
-    EpubEncodedPage page;
-    page.subtitle = frame.subtitle;
-    const QImage opaque = frame.picture.convertToFormat(QImage::Format_RGB888);
-    const QByteArray png = epubPicture(opaque, "png", -1);
-    const QByteArray jpeg = epubPicture(opaque, "jpeg", kEpubJpegQuality);
-    page.jpeg = png.isEmpty() || (!jpeg.isEmpty() && jpeg.size() < png.size());
-    page.picture = page.jpeg ? jpeg : png;
-    return page;
+    EpubPictureEncoder::Picture picture = EpubPictureEncoder::smaller(frame.picture);
+    return {std::move(picture.data), picture.jpeg, frame.subtitle};
 }
 
 QString programLanguage()

@@ -1,4 +1,5 @@
 #include "support/EpubBookTable.h"
+#include "TestPaths.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -14,28 +15,30 @@ class EpubCheckTest : public fwtest::EpubBookTable
 {
 };
 
-// Debian's epubcheck is a Java archive; the checks of all the books run at
-// once, each Java machine started for a short run.
+// Debian's epubcheck is a Java program: every book is checked in one run of
+// it, as a Java machine takes seconds to start.
 TEST_F(EpubCheckTest, EveryBookOfTheTablePassesEpubcheckWithoutErrorsOrWarnings)
 {
     ASSERT_TRUE(QFileInfo::exists(kEpubcheckJar)) << "epubcheck is not installed (scripts/packages.txt)";
     const std::vector<fwtest::EpubTableBook> table = exportTable(Length::WithSixtyPages);
-    std::vector<std::unique_ptr<QProcess>> checks;
-    for (const fwtest::EpubTableBook &entry : table) {
-        auto check = std::make_unique<QProcess>();
-        check->setProcessChannelMode(QProcess::MergedChannels);
-        check->start(QStringLiteral("java"), {QStringLiteral("-XX:TieredStopAtLevel=1"), QStringLiteral("-XX:+UseSerialGC"),
-                                              QStringLiteral("-jar"), kEpubcheckJar, QStringLiteral("--failonwarnings"),
-                                              entry.file});
-        checks.push_back(std::move(check));
-    }
+    QStringList arguments{QStringLiteral("-XX:TieredStopAtLevel=1"), QStringLiteral("-XX:+UseSerialGC"),
+                          QStringLiteral("-cp"), kEpubcheckJar,
+                          QStringLiteral(FABLEWICK_TEST_SUPPORT_DIR "/EpubCheckAll.java")};
+    for (const fwtest::EpubTableBook &entry : table)
+        arguments.append(entry.file);
+    QProcess check;
+    check.setProcessChannelMode(QProcess::MergedChannels);
+    check.start(QStringLiteral("java"), arguments);
+    ASSERT_TRUE(check.waitForFinished(120000));
+    const QString output = QString::fromUtf8(check.readAll());
+    EXPECT_EQ(check.exitCode(), 0) << qPrintable(output);
+    const QStringList reports = output.split(QStringLiteral("== "), Qt::SkipEmptyParts);
+    ASSERT_EQ(reports.size(), qsizetype(table.size())) << qPrintable(output);
     for (size_t i = 0; i < table.size(); ++i) {
-        QProcess &check = *checks[i];
-        ASSERT_TRUE(check.waitForFinished(120000)) << table[i].what;
-        const QString output = QString::fromUtf8(check.readAll());
-        std::cout << "[" << table[i].what << "]\n" << qPrintable(output) << std::endl;
-        EXPECT_EQ(check.exitCode(), 0) << table[i].what;
-        EXPECT_TRUE(output.contains(QStringLiteral("No errors or warnings detected."))) << table[i].what;
+        std::cout << "[" << table[i].what << "] " << qPrintable(reports[qsizetype(i)]);
+        EXPECT_TRUE(reports[qsizetype(i)].startsWith(table[i].file)) << qPrintable(reports[qsizetype(i)]);
+        EXPECT_TRUE(reports[qsizetype(i)].contains(QStringLiteral("No errors or warnings detected.")))
+            << table[i].what;
     }
 }
 
