@@ -30,7 +30,7 @@ struct EpubBook {
     QDateTime modified;
     QSize pageSize;
     QRectF subtitleArea;
-    QRectF authorArea; // where the front page shows the author
+    QRectF authorArea; // where the front page shows "by" and the author
     QList<EpubPage> pages;
 
     bool hasNarration() const;

@@ -380,8 +380,8 @@ QByteArray styleSheet(const EpubBook &book)
                           "line-height: %2; }\n")
                .arg(pixels(subtitleHeight * 0.48), pixels(subtitleHeight));
     css += boxRule(QStringLiteral(".titles"), book.authorArea);
-    css += QStringLiteral(".titles h1, .titles p { margin: 0; font-size: %1; }\n")
-               .arg(pixels(book.authorArea.height() / 4));
+    css += QStringLiteral(".titles h1, .titles p { margin: 0; white-space: nowrap; font-size: %1; }\n")
+               .arg(pixels(book.authorArea.height() * 0.4));
     css += QLatin1Char('.') + kActiveClass
         + QStringLiteral(" { background-color: rgba(255, 214, 0, 0.35); border-radius: 6px; }\n");
     return css.toUtf8();

@@ -63,7 +63,7 @@ EpubBook describeBook(const ExportSource &source, QSize frameSize, const EpubDoc
     book.modified = QDateTime::currentDateTimeUtc();
     book.pageSize = frameSize / kEpubPixelsPerPoint;
     book.subtitleArea = inPoints(geometry.subtitleTextArea(frameSize));
-    book.authorArea = inPoints(geometry.authorBadgeArea(frameSize));
+    book.authorArea = inPoints(geometry.authorNameArea(frameSize, info.author));
     // A book without pages still has its cover.
     book.pages.resize(std::max(1, source.pageCount()));
     for (int index = 0; index < source.pageCount(); ++index) {

@@ -11,6 +11,7 @@
 #include <future>
 #include <optional>
 
+class QPaintDevice;
 class QPainter;
 class QRectF;
 class StoryBook;
@@ -72,8 +73,8 @@ public:
 
     // Where a page's subtitle text lies in a frame of that size.
     QRectF subtitleTextArea(QSize frameSize) const;
-    // Where the front page shows the author's badge and name.
-    QRectF authorBadgeArea(QSize frameSize) const;
+    // Where the front page shows "by" and the author's name.
+    QRectF authorNameArea(QSize frameSize, const QString &authorName) const;
 
     // The page's frame at its index in the book (0: the front page), drawn
     // as capturePage draws it.
@@ -100,7 +101,14 @@ private:
     QImage backdrop(const QString &name, QSize frameSize) const;
     QImage blankFrame(QSize frameSize) const;
     QRectF subtitleBar(const QRectF &pageView) const;
-    qreal badgeSide(const PageCapture &capture) const;
+    struct BadgeLayout {
+        QRectF badge;
+        QRectF nameBox;
+        QRectF byBox;
+        qreal points = 0;
+    };
+    BadgeLayout badgeLayout(QSize frameSize, qreal reduction, const QString &name, QPaintDevice *device) const;
+    static QString byText();
     void drawSubtitle(QPainter &painter, const QRectF &pageView, const QString &title) const;
     void drawAuthorBadge(QPainter &painter, QSize frameSize, const PageCapture &capture) const;
 
