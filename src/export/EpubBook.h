@@ -26,7 +26,7 @@ struct EpubBook {
     QString title;
     QString author;
     QString identifier; // the book's UUID
-    QString language;   // BCP 47
+    QString language; // BCP 47
     QDateTime modified;
     QSize pageSize;
     QRectF subtitleArea;

@@ -8,11 +8,6 @@ const QString kXhtmlNamespace = QStringLiteral("http://www.w3.org/1999/xhtml");
 const QString kOpsNamespace = QStringLiteral("http://www.idpf.org/2007/ops");
 const QString kActiveClass = QStringLiteral("-epub-media-overlay-active");
 
-QString trEpub(const char *text)
-{
-    return QCoreApplication::translate("EpubDocuments", text);
-}
-
 bool epubAllowedInXml(char32_t c)
 {
     return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)
@@ -65,28 +60,31 @@ private:
 QString bookTitle(const EpubBook &book)
 {
     const QString title = epubXmlText(book.title).trimmed();
-    return title.isEmpty() ? trEpub("Untitled book") : title;
+    return title.isEmpty() ? QCoreApplication::translate("EpubDocuments", "Untitled book") : title;
 }
 
 QString byAuthor(const EpubBook &book)
 {
-    return trEpub("by %1").arg(book.author);
+    return QCoreApplication::translate("EpubDocuments", "by %1").arg(book.author);
 }
 
 QString pageLabel(const EpubBook &book, int index)
 {
     if (index == 0)
-        return trEpub("Cover");
+        return QCoreApplication::translate("EpubDocuments", "Cover");
     const QString subtitle = epubXmlText(book.pages[index].subtitle).trimmed();
     const QString number = QString::number(index + 1);
-    return subtitle.isEmpty() ? trEpub("Page %1").arg(number) : trEpub("Page %1: %2").arg(number, subtitle);
+    return subtitle.isEmpty() ? QCoreApplication::translate("EpubDocuments", "Page %1").arg(number)
+                              : QCoreApplication::translate("EpubDocuments", "Page %1: %2").arg(number, subtitle);
 }
 
 QString pictureDescription(const EpubBook &book, int index)
 {
     if (index > 0)
-        return trEpub("The picture of page %1").arg(index + 1);
-    return book.author.trimmed().isEmpty() ? trEpub("The cover") : trEpub("The cover, drawn by %1").arg(book.author);
+        return QCoreApplication::translate("EpubDocuments", "The picture of page %1").arg(index + 1);
+    return book.author.trimmed().isEmpty()
+        ? QCoreApplication::translate("EpubDocuments", "The cover")
+        : QCoreApplication::translate("EpubDocuments", "The cover, drawn by %1").arg(book.author);
 }
 
 QString overlayId(int index)
@@ -105,6 +103,14 @@ QString narratedElement(const EpubBook &book, int index)
 {
     return index == 0 || !book.pages[index].subtitle.trimmed().isEmpty() ? QStringLiteral("text")
                                                                          : QStringLiteral("picture");
+}
+
+// The root element of a document in its own default namespace.
+void startRoot(EpubXml &xml, const QString &ns, const QString &name, const QString &version)
+{
+    xml->writeDefaultNamespace(ns);
+    xml->writeStartElement(ns, name);
+    xml->writeAttribute(QStringLiteral("version"), version);
 }
 
 void startXhtml(EpubXml &xml, const EpubBook &book, const QString &title)
@@ -137,15 +143,19 @@ void writeAccessibility(EpubXml &xml, const EpubBook &book)
     QStringList modes{QStringLiteral("textual"), QStringLiteral("visual")};
     QStringList features{QStringLiteral("readingOrder"), QStringLiteral("tableOfContents")};
     QStringList hazards{QStringLiteral("noFlashingHazard"), QStringLiteral("noMotionSimulationHazard")};
-    QString summary = trEpub("A picture book drawn by a child. Every page is one picture; its subtitle, and on "
-                             "the cover the title and the author, are also text.");
+    QString summary = QCoreApplication::translate(
+        "EpubDocuments",
+        "A picture book drawn by a child. Every page is one picture; its subtitle, and on "
+        "the cover the title and the author, are also text.");
     if (narrated) {
         modes << QStringLiteral("auditory");
         features << QStringLiteral("synchronizedAudioText");
         // A child's recording may hold any sound.
         hazards << QStringLiteral("unknownSoundHazard");
-        summary += QLatin1Char(' ') + trEpub("Pages with a recorded narration read themselves aloud, the text "
-                                             "highlighted while it plays.");
+        summary += QLatin1Char(' ')
+            + QCoreApplication::translate("EpubDocuments",
+                                          "Pages with a recorded narration read themselves aloud, the text "
+                                          "highlighted while it plays.");
     } else {
         hazards << QStringLiteral("noSoundHazard");
     }
@@ -310,10 +320,8 @@ QString clockValue(qint64 milliseconds)
 QByteArray container()
 {
     EpubXml xml;
-    const QString ns = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:container");
-    xml->writeDefaultNamespace(ns);
-    xml->writeStartElement(ns, QStringLiteral("container"));
-    xml->writeAttribute(QStringLiteral("version"), QStringLiteral("1.0"));
+    startRoot(xml, QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:container"), QStringLiteral("container"),
+              QStringLiteral("1.0"));
     xml->writeStartElement(QStringLiteral("rootfiles"));
     xml->writeEmptyElement(QStringLiteral("rootfile"));
     xml->writeAttribute(QStringLiteral("full-path"), packagePath());
@@ -324,10 +332,7 @@ QByteArray container()
 QByteArray package(const EpubBook &book)
 {
     EpubXml xml;
-    const QString ns = QStringLiteral("http://www.idpf.org/2007/opf");
-    xml->writeDefaultNamespace(ns);
-    xml->writeStartElement(ns, QStringLiteral("package"));
-    xml->writeAttribute(QStringLiteral("version"), QStringLiteral("3.0"));
+    startRoot(xml, QStringLiteral("http://www.idpf.org/2007/opf"), QStringLiteral("package"), QStringLiteral("3.0"));
     xml->writeAttribute(QStringLiteral("unique-identifier"), QStringLiteral("book-id"));
     xml.attribute(QStringLiteral("xml:lang"), book.language);
     writeMetadata(xml, book);
@@ -349,7 +354,7 @@ QByteArray navigation(const EpubBook &book)
     xml->writeStartElement(QStringLiteral("nav"));
     xml->writeAttribute(kOpsNamespace, QStringLiteral("type"), QStringLiteral("toc"));
     xml->writeAttribute(QStringLiteral("id"), QStringLiteral("toc"));
-    xml.element(QStringLiteral("h1"), trEpub("Pages"));
+    xml.element(QStringLiteral("h1"), QCoreApplication::translate("EpubDocuments", "Pages"));
     xml->writeStartElement(QStringLiteral("ol"));
     for (int index = 0; index < book.pages.size(); ++index) {
         xml->writeStartElement(QStringLiteral("li"));
@@ -364,8 +369,8 @@ QByteArray navigation(const EpubBook &book)
 
 QByteArray styleSheet(const EpubBook &book)
 {
-    const QString size = QStringLiteral("width: %1; height: %2;")
-                             .arg(pixels(book.pageSize.width()), pixels(book.pageSize.height()));
+    const QString size
+        = QStringLiteral("width: %1; height: %2;").arg(pixels(book.pageSize.width()), pixels(book.pageSize.height()));
     const qreal subtitleHeight = book.subtitleArea.height();
     QString css = QStringLiteral("html, body { margin: 0; padding: 0; overflow: hidden; %1 }\n"
                                  ".page { position: relative; %1 }\n"
@@ -393,9 +398,8 @@ QByteArray page(const EpubBook &book, int index)
     startXhtml(xml, book, pageLabel(book, index));
     xml->writeEmptyElement(QStringLiteral("meta"));
     xml->writeAttribute(QStringLiteral("name"), QStringLiteral("viewport"));
-    xml->writeAttribute(QStringLiteral("content"), QStringLiteral("width=%1, height=%2")
-                                                       .arg(book.pageSize.width())
-                                                       .arg(book.pageSize.height()));
+    xml->writeAttribute(QStringLiteral("content"),
+                        QStringLiteral("width=%1, height=%2").arg(book.pageSize.width()).arg(book.pageSize.height()));
     xml->writeEmptyElement(QStringLiteral("link"));
     xml->writeAttribute(QStringLiteral("rel"), QStringLiteral("stylesheet"));
     xml->writeAttribute(QStringLiteral("type"), QStringLiteral("text/css"));
@@ -421,18 +425,17 @@ QByteArray page(const EpubBook &book, int index)
 QByteArray mediaOverlay(const EpubBook &book, int index)
 {
     EpubXml xml;
-    const QString ns = QStringLiteral("http://www.w3.org/ns/SMIL");
-    xml->writeDefaultNamespace(ns);
-    xml->writeStartElement(ns, QStringLiteral("smil"));
-    xml->writeAttribute(QStringLiteral("version"), QStringLiteral("3.0"));
+    startRoot(xml, QStringLiteral("http://www.w3.org/ns/SMIL"), QStringLiteral("smil"), QStringLiteral("3.0"));
     xml->writeStartElement(QStringLiteral("body"));
     xml->writeStartElement(QStringLiteral("par"));
     xml->writeAttribute(QStringLiteral("id"), QStringLiteral("narration"));
     xml->writeEmptyElement(QStringLiteral("text"));
-    xml->writeAttribute(QStringLiteral("src"), EpubBook::pageFile(index, QStringLiteral("xhtml")) + QLatin1Char('#')
-                                                   + narratedElement(book, index));
+    xml->writeAttribute(QStringLiteral("src"),
+                        EpubBook::pageFile(index, QStringLiteral("xhtml")) + QLatin1Char('#')
+                            + narratedElement(book, index));
     xml->writeEmptyElement(QStringLiteral("audio"));
-    xml->writeAttribute(QStringLiteral("src"), EpubBook::pageFile(index, QStringLiteral("m4a"), QStringLiteral("audio")));
+    xml->writeAttribute(QStringLiteral("src"),
+                        EpubBook::pageFile(index, QStringLiteral("m4a"), QStringLiteral("audio")));
     xml->writeAttribute(QStringLiteral("clipBegin"), clockValue(0));
     xml->writeAttribute(QStringLiteral("clipEnd"), clockValue(book.pages[index].narrationMilliseconds.value_or(0)));
     return xml.finish();

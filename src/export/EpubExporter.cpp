@@ -30,11 +30,6 @@ struct EpubEncodedPage {
     QString subtitle;
 };
 
-QString trEpubExport(const char *text)
-{
-    return QCoreApplication::translate("EpubExporter", text);
-}
-
 EpubEncodedPage encodeEpubPage(const ExportSource::PageFrame &frame)
 {
     EpubPictureEncoder::Picture picture = EpubPictureEncoder::smaller(frame.picture);
@@ -70,7 +65,9 @@ EpubBook describeBook(const ExportSource &source, QSize frameSize, const EpubDoc
         const QString recording = source.recordingPath(index);
         book.pages[index].narrationMilliseconds = AacRecording::milliseconds(recording);
         if (!book.pages[index].narrationMilliseconds && QFile::exists(recording))
-            run.warn(index, trEpubExport("the narration could not be read, the page is not read aloud"));
+            run.warn(index,
+                     QCoreApplication::translate("EpubExporter",
+                                                 "the narration could not be read, the page is not read aloud"));
     }
     return book;
 }
@@ -117,8 +114,7 @@ private:
     bool m_ok = false;
 };
 
-void addEpubPage(EpubArchive &archive, EpubBook &book, int index, EpubEncodedPage encoded,
-                 const ExportSource &source)
+void addEpubPage(EpubArchive &archive, EpubBook &book, int index, EpubEncodedPage encoded, const ExportSource &source)
 {
     EpubPage &page = book.pages[index];
     page.subtitle = encoded.subtitle;
@@ -140,8 +136,8 @@ ExportSource::PendingPageFrame pendingEpubPage(ExportSource &source, int index, 
 }
 } // namespace
 
-bool EpubExporter::exportEpub(ExportSource &source, QSize frameSize, const QString &path,
-                              const EpubDocumentInfo &info, ExportRun &run)
+bool EpubExporter::exportEpub(ExportSource &source, QSize frameSize, const QString &path, const EpubDocumentInfo &info,
+                              ExportRun &run)
 {
     Ffmpeg::limitLogging();
     EpubBook book = describeBook(source, frameSize, info, run);
@@ -172,14 +168,14 @@ bool EpubExporter::exportEpub(ExportSource &source, QSize frameSize, const QStri
             frames.finish();
     }
     if (run.isCancelled()) {
-        run.fail(trEpubExport("The export was cancelled."));
+        run.fail(QCoreApplication::translate("EpubExporter", "The export was cancelled."));
         return false;
     }
     archive.addDocument(QStringLiteral("nav.xhtml"), EpubDocuments::navigation(book));
     archive.addDocument(QStringLiteral("style.css"), EpubDocuments::styleSheet(book));
     archive.addDocument(QStringLiteral("package.opf"), EpubDocuments::package(book));
     if (!archive.close()) {
-        run.fail(trEpubExport("The e-book could not be written."));
+        run.fail(QCoreApplication::translate("EpubExporter", "The e-book could not be written."));
         return false;
     }
     run.reportProgress(total, total);

@@ -31,7 +31,9 @@ void epubPngError(png_structp png, png_const_charp)
     png_longjmp(png, 1);
 }
 
-void epubPngWarning(png_structp, png_const_charp) {}
+void epubPngWarning(png_structp, png_const_charp)
+{
+}
 
 void epubPngWrite(png_structp png, png_bytep bytes, png_size_t length)
 {
@@ -41,7 +43,9 @@ void epubPngWrite(png_structp png, png_bytep bytes, png_size_t length)
     output->data->append(reinterpret_cast<const char *>(bytes), qsizetype(length));
 }
 
-void epubPngFlush(png_structp) {}
+void epubPngFlush(png_structp)
+{
+}
 
 bool epubRowChosen(int y, int bandEvery)
 {
@@ -64,8 +68,7 @@ bool epubPngRows(png_structp png, png_infop info, const QImage &rgb32, int bandE
         return false;
     const int rows = rgb32.height();
     png_set_IHDR(png, info, png_uint_32(rgb32.width()), png_uint_32(epubChosenRows(rows, bandEvery)), 8,
-                 PNG_COLOR_TYPE_RGB,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_compression_level(png, kEpubPngLevel);
     // Flat colour compresses as well with two of the five row filters, and
     // trying fewer costs less.
@@ -124,7 +127,8 @@ Picture smaller(const QImage &frame)
     const QByteArray jpeg = epubJpeg(frame);
     if (!jpeg.isEmpty()) {
         const qsizetype sample = png(frame, unlimited, kEpubPngSampleEvery).size();
-        const double estimate = double(sample) * frame.height() / std::max(1, epubChosenRows(frame.height(), kEpubPngSampleEvery));
+        const double estimate = double(sample) * frame.height()
+            / std::max(1, epubChosenRows(frame.height(), kEpubPngSampleEvery));
         if (estimate > kEpubPngHopeless * double(jpeg.size()))
             return {jpeg, true};
     }

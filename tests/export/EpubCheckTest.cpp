@@ -1,5 +1,5 @@
-#include "support/EpubBookTable.h"
 #include "TestPaths.h"
+#include "support/EpubBookTable.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -37,8 +37,7 @@ TEST_F(EpubCheckTest, EveryBookOfTheTablePassesEpubcheckWithoutErrorsOrWarnings)
     for (size_t i = 0; i < table.size(); ++i) {
         std::cout << "[" << table[i].what << "] " << qPrintable(reports[qsizetype(i)]);
         EXPECT_TRUE(reports[qsizetype(i)].startsWith(table[i].file)) << qPrintable(reports[qsizetype(i)]);
-        EXPECT_TRUE(reports[qsizetype(i)].contains(QStringLiteral("No errors or warnings detected.")))
-            << table[i].what;
+        EXPECT_TRUE(reports[qsizetype(i)].contains(QStringLiteral("No errors or warnings detected."))) << table[i].what;
     }
 }
 

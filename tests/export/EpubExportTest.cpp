@@ -29,7 +29,7 @@ struct ManifestItem {
 // What the package document says, read with an XML reader.
 struct PackageFacts {
     QMap<QString, ManifestItem> items; // by id
-    QStringList spine;                 // hrefs
+    QStringList spine; // hrefs
     QMultiMap<QString, QString> metadata; // "dc:title", "media:duration#overlay-001", ...
     QString error;
 
@@ -54,8 +54,9 @@ PackageFacts readPackage(const QString &path)
         const auto attribute = [&](const char *name) { return xml.attributes().value(QLatin1String(name)).toString(); };
         const QString name = xml.name().toString();
         if (name == QLatin1String("item")) {
-            facts.items.insert(attribute("id"), {attribute("href"), attribute("media-type"), attribute("properties"),
-                                                 attribute("media-overlay")});
+            facts.items.insert(
+                attribute("id"),
+                {attribute("href"), attribute("media-type"), attribute("properties"), attribute("media-overlay")});
         } else if (name == QLatin1String("itemref")) {
             facts.spine.append(facts.items.value(attribute("idref")).href);
         } else if (name == QLatin1String("meta") && !attribute("property").isEmpty()) {
@@ -101,16 +102,18 @@ qint64 clockMilliseconds(const QString &clock)
 {
     const auto match = QRegularExpression(QStringLiteral("^(\\d+):(\\d\\d):(\\d\\d)\\.(\\d\\d\\d)$")).match(clock);
     EXPECT_TRUE(match.hasMatch()) << qPrintable(clock);
-    return ((match.captured(1).toLongLong() * 60 + match.captured(2).toLongLong()) * 60 + match.captured(3).toLongLong())
-        * 1000 + match.captured(4).toLongLong();
+    return ((match.captured(1).toLongLong() * 60 + match.captured(2).toLongLong()) * 60
+            + match.captured(3).toLongLong())
+        * 1000
+        + match.captured(4).toLongLong();
 }
 
 // The recording's duration as libavformat reads it (through ffprobe).
 double probedSeconds(const QString &path)
 {
-    return fwtest::runTool(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"),
-                                                       QStringLiteral("-show_entries"), QStringLiteral("stream=duration"),
-                                                       QStringLiteral("-of"), QStringLiteral("csv=p=0"), path})
+    return fwtest::runTool(QStringLiteral("ffprobe"),
+                           {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                            QStringLiteral("stream=duration"), QStringLiteral("-of"), QStringLiteral("csv=p=0"), path})
         .trimmed()
         .toDouble();
 }
@@ -180,10 +183,12 @@ void checkMetadata(const fwtest::EpubTableBook &entry, const PackageFacts &packa
 {
     EXPECT_EQ(package.first(QStringLiteral("dc:title")), entry.book->title());
     EXPECT_EQ(package.first(QStringLiteral("dc:creator")), entry.book->user()->name());
-    EXPECT_EQ(package.first(QStringLiteral("dc:identifier")), QStringLiteral("urn:uuid:") + entry.book->_id().toLower());
+    EXPECT_EQ(package.first(QStringLiteral("dc:identifier")),
+              QStringLiteral("urn:uuid:") + entry.book->_id().toLower());
     EXPECT_EQ(package.first(QStringLiteral("dc:language")), expectedLanguage());
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\dZ$"))
-                    .match(package.first(QStringLiteral("dcterms:modified"))).hasMatch());
+                    .match(package.first(QStringLiteral("dcterms:modified")))
+                    .hasMatch());
     EXPECT_EQ(package.first(QStringLiteral("rendition:layout")), QStringLiteral("pre-paginated"));
     for (const char *property : {"schema:accessMode", "schema:accessModeSufficient", "schema:accessibilityFeature",
                                  "schema:accessibilityHazard", "schema:accessibilitySummary"})
@@ -217,7 +222,8 @@ void checkNarration(const fwtest::EpubTableBook &entry, const PackageFacts &pack
         EXPECT_NEAR(double(clipEnd) / 1000,
                     probedSeconds(content + QLatin1Char('/') + audio.value(QLatin1String("src")).toString()), 0.010);
         EXPECT_EQ(clockMilliseconds(package.first(QStringLiteral("media:duration#") + page.overlay)), clipEnd);
-        const QString textSource = overlay.firstByName.value(QStringLiteral("text")).value(QLatin1String("src")).toString();
+        const QString textSource
+            = overlay.firstByName.value(QStringLiteral("text")).value(QLatin1String("src")).toString();
         EXPECT_TRUE(textSource.startsWith(pageFile + QLatin1Char('#'))) << qPrintable(textSource);
         sum += clipEnd;
     }
@@ -239,8 +245,8 @@ TEST_F(EpubExportTest, EveryBookReadsBackWithItsPagesTextsAndNarrations)
         EXPECT_EQ(mimetype.extraLength, 0);
         EXPECT_EQ(mimetype.content, "application/epub+zip");
         const QString folder = unpack(entry.file);
-        for (const QByteArray &name : fwtest::runTool(QStringLiteral("unzip"), {QStringLiteral("-Z1"), entry.file})
-                                          .split('\n')) {
+        for (const QByteArray &name :
+             fwtest::runTool(QStringLiteral("unzip"), {QStringLiteral("-Z1"), entry.file}).split('\n')) {
             if (!name.isEmpty()) {
                 EXPECT_TRUE(generatedName.match(QString::fromUtf8(name)).hasMatch()) << name.constData();
             }
@@ -257,10 +263,12 @@ TEST_F(EpubExportTest, EveryBookReadsBackWithItsPagesTextsAndNarrations)
         for (int index = 0; index < documents; ++index) {
             const DocumentFacts page = readDocument(content + QLatin1Char('/') + package.spine[index]);
             EXPECT_TRUE(page.error.isEmpty()) << qPrintable(page.error);
-            const QString picture = page.firstByName.value(QStringLiteral("img")).value(QLatin1String("src")).toString();
+            const QString picture
+                = page.firstByName.value(QStringLiteral("img")).value(QLatin1String("src")).toString();
             EXPECT_EQ(QImage(content + QLatin1Char('/') + picture).size(), QSize(1920, 1080)) << qPrintable(picture);
-            const QString expected = index == 0 ? entry.book->title() + QStringLiteral(" by ") + entry.book->user()->name()
-                                                : pages[index]->title();
+            const QString expected = index == 0
+                ? entry.book->title() + QStringLiteral(" by ") + entry.book->user()->name()
+                : pages[index]->title();
             EXPECT_EQ(page.textById.value(QStringLiteral("text")), expected) << index;
         }
         checkNarration(entry, package, content);
@@ -291,7 +299,8 @@ TEST_F(EpubExportTest, PagePicturesAreThePictureExportsPages)
         SCOPED_TRACE(index);
         const QString id = QStringLiteral("picture-%1").arg(index + 1, 3, 10, QLatin1Char('0'));
         const QImage page(epub + QStringLiteral("/EPUB/") + package.items.value(id).href);
-        const QImage exported(pictures + QLatin1Char('/') + ImageSequenceExporter::pictureName(book->title(), index, 3));
+        const QImage exported(pictures + QLatin1Char('/')
+                              + ImageSequenceExporter::pictureName(book->title(), index, 3));
         ASSERT_EQ(page.size(), exported.size());
         EXPECT_LT(meanDifference(page, exported), 2.0);
     }

@@ -42,10 +42,10 @@ std::shared_ptr<StoryBook> EpubBookTable::bookWithPhotoAndText()
     book->addPageWithTitle(QStringLiteral("Front"));
     auto page = book->addPageWithTitle(QStringLiteral("A whale & a <boat>"));
     page->addImageWithAImage(epubTablePhoto());
-    const QImage text = TextPicture::render(QStringLiteral("Splash!"), StyledFont::font(QStringLiteral("Montserrat"), 36),
-                                            Qt::black, 300, 768);
-    page->addTextImage(text, QTransform(), QPointF(300, 200), QStringLiteral("Splash!"),
-                       QStringLiteral("Montserrat"), 1, QString());
+    const QImage text = TextPicture::render(QStringLiteral("Splash!"),
+                                            StyledFont::font(QStringLiteral("Montserrat"), 36), Qt::black, 300, 768);
+    page->addTextImage(text, QTransform(), QPointF(300, 200), QStringLiteral("Splash!"), QStringLiteral("Montserrat"),
+                       1, QString());
     page->setCurrentImageWithACurrentImage(-1);
     page->save();
     EXPECT_TRUE(writeToneRecording(page->recordingPath(), 0.8));
@@ -62,11 +62,14 @@ std::shared_ptr<StoryBook> EpubBookTable::bookWithBrokenNarration()
 std::vector<EpubTableBook> EpubBookTable::exportTable(Length length)
 {
     std::vector<EpubTableBook> table{
-        {"one narrated page, a title special to XML", makeBook(QStringLiteral("Ann"),
-                                                               QStringLiteral("Tom & Jerry's <\"Big\"> Day"), {1.5}),
-         {}, {}},
+        {"one narrated page, a title special to XML",
+         makeBook(QStringLiteral("Ann"), QStringLiteral("Tom & Jerry's <\"Big\"> Day"), {1.5}),
+         {},
+         {}},
         {"pages with and without narration, Arabic",
-         makeBook(QStringLiteral("ليلى"), QStringLiteral("رحلة إلى البحر"), {1.2, std::nullopt, 2.5}), {}, {}},
+         makeBook(QStringLiteral("ليلى"), QStringLiteral("رحلة إلى البحر"), {1.2, std::nullopt, 2.5}),
+         {},
+         {}},
         {"a photo and a text item, emoji, no portrait", bookWithPhotoAndText(), {}, {}},
         {"an empty book", makeBook(QStringLiteral("Bo"), QStringLiteral("Nothing yet"), {}), {}, {}},
         {"a narration that cannot be read", bookWithBrokenNarration(), {}, {}, 1},
