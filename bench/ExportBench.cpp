@@ -294,6 +294,86 @@ void BM_SharePdf(benchmark::State &state)
     BM_ShareFlowExport(state, BookActionsController::shareChoices()[1]);
 }
 
+// The e-book beside the PDF book of the same narrated book, exported in
+// turns in one run so both meet the same machine load: the ratios of wall
+// and processor time (targets: at most 1.0).
+void BM_EpubVersusPdf(benchmark::State &state)
+{
+    BenchBook bench(int(state.range(0)));
+    qint64 wall[2] = {0, 0};
+    qint64 cpu[2] = {0, 0};
+    const Export exports[2] = {&BookExport::exportBookAsEpub, &BookExport::exportBookAsPDF};
+    QElapsedTimer timer;
+    for (auto _ : state) {
+        for (int which = 0; which < 2; ++which) {
+            timer.start();
+            const qint64 cpuBefore = cpuNanoseconds(CLOCK_PROCESS_CPUTIME_ID);
+            exports[which](*bench.book, {});
+            cpu[which] += cpuNanoseconds(CLOCK_PROCESS_CPUTIME_ID) - cpuBefore;
+            wall[which] += timer.nsecsElapsed();
+        }
+    }
+    const double rounds = double(state.iterations());
+    state.counters["epub_ms"] = double(wall[0]) / 1e6 / rounds;
+    state.counters["pdf_ms"] = double(wall[1]) / 1e6 / rounds;
+    state.counters["epub_cpu_ms"] = double(cpu[0]) / 1e6 / rounds;
+    state.counters["pdf_cpu_ms"] = double(cpu[1]) / 1e6 / rounds;
+    state.counters["wall_ratio"] = double(wall[0]) / double(wall[1]);
+    state.counters["cpu_ratio"] = double(cpu[0]) / double(cpu[1]);
+}
+
+// The kernel's high-water mark of this process's resident memory, in MB,
+// and its reset (Linux: "5" to clear_refs), so exports of several books
+// can be compared in one run.
+double residentHighWaterMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+void resetResidentHighWater()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+// Peak memory of the e-book export of a 12-page and a 60-page book (the
+// target: the longer book's peak at most 20 % above the shorter's), each
+// measured from a reset high-water mark after its store was made.
+void BM_EpubPeakMemory(benchmark::State &state)
+{
+    double peaks[2] = {0, 0};
+    const int pages[2] = {12, 60};
+    for (auto _ : state) {
+        for (int which = 0; which < 2; ++which) {
+            BenchBook bench(pages[which]);
+            BookExport::exportBookAsEpub(*bench.book, {}); // the fonts, backdrops and codecs loaded once
+            resetResidentHighWater();
+            const double before = residentHighWaterMegabytes();
+            BookExport::exportBookAsEpub(*bench.book, {});
+            peaks[which] = std::max(peaks[which], residentHighWaterMegabytes());
+            state.counters[which == 0 ? "rss_before_12_MB" : "rss_before_60_MB"] = before;
+        }
+    }
+    state.counters["peak_12_pages_MB"] = peaks[0];
+    state.counters["peak_60_pages_MB"] = peaks[1];
+    state.counters["growth_percent"] = (peaks[1] / peaks[0] - 1) * 100;
+}
+
+void BM_EpubExport(benchmark::State &state)
+{
+    runExport(state, &BookExport::exportBookAsEpub);
+}
+
+BENCHMARK(BM_EpubVersusPdf)->Arg(12)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_EpubPeakMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_EpubExport)->Arg(12)->Arg(60)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_ShareMovie)->Arg(60)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_SharePdf)->Arg(60)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_MovieExport)->Arg(12)->Arg(60)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

@@ -40,7 +40,7 @@ QCommandLineOption outputOption()
 }
 QCommandLineOption formatOption()
 {
-    return {QStringLiteral("format"), QStringLiteral("movie, pdf or images (default movie)."), QStringLiteral("FORMAT"),
+    return {QStringLiteral("format"), QStringLiteral("movie, pdf, images or epub (default movie)."), QStringLiteral("FORMAT"),
             QStringLiteral("movie")};
 }
 
@@ -93,6 +93,8 @@ std::optional<Exporter> exporterFor(const QString &format)
         return &BookExport::exportBookAsPDF;
     if (format == QLatin1String("images"))
         return &BookExport::createZip;
+    if (format == QLatin1String("epub"))
+        return &BookExport::exportBookAsEpub;
     return std::nullopt;
 }
 } // namespace
@@ -120,7 +122,7 @@ std::vector<CliApplication::Command> CliApplication::commands()
         {QStringLiteral("import-package"), QStringLiteral("Unpack a book package into an author."),
          {QStringLiteral("author:Author name or identifier."), QStringLiteral("file:The .fablewick file.")}, {},
          &CliApplication::importPackage},
-        {QStringLiteral("export"), QStringLiteral("Export a book as a movie, a PDF book or a zip of pictures."),
+        {QStringLiteral("export"), QStringLiteral("Export a book as a movie, a PDF book, a zip of pictures or an e-book (EPUB)."),
          {QStringLiteral("author:Author name or identifier."), QStringLiteral("book:Book title or identifier.")},
          {formatOption()}, &CliApplication::exportBook, Access::Reads},
     };
@@ -352,7 +354,7 @@ int CliApplication::exportBook(const QCommandLineParser &parser)
 {
     const auto exporter = exporterFor(parser.value(QStringLiteral("format")));
     if (!exporter)
-        return fail(QStringLiteral("--format takes movie, pdf or images"));
+        return fail(QStringLiteral("--format takes movie, pdf, images or epub"));
     QString error;
     const auto book = namedBook(parser, error);
     if (!book)

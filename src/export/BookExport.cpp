@@ -56,6 +56,11 @@ ExportResult createZip(const StoryBook &book, const ExportProgress &progress)
     return runToEnd(book, ExportJob::Kind::ImageSequence, progress);
 }
 
+ExportResult exportBookAsEpub(const StoryBook &book, const ExportProgress &progress)
+{
+    return runToEnd(book, ExportJob::Kind::Epub, progress);
+}
+
 ExportResult exportBookAsPackage(const StoryBook &book, const ExportProgress &progress)
 {
     return runToEnd(book, ExportJob::Kind::BookPackage, progress);

@@ -28,6 +28,8 @@ void cleanVideoFiles(const StoryBook &book);
 ExportResult exportBookAsPDF(const StoryBook &book, const ExportProgress &progress = {});
 // "<tmp>/<author>_<title>.zip", its pictures in "<tmp>/<bundle id>/zip".
 ExportResult createZip(const StoryBook &book, const ExportProgress &progress = {});
+// "<tmp>/<bundle id>/epub/<author>_<title>.epub".
+ExportResult exportBookAsEpub(const StoryBook &book, const ExportProgress &progress = {});
 // "<tmp>/<book id>.fablewick".
 ExportResult exportBookAsPackage(const StoryBook &book, const ExportProgress &progress = {});
 

@@ -9,4 +9,5 @@ enum class BookExportFormat : std::uint32_t {
     PDF = 102,           // ".pdf"
     Zip = 103,           // the image-sequence archive, ".zip"
     BookPackage = 104,   // ".fablewick"
+    Epub = 105,          // the read-aloud e-book, ".epub"
 };

@@ -47,10 +47,20 @@ ExportSource::PendingFrame BookExportSource::pendingFrame(int index, QSize frame
     if (index >= pageCount()) {
         return [this, frameSize] { return m_renderer.composeBackPage(m_facts.coverColor, frameSize); };
     }
-    return [this, index, frameSize, &run] { return pageFrame(index, frameSize, run); };
+    return [this, index, frameSize, &run] { return pageFrame(index, frameSize, run).picture; };
 }
 
-QImage BookExportSource::pageFrame(int index, QSize frameSize, ExportRun &run) const
+ExportSource::PendingPageFrame BookExportSource::pendingPageFrame(int pageIndex, QSize frameSize, ExportRun &run)
+{
+    return [this, pageIndex, frameSize, &run] { return pageFrame(pageIndex, frameSize, run); };
+}
+
+ExportSource::PendingFrame BookExportSource::pendingEmptyCover(QSize frameSize)
+{
+    return [this, frameSize] { return m_renderer.composePage(m_renderer.emptyCover(m_facts, frameSize), frameSize); };
+}
+
+ExportSource::PageFrame BookExportSource::pageFrame(int index, QSize frameSize, ExportRun &run) const
 {
     const QString file = m_bookFolder + QLatin1Char('/') + m_pageIds.at(index) + QLatin1Char('/')
         + StoryObject::globalMetaPath;
@@ -63,11 +73,11 @@ QImage BookExportSource::pageFrame(int index, QSize frameSize, ExportRun &run) c
         VideoFrameRenderer::PageCapture blank;
         blank.pageIndex = index;
         blank.coverColor = m_facts.coverColor;
-        return m_renderer.composePage(blank, frameSize);
+        return {m_renderer.composePage(blank, frameSize), QString()};
     }
     QStringList problems;
     const auto capture = m_renderer.captureStoredPage(*page, frameSize, index, m_facts, problems);
     for (const QString &problem : std::as_const(problems))
         run.warn(index, problem);
-    return m_renderer.composePage(capture, frameSize);
+    return {m_renderer.composePage(capture, frameSize), capture.title};
 }

@@ -20,9 +20,11 @@ public:
     QString recordingPath(int pageIndex) const override;
     void prepare(QSize frameSize) override;
     PendingFrame pendingFrame(int index, QSize frameSize, ExportRun &run) override;
+    PendingPageFrame pendingPageFrame(int pageIndex, QSize frameSize, ExportRun &run) override;
+    PendingFrame pendingEmptyCover(QSize frameSize) override;
 
 private:
-    QImage pageFrame(int index, QSize frameSize, ExportRun &run) const;
+    PageFrame pageFrame(int index, QSize frameSize, ExportRun &run) const;
 
     QString m_bookFolder;
     QStringList m_pageIds;

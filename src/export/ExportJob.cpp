@@ -2,6 +2,8 @@
 
 #include "export/BookExport.h"
 #include "export/BookExportSource.h"
+#include "export/EpubDocumentInfo.h"
+#include "export/EpubExporter.h"
 #include "export/ExportRules.h"
 #include "export/ImageSequenceExporter.h"
 #include "export/MovieExporter.h"
@@ -43,6 +45,8 @@ QString folderKind(ExportJob::Kind kind)
         return QStringLiteral("pdf");
     case ExportJob::Kind::ImageSequence:
         return QStringLiteral("zip");
+    case ExportJob::Kind::Epub:
+        return QStringLiteral("epub");
     case ExportJob::Kind::BookPackage:
         break;
     }
@@ -58,6 +62,8 @@ QString targetFor(const StoryBook &book, ExportJob::Kind kind, const QString &wo
         return workingFolder + QLatin1Char('/') + BookExport::generatedFileName(book, BookExportFormat::PDF);
     case ExportJob::Kind::ImageSequence:
         return Paths::temporaryFolder() + QLatin1Char('/') + BookExport::generatedFileName(book, BookExportFormat::Zip);
+    case ExportJob::Kind::Epub:
+        return workingFolder + QLatin1Char('/') + BookExport::generatedFileName(book, BookExportFormat::Epub);
     case ExportJob::Kind::BookPackage:
         break;
     }
@@ -169,6 +175,8 @@ bool ExportJob::writeInto(const QString &path)
         return PdfExporter::exportPdf(*m_source, m_frameSize, path, documentInfo(), m_run);
     case Kind::ImageSequence:
         return ImageSequenceExporter::createZip(*m_source, m_frameSize, m_workingFolder, m_bookTitle, path, m_run);
+    case Kind::Epub:
+        return EpubExporter::exportEpub(*m_source, m_frameSize, path, epubInfo(), m_run);
     case Kind::BookPackage:
         break;
     }
@@ -193,6 +201,11 @@ bool ExportJob::writePackage()
 PdfDocumentInfo ExportJob::documentInfo() const
 {
     return {m_bookTitle, m_authorName, QStringLiteral("Fablewick ") + ProgramVersion::text()};
+}
+
+EpubDocumentInfo ExportJob::epubInfo() const
+{
+    return {m_bookTitle, m_authorName, m_bookId};
 }
 
 void ExportJob::removeWorkingFolder() const

@@ -11,11 +11,12 @@
 
 class ExportSource;
 class StoryBook;
+struct EpubDocumentInfo;
 struct PdfDocumentInfo;
 
 // One export of a book, run on a thread of its own, below the window's
-// priority, so the window's event loop keeps turning: a movie, a PDF book, an image sequence or a book
-// package. It reads the book from its folder (never the page objects an open
+// priority, so the window's event loop keeps turning: a movie, a PDF book, an image sequence, a book
+// package or an e-book. It reads the book from its folder (never the page objects an open
 // editor holds), tells its progress (picture k of n) and ends with the
 // written file's path or, when it failed or was cancelled, a reason in plain
 // words and no new file: the file is written under a temporary name and
@@ -25,7 +26,7 @@ class ExportJob : public QObject
 {
     Q_OBJECT
 public:
-    enum class Kind { Movie, PDF, ImageSequence, BookPackage };
+    enum class Kind { Movie, PDF, ImageSequence, BookPackage, Epub };
 
     // Takes what the export needs from the book now, on the book's thread.
     ExportJob(const StoryBook &book, Kind kind, QObject *parent = nullptr);
@@ -59,6 +60,7 @@ private:
     bool writePackage();
     // The title, author and maker a PDF book carries.
     PdfDocumentInfo documentInfo() const;
+    EpubDocumentInfo epubInfo() const;
     void removeWorkingFolder() const;
     void deliver(const ExportResult &result);
 

@@ -24,6 +24,8 @@ QString extension(BookExportFormat format)
         return QStringLiteral(".zip");
     case BookExportFormat::BookPackage:
         return QStringLiteral(".fablewick");
+    case BookExportFormat::Epub:
+        return QStringLiteral(".epub");
     case BookExportFormat::ImageSequence:
         break;
     }

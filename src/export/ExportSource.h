@@ -16,6 +16,13 @@ public:
     // Finishes a frame picture of exactly the frame size, opaque. It no
     // longer needs the book, so it may be called on another thread.
     using PendingFrame = std::function<QImage()>;
+    // A page's frame with the page's subtitle, for exports that carry the
+    // text beside the picture.
+    struct PageFrame {
+        QImage picture;
+        QString subtitle;
+    };
+    using PendingPageFrame = std::function<PageFrame()>;
 
     virtual ~ExportSource() = default;
 
@@ -28,6 +35,11 @@ public:
     // of the work that needs the book is done now, the rest when the result
     // is called. What cannot be read is told to run.
     virtual PendingFrame pendingFrame(int index, QSize frameSize, ExportRun &run) = 0;
+
+    // As pendingFrame, for a page (index < pageCount()).
+    virtual PendingPageFrame pendingPageFrame(int pageIndex, QSize frameSize, ExportRun &run) = 0;
+    // The front page of a book that has no pages: its cover and author.
+    virtual PendingFrame pendingEmptyCover(QSize frameSize) = 0;
 
     QImage frame(int index, QSize frameSize, ExportRun &run) { return pendingFrame(index, frameSize, run)(); }
 };

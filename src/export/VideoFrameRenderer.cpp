@@ -84,6 +84,11 @@ QImage scaledBackdrop(const QString &path, QSize frameSize)
     return picture.convertToFormat(format).scaled(frameSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+QRectF subtitleLabelIn(const QRectF &bar)
+{
+    return {bar.left() + 12, bar.top() + 6, bar.width() - 24, bar.height() - 21};
+}
+
 QImage authorPhoto(const QString &photoPath)
 {
     QImage photo = photoPath.isEmpty() ? QImage() : ShownPictureReader::read(photoPath);
@@ -256,13 +261,69 @@ QImage VideoFrameRenderer::generateBackPageVideoFrameImage(QSize frameSize, cons
     return composeBackPage(book.coverColor(), frameSize);
 }
 
-void VideoFrameRenderer::drawSubtitle(QPainter &painter, const QRectF &pageView, const QString &title) const
+VideoFrameRenderer::PageCapture VideoFrameRenderer::emptyCover(const BookFacts &book, QSize frameSize) const
+{
+    PageCapture capture;
+    capture.reduction = pageReduction(m_device, frameSize);
+    capture.coverColor = book.coverColor;
+    capture.authorName = book.authorName;
+    capture.authorPhoto = authorPhoto(book.authorPhotoPath);
+    return capture;
+}
+
+QRectF VideoFrameRenderer::subtitleTextArea(QSize frameSize) const
+{
+    const QSizeF page = QSizeF(m_device.screenWidth(), m_device.screenHeight() - StoryPage::toolStripHeight)
+        * pageScale(frameSize);
+    const QRectF pageView(QPointF((frameSize.width() - page.width()) / 2, (frameSize.height() - page.height()) / 2),
+                          page);
+    return subtitleLabelIn(subtitleBar(pageView));
+}
+
+QRectF VideoFrameRenderer::authorNameArea(QSize frameSize, const QString &authorName) const
+{
+    QImage device = blankFrame(QSize(1, 1));
+    const BadgeLayout layout = badgeLayout(frameSize, pageReduction(m_device, frameSize), authorName, &device);
+    return layout.nameBox.united(layout.byBox);
+}
+
+VideoFrameRenderer::BadgeLayout VideoFrameRenderer::badgeLayout(QSize frameSize, qreal reduction, const QString &name,
+                                                                QPaintDevice *device) const
+{
+    BadgeLayout layout;
+    const qreal side = reduction * m_factor * 216;
+    layout.badge = QRectF(frameSize.width() - side - 16, frameSize.height() - side - 16, side, side);
+    layout.points = reduction * m_factor * 36;
+    const QSizeF nameSize =
+        QFontMetricsF(frameFont(QStringLiteral("Lato-Bold"), layout.points), device).size(0, name);
+    layout.nameBox = QRectF(layout.badge.left() - 8 - nameSize.width(),
+                            frameSize.height() - nameSize.height() - 16 - side / 4, nameSize.width(),
+                            nameSize.height());
+    const QSizeF bySize =
+        QFontMetricsF(frameFont(QStringLiteral("Lato-Light"), layout.points), device).size(0, byText());
+    layout.byBox = QRectF(layout.nameBox.right() - bySize.width(), layout.nameBox.top() - bySize.height(),
+                          bySize.width(), bySize.height());
+    return layout;
+}
+
+QString VideoFrameRenderer::byText()
+{
+    return QCoreApplication::translate("VideoFrameRenderer", "by");
+}
+
+QRectF VideoFrameRenderer::subtitleBar(const QRectF &pageView) const
 {
     const qreal f = m_factor;
-    const QRectF bar(pageView.left() + f * 60, pageView.top() + pageView.height() - (f * 80 + f * 20),
-                     pageView.width() - 2 * f * 60, f * 80);
+    return {pageView.left() + f * 60, pageView.top() + pageView.height() - (f * 80 + f * 20),
+            pageView.width() - 2 * f * 60, f * 80};
+}
+
+void VideoFrameRenderer::drawSubtitle(QPainter &painter, const QRectF &pageView, const QString &title) const
+{
+    const QRectF bar = subtitleBar(pageView);
     resourceImage(QStringLiteral("movie-subtitle-bg")).draw(painter, bar);
-    const QRectF label(bar.left() + 12, bar.top() + 6, bar.width() - 24, bar.height() - 21);
+    const QRectF label = subtitleLabelIn(bar);
+    const qreal f = m_factor;
     painter.setFont(frameFont(QStringLiteral("Lato-Regular"), f * 32));
     painter.setPen(kSubtitleColor);
     const QString shown = QFontMetricsF(painter.font(), painter.device())
@@ -272,24 +333,12 @@ void VideoFrameRenderer::drawSubtitle(QPainter &painter, const QRectF &pageView,
 
 void VideoFrameRenderer::drawAuthorBadge(QPainter &painter, QSize frameSize, const PageCapture &capture) const
 {
-    const qreal side = capture.reduction * m_factor * 216;
-    const QRectF badge(frameSize.width() - side - 16, frameSize.height() - side - 16, side, side);
-    drawPortrait(painter, badge, capture.authorPhoto);
+    const BadgeLayout layout = badgeLayout(frameSize, capture.reduction, capture.authorName, painter.device());
+    drawPortrait(painter, layout.badge, capture.authorPhoto);
 
     const qreal shadowOffset = m_device.isTablet() ? 4 : 2;
-    const qreal points = capture.reduction * m_factor * 36;
-    const QString &name = capture.authorName;
-    painter.setFont(frameFont(QStringLiteral("Lato-Bold"), points));
-    const QSizeF nameSize = QFontMetricsF(painter.font(), painter.device()).size(0, name);
-    const QRectF nameBox(badge.left() - 8 - nameSize.width(),
-                         frameSize.height() - nameSize.height() - 16 - side / 4, nameSize.width(),
-                         nameSize.height());
-    drawShadowedText(painter, nameBox, name, shadowOffset);
-
-    painter.setFont(frameFont(QStringLiteral("Lato-Light"), points));
-    const QString by = QCoreApplication::translate("VideoFrameRenderer", "by");
-    const QSizeF bySize = QFontMetricsF(painter.font(), painter.device()).size(0, by);
-    const QRectF byBox(nameBox.right() - bySize.width(), nameBox.top() - bySize.height(), bySize.width(),
-                       bySize.height());
-    drawShadowedText(painter, byBox, by, shadowOffset);
+    painter.setFont(frameFont(QStringLiteral("Lato-Bold"), layout.points));
+    drawShadowedText(painter, layout.nameBox, capture.authorName, shadowOffset);
+    painter.setFont(frameFont(QStringLiteral("Lato-Light"), layout.points));
+    drawShadowedText(painter, layout.byBox, byText(), shadowOffset);
 }

@@ -11,6 +11,7 @@
 #include <future>
 #include <optional>
 
+class QPaintDevice;
 class QPainter;
 class QRectF;
 class StoryBook;
@@ -66,6 +67,14 @@ public:
     void prepareBackdrops(std::optional<int> coverColor, QSize frameSize);
     QImage composePage(const PageCapture &capture, QSize frameSize) const;
     QImage composeBackPage(std::optional<int> coverColor, QSize frameSize) const;
+    // The front page of a book that has no pages: its backdrop and the
+    // author's badge.
+    PageCapture emptyCover(const BookFacts &book, QSize frameSize) const;
+
+    // Where a page's subtitle text lies in a frame of that size.
+    QRectF subtitleTextArea(QSize frameSize) const;
+    // Where the front page shows "by" and the author's name.
+    QRectF authorNameArea(QSize frameSize, const QString &authorName) const;
 
     // The page's frame at its index in the book (0: the front page), drawn
     // as capturePage draws it.
@@ -91,6 +100,15 @@ private:
     // A prepared backdrop; null when it was not prepared or has no picture.
     QImage backdrop(const QString &name, QSize frameSize) const;
     QImage blankFrame(QSize frameSize) const;
+    QRectF subtitleBar(const QRectF &pageView) const;
+    struct BadgeLayout {
+        QRectF badge;
+        QRectF nameBox;
+        QRectF byBox;
+        qreal points = 0;
+    };
+    BadgeLayout badgeLayout(QSize frameSize, qreal reduction, const QString &name, QPaintDevice *device) const;
+    static QString byText();
     void drawSubtitle(QPainter &painter, const QRectF &pageView, const QString &title) const;
     void drawAuthorBadge(QPainter &painter, QSize frameSize, const PageCapture &capture) const;
 

@@ -71,7 +71,7 @@ bool ZipWriter::open()
     return m_zip ? true : fail(QStringLiteral("cannot create %1").arg(m_path));
 }
 
-bool ZipWriter::beginEntry(const QString &entryName, Compression compression, quint32 unixMode)
+bool ZipWriter::beginEntry(const QString &entryName, Compression compression, quint32 unixMode, bool zip64)
 {
     if (!m_zip)
         return fail(QStringLiteral("archive is not open"));
@@ -81,7 +81,7 @@ bool ZipWriter::beginEntry(const QString &entryName, Compression compression, qu
     const int result = zipOpenNewFileInZip4_64(
         static_cast<zipFile>(m_zip), entryName.toUtf8().constData(), &info, nullptr, 0, nullptr, 0,
         nullptr, deflate ? Z_DEFLATED : 0, deflate ? Z_DEFAULT_COMPRESSION : 0, 0, -MAX_WBITS,
-        DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0, kMadeByUnix, kUtf8NamesFlag, 1);
+        DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0, kMadeByUnix, kUtf8NamesFlag, zip64 ? 1 : 0);
     return result == ZIP_OK ? true : fail(QStringLiteral("cannot add %1").arg(entryName));
 }
 
@@ -94,7 +94,17 @@ bool ZipWriter::endEntry()
 
 bool ZipWriter::addData(const QString &entryName, const QByteArray &data, Compression compression)
 {
-    if (!beginEntry(entryName, compression, S_IFREG | 0644))
+    return writeEntry(entryName, data, compression, true);
+}
+
+bool ZipWriter::addBareData(const QString &entryName, const QByteArray &data, Compression compression)
+{
+    return writeEntry(entryName, data, compression, false);
+}
+
+bool ZipWriter::writeEntry(const QString &entryName, const QByteArray &data, Compression compression, bool zip64)
+{
+    if (!beginEntry(entryName, compression, S_IFREG | 0644, zip64))
         return false;
     errno = 0;
     const bool written = zipWriteInFileInZip(static_cast<zipFile>(m_zip), data.constData(),

@@ -18,6 +18,9 @@ public:
 
     bool open();
     bool addData(const QString &entryName, const QByteArray &data, Compression compression);
+    // An entry without extra fields in its header, as some formats require
+    // of their first entry (an e-book's "mimetype"); it must be under 4 GB.
+    bool addBareData(const QString &entryName, const QByteArray &data, Compression compression);
     bool addFile(const QString &entryName, const QString &filePath, Compression compression);
     bool addFolderEntry(const QString &entryName);
     // Adds a folder with everything in it, the folder itself as topName.
@@ -34,7 +37,8 @@ public:
     static bool isCompressedFormat(const QString &fileName);
 
 private:
-    bool beginEntry(const QString &entryName, Compression compression, quint32 unixMode);
+    bool beginEntry(const QString &entryName, Compression compression, quint32 unixMode, bool zip64 = true);
+    bool writeEntry(const QString &entryName, const QByteArray &data, Compression compression, bool zip64);
     bool endEntry();
     bool fail(const QString &message);
 

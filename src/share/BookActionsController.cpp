@@ -38,6 +38,8 @@ const std::vector<BookActionsController::ShareChoice> &BookActionsController::sh
         {QT_TR_NOOP("PDF Book"), QT_TR_NOOP("Building your PDF Book"), ExportJob::Kind::PDF, BookExportFormat::PDF},
         {QT_TR_NOOP("Image Sequence (no audio)"), QT_TR_NOOP("Generating Images"), ExportJob::Kind::ImageSequence,
          BookExportFormat::ImageSequence},
+        {QT_TR_NOOP("E-book (EPUB)"), QT_TR_NOOP("Building your E-book"), ExportJob::Kind::Epub,
+         BookExportFormat::Epub},
         {QT_TR_NOOP("Book Package"), QT_TR_NOOP("Packing your Book"), ExportJob::Kind::BookPackage,
          BookExportFormat::BookPackage},
     };

@@ -22,6 +22,7 @@ QUrl CustomUrlActivityProvider::item() const
     case BookExportFormat::PDF:
     case BookExportFormat::Zip:
     case BookExportFormat::BookPackage:
+    case BookExportFormat::Epub:
         return QUrl::fromLocalFile(m_filePath);
     }
     return {};

@@ -37,6 +37,7 @@ bool SaveToCameraRollActivity::canPerformWithActivityItem(const CustomUrlActivit
         return item.item().isLocalFile();
     case BookExportFormat::PDF:
     case BookExportFormat::BookPackage:
+    case BookExportFormat::Epub:
         break;
     }
     return false;

@@ -94,7 +94,7 @@ TEST_F(CliTest, ExportsReportProgressAndPrintThePath)
     const struct {
         const char *format;
         const char *suffix;
-    } cases[] = {{"movie", ".mp4"}, {"pdf", ".pdf"}, {"images", ".zip"}};
+    } cases[] = {{"movie", ".mp4"}, {"pdf", ".pdf"}, {"images", ".zip"}, {"epub", ".epub"}};
     for (const auto &c : cases) {
         const CliRun run = cli({QStringLiteral("export"), QStringLiteral("Mia"), QStringLiteral("Sea"),
                                 QStringLiteral("--format"), QString::fromLatin1(c.format)});
@@ -103,7 +103,7 @@ TEST_F(CliTest, ExportsReportProgressAndPrintThePath)
         EXPECT_TRUE(path.startsWith(temporary())) << qPrintable(path);
         EXPECT_TRUE(path.endsWith(QStringLiteral("Mia_Sea") + QLatin1String(c.suffix))) << qPrintable(path);
         EXPECT_GT(QFileInfo(path).size(), 0) << c.format;
-        // One front page and the back page.
+        // One front page and the back page (the e-book's own documents).
         EXPECT_EQ(run.err, QStringLiteral("page 1 of 2\npage 2 of 2\n")) << c.format;
     }
 }

@@ -191,6 +191,7 @@ QImage lastPicture(ExportJob::Kind kind, const QString &path, const QString &scr
         tool.waitForFinished(60000);
         return QImage::fromData(tool.readAllStandardOutput(), "JPEG");
     case Kind::BookPackage:
+    case Kind::Epub: // no back page
         return {};
     }
     tool.waitForFinished(60000);

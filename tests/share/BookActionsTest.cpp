@@ -133,8 +133,8 @@ TEST_F(BookActionsTest, SharingOffersTheFormatsAtOnceWithTheGateOff)
         DeviceProfile profile;
         QStringList titles;
     } devices[] = {
-        {"tablet", DeviceProfile::tablet(), {"Movie", "PDF Book", "Image Sequence (no audio)", "Book Package"}},
-        {"phone", DeviceProfile::phone(), {"Movie", "PDF Book", "Image Sequence (no audio)", "Book Package", "Cancel"}},
+        {"tablet", DeviceProfile::tablet(), {"Movie", "PDF Book", "Image Sequence (no audio)", "E-book (EPUB)", "Book Package"}},
+        {"phone", DeviceProfile::phone(), {"Movie", "PDF Book", "Image Sequence (no audio)", "E-book (EPUB)", "Book Package", "Cancel"}},
     };
     for (const auto &device : devices) {
         SCOPED_TRACE(device.name);
@@ -198,6 +198,8 @@ TEST_F(BookActionsTest, EachFormatIsMadeUnderTheProgressOverlayPageByPageAndHand
          {T::openInAnotherApplication, T::saveCopy, T::mail, T::copyToPasteboard, T::print}},
         {"Image Sequence (no audio)", "Generating Images", ExportJob::Kind::ImageSequence,
          {T::openInAnotherApplication, T::saveToCameraRoll, T::saveCopy, T::mail}},
+        {"E-book (EPUB)", "Building your E-book", ExportJob::Kind::Epub,
+         {T::openInAnotherApplication, T::saveCopy, T::mail, T::copyToPasteboard}},
         {"Book Package", "Packing your Book", ExportJob::Kind::BookPackage,
          {T::openInAnotherApplication, T::saveCopy, T::mail, T::copyToPasteboard}},
     };
@@ -231,7 +233,7 @@ TEST_F(BookActionsTest, EachFormatIsMadeUnderTheProgressOverlayPageByPageAndHand
     }
     // Each export's file is where the sheet was given it.
     const auto book = library->user()->books().first();
-    for (const auto kind : {ExportJob::Kind::Movie, ExportJob::Kind::PDF}) {
+    for (const auto kind : {ExportJob::Kind::Movie, ExportJob::Kind::PDF, ExportJob::Kind::Epub}) {
         ExportJob job(*book, kind);
         EXPECT_TRUE(QFile::exists(job.targetPath())) << qPrintable(job.targetPath());
     }
