@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>Swipe _##_ with two fingers to continue.</source>
-        <translation>اسحب _##_ بإصبعين للمتابعة.</translation>
+        <translation>اسحب _##_ بإصبعين.</translation>
     </message>
     <message>
         <source>Not quite. Type the digits %1, then press Enter.</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>No touch screen? Type the digits %1, then press Enter.</source>
-        <translation>لا توجد شاشة لمس؟ اكتب الأرقام %1، ثم اضغط Enter.</translation>
+        <translation>بلا شاشة لمس؟ اكتب الأرقام %1، ثم اضغط Enter.</translation>
     </message>
 </context>
 <context>
@@ -1970,7 +1970,7 @@
     </message>
     <message>
         <source>‹</source>
-        <translation>›</translation>
+        <translation>‹</translation>
     </message>
     <message>
         <source>+</source>
