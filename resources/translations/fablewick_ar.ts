@@ -712,7 +712,7 @@
     <name>CopyToPasteboardActivity</name>
     <message>
         <source>Copy</source>
-        <translation>نسخ</translation>
+        <translation>انسخ</translation>
     </message>
     <message>
         <source>The file to copy is missing.</source>
@@ -1052,7 +1052,7 @@
     <name>OpenInAnotherApplicationActivity</name>
     <message>
         <source>Open in another application</source>
-        <translation>افتح في برنامج آخر</translation>
+        <translation>افتح ببرنامج آخر</translation>
     </message>
     <message>
         <source>The file to open is missing.</source>
