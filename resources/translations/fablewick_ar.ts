@@ -1472,7 +1472,7 @@
     <name>StoryCanvasPagesViewController</name>
     <message>
         <source>Add Page</source>
-        <translation>أضف صفحة</translation>
+        <translation>زِد صفحة</translation>
     </message>
     <message>
         <source>Page Manager</source>
@@ -1700,7 +1700,7 @@
     <name>StoryChooseStickerPopoverViewController</name>
     <message>
         <source>Media</source>
-        <translation>صور ونص</translation>
+        <translation>أضف</translation>
     </message>
     <message>
         <source>Choose a photo</source>
@@ -1732,7 +1732,7 @@
     </message>
     <message>
         <source>Filter stickers</source>
-        <translation>ابحث في الملصقات</translation>
+        <translation>ابحث عن ملصق</translation>
     </message>
     <message>
         <source>Stickers</source>
