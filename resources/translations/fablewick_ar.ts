@@ -1052,7 +1052,7 @@
     <name>OpenInAnotherApplicationActivity</name>
     <message>
         <source>Open in another application</source>
-        <translation>افتح ببرنامج آخر</translation>
+        <translation>برنامج آخر</translation>
     </message>
     <message>
         <source>The file to open is missing.</source>
@@ -1227,7 +1227,7 @@
     <name>SaveToCameraRollActivity</name>
     <message>
         <source>Save to camera roll</source>
-        <translation>احفظ في مجلد الصور</translation>
+        <translation>إلى الصور</translation>
     </message>
     <message>
         <source>Only a movie or pictures can be saved to the videos or pictures folder.</source>
@@ -1779,7 +1779,7 @@
     </message>
     <message>
         <source>Update</source>
-        <translation>تحديث</translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>Please wait...</source>
@@ -1866,7 +1866,7 @@
     </message>
     <message>
         <source>Update</source>
-        <translation>تحديث</translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>Please enter a title</source>
