@@ -322,6 +322,14 @@
         <source>Dismiss</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>E-book (EPUB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Building your E-book</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BookExportSource</name>
@@ -792,6 +800,68 @@
     <message>
         <source>Close the credits</source>
         <translation>Cerrar los créditos</translation>
+    </message>
+</context>
+<context>
+    <name>EpubDocuments</name>
+    <message>
+        <source>Untitled book</source>
+        <translation type="unfinished">Libro sin título</translation>
+    </message>
+    <message>
+        <source>by %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation type="unfinished">Página %1</translation>
+    </message>
+    <message>
+        <source>Page %1: %2</source>
+        <translation type="unfinished">Página %1: %2</translation>
+    </message>
+    <message>
+        <source>The picture of page %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cover, drawn by %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A picture book drawn by a child. Every page is one picture; its subtitle, and on the cover the title and the author, are also text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages with a recorded narration read themselves aloud, the text highlighted while it plays.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation type="unfinished">Páginas</translation>
+    </message>
+</context>
+<context>
+    <name>EpubExporter</name>
+    <message>
+        <source>the narration could not be read, the page is not read aloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The export was cancelled.</source>
+        <translation type="unfinished">Se canceló la exportación.</translation>
+    </message>
+    <message>
+        <source>The e-book could not be written.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
