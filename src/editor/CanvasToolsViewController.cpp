@@ -201,9 +201,12 @@ void CanvasToolsViewController::arrangePages()
     if (!m_pagedScrollView || !m_pagedScrollView->widget())
         return;
     const int w = pageWidth();
-    auto moveTo = [](QWidget *page, int x) {
+    // Right to left, a scroll area starts at its right end: the first page
+    // is the rightmost, and a swipe to the right brings the next one.
+    const bool mirrored = m_pagedScrollView->isRightToLeft();
+    auto moveTo = [this, w, mirrored](QWidget *page, int x) {
         if (page)
-            page->move(x, page->y());
+            page->move(mirrored ? m_pageCount * w - x - w : x, page->y());
     };
     auto hide = [](QWidget *page) {
         if (page)

@@ -378,6 +378,29 @@ TEST_F(CanvasToolsPanelTest, BigNamedTabsTurnThePagesByClickAndByKeyboard)
     }
 }
 
+TEST_F(CanvasToolsPanelTest, RightToLeftEachTabShowsItsOwnPage)
+{
+    const struct {
+        Mode mode;
+        const char *pages[2];
+    } cases[] = {{Mode::Brushes, {"brushesPage", "shapesPage"}},
+                 {Mode::Backgrounds, {"backgroundImagesPage", "backgroundColorsPage"}}};
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.pages[0]);
+        CanvasToolsViewController &panel = open(test.mode);
+        auto *pager = control<QScrollArea>("pagedScrollView");
+        for (int index : {1, 0}) {
+            clickTab(index);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return pagerOffset() == index * panel.pageWidth(); }, 3000));
+            QWidget *page = control(test.pages[index]);
+            const QRect shown(page->mapTo(pager->viewport(), QPoint()), page->size());
+            EXPECT_EQ(shown.left(), 0) << "the tab's own page fills the view";
+        }
+    }
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
 // ---- background mode ----
 
 TEST_F(CanvasToolsPanelTest, BackgroundModeShowsPicturesThenColours)
