@@ -207,15 +207,19 @@ void AlertOnboarding::keyPressEvent(QKeyEvent *event)
         StoryViewController::keyPressEvent(event);
         return;
     }
-    switch (event->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_PageUp:
+    // The arrow pointing the way the text reads turns to the next page.
+    const int nextArrow = isRightToLeft() ? Qt::Key_Left : Qt::Key_Right;
+    const int previousArrow = isRightToLeft() ? Qt::Key_Right : Qt::Key_Left;
+    const int key = event->key();
+    if (key == previousArrow || key == Qt::Key_PageUp) {
         m_container->showPreviousPage();
-        break;
-    case Qt::Key_Right:
-    case Qt::Key_PageDown:
+        return;
+    }
+    if (key == nextArrow || key == Qt::Key_PageDown) {
         m_container->showNextPage();
-        break;
+        return;
+    }
+    switch (key) {
     case Qt::Key_Escape:
         hideAlert();
         break;

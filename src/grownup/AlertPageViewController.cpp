@@ -69,7 +69,9 @@ bool AlertPageViewController::showPreviousPage()
 void AlertPageViewController::layOutPages(qreal offset)
 {
     for (int step = 0; step < pageCount(); ++step) {
-        const qreal x = offset + (step - m_currentStep) * width();
+        // Offsets run in the reading direction: right to left, the next page is at the left.
+        const qreal along = offset + (step - m_currentStep) * width();
+        const qreal x = isRightToLeft() ? -along : along;
         const bool inView = qAbs(x) < width() || step == m_currentStep;
         AlertChildPageViewController *child = inView ? page(step) : m_viewControllers[step].data();
         if (!child)
@@ -141,11 +143,18 @@ void AlertPageViewController::beginDrag(QPointF at)
     m_pressAt = at;
 }
 
+// How far the finger went from where it pressed, along the reading direction.
+qreal AlertPageViewController::readingDistance(QPointF at) const
+{
+    const qreal dx = at.x() - m_pressAt.x();
+    return isRightToLeft() ? -dx : dx;
+}
+
 void AlertPageViewController::dragTo(QPointF at)
 {
     if (!m_pressed)
         return;
-    const qreal dx = at.x() - m_pressAt.x();
+    const qreal dx = readingDistance(at);
     if (!m_dragging && qAbs(dx) < kPagerDragSlop)
         return;
     m_dragging = true;
@@ -164,7 +173,7 @@ void AlertPageViewController::endDrag(QPointF at)
     if (!m_dragging)
         return;
     m_dragging = false;
-    const qreal dx = at.x() - m_pressAt.x();
+    const qreal dx = readingDistance(at);
     const int neighbour = dx < 0 ? m_currentStep + 1 : m_currentStep - 1;
     const bool turns = qAbs(dx) >= qMin(turnDistance, width() / 4.0) && neighbour >= 0 && neighbour < pageCount();
     slideTo(turns ? neighbour : m_currentStep);

@@ -53,6 +53,7 @@ private:
     AlertChildPageViewController *page(int step);
     void beginDrag(QPointF at);
     void dragTo(QPointF at);
+    qreal readingDistance(QPointF at) const;
     void endDrag(QPointF at);
     // Slides from the pages' present places to `step` in view.
     void slideTo(int step);

@@ -206,6 +206,29 @@ TEST_F(OnboardingTest, StepsMoveOnlyWithinThePagesAndRememberTheFurthest)
     EXPECT_EQ(pager()->pageControl()->currentPage(), 7);
 }
 
+TEST_F(OnboardingTest, RightToLeftTheNextPageComesFromTheLeft)
+{
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    ASSERT_TRUE(showTutorial());
+    drag(-200); // a swipe to the left goes back, and there is no page before the first
+    EXPECT_EQ(pager()->currentStep(), 0);
+    drag(200);
+    EXPECT_EQ(pager()->currentStep(), 1);
+    QWidget *shown = pager()->findChildren<AlertChildPageViewController *>().value(0);
+    for (AlertChildPageViewController *child : pager()->findChildren<AlertChildPageViewController *>())
+        if (child->isVisible())
+            shown = child;
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->x(), 0) << "the page shown fills the pager";
+    QTest::keyClick(m_card, Qt::Key_Left);
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(pager()->currentStep(), 2);
+    QTest::keyClick(m_card, Qt::Key_Right);
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(pager()->currentStep(), 1);
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
 TEST_F(OnboardingTest, TheShownPageAloneAnimates)
 {
     ASSERT_TRUE(showTutorial());
