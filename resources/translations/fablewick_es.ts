@@ -1428,7 +1428,7 @@
     </message>
     <message>
         <source>Angry</source>
-        <translation>Furioso</translation>
+        <translation>Enojado</translation>
     </message>
     <message>
         <source>Animals</source>
@@ -2004,7 +2004,7 @@
     </message>
     <message>
         <source>Teddy Bear</source>
-        <translation>Osito de peluche</translation>
+        <translation>Oso de peluche</translation>
     </message>
     <message>
         <source>Things</source>
