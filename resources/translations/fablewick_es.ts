@@ -108,37 +108,37 @@
     <name>AlertChildPageViewController</name>
     <message>
         <source>Animation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Animación: %1</translation>
     </message>
 </context>
 <context>
     <name>AlertOnboarding</name>
     <message>
         <source>Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutorial</translation>
     </message>
     <message>
         <source>NEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>SIGUIENTE</translation>
     </message>
     <message>
         <source>SKIP</source>
-        <translation type="unfinished"></translation>
+        <translation>SALTAR</translation>
     </message>
     <message>
         <source>GOT IT !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡ENTENDIDO!</translation>
     </message>
     <message>
         <source>Close tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar el tutorial</translation>
     </message>
 </context>
 <context>
     <name>AlertPageViewController</name>
     <message>
         <source>Tutorial pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas del tutorial</translation>
     </message>
 </context>
 <context>
@@ -985,31 +985,31 @@
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>The computer&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma del sistema</translation>
     </message>
     <message>
         <source>Fablewick speaks this language from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fablewick usará este idioma la próxima vez que se abra.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Fablewick will follow the computer&apos;s language the next time it starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>La próxima vez que se abra, Fablewick usará el idioma del sistema.</translation>
     </message>
     <message>
         <source>Fablewick will speak %1 the next time it starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>La próxima vez que se abra, Fablewick estará en %1.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -1187,83 +1187,83 @@
     <name>OnboardingController</name>
     <message>
         <source>CREATE AUTHORS</source>
-        <translation type="unfinished"></translation>
+        <translation>CREA AUTORES</translation>
     </message>
     <message>
         <source>Create as many authors as you need. Each author will get their own library of books.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea todos los autores que quieras. Cada autor tendrá su propia biblioteca de libros.</translation>
     </message>
     <message>
         <source>CREATE BOOKS</source>
-        <translation type="unfinished"></translation>
+        <translation>CREA LIBROS</translation>
     </message>
     <message>
         <source>Create a book under your new author, type in a book title, and choose a cover color.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un libro para tu nuevo autor, escribe un título y elige el color de la portada.</translation>
     </message>
     <message>
         <source>DRAW ANYTHING</source>
-        <translation type="unfinished"></translation>
+        <translation>DIBUJA LO QUE QUIERAS</translation>
     </message>
     <message>
         <source>Use different brush styles and colors to create unique page art. Use the eraser to erase any brush strokes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa pinceles y colores distintos para hacer dibujos únicos en cada página. Con la goma puedes borrar los trazos.</translation>
     </message>
     <message>
         <source>ADD BACKGROUNDS</source>
-        <translation type="unfinished"></translation>
+        <translation>AÑADE FONDOS</translation>
     </message>
     <message>
         <source>Select from Fablewick&apos;s pre-selected set of backgrounds or use your own from the photo library or camera. Drawings and stickers will always appear in front of the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige uno de los fondos de Fablewick o usa uno tuyo de tus fotos o de la cámara. Los dibujos y los stickers siempre se ven delante del fondo.</translation>
     </message>
     <message>
         <source>ADD STICKERS &amp; PICTURES</source>
-        <translation type="unfinished"></translation>
+        <translation>AÑADE STICKERS E IMÁGENES</translation>
     </message>
     <message>
         <source>Select from dozens of fun pre-selected stickers, or add your own pictures from the camera or photo library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige entre decenas de stickers divertidos o añade tus propias imágenes de la cámara o de tus fotos.</translation>
     </message>
     <message>
         <source>ADD TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>AÑADE TEXTO</translation>
     </message>
     <message>
         <source>There are two ways to add text to your story: add text to the canvas with the text tool, or use page subtitles in the page manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay dos formas de poner texto en tu cuento: escribe sobre la página con la herramienta de texto o añade subtítulos en “Tus páginas”.</translation>
     </message>
     <message>
         <source>RECORD AUDIO</source>
-        <translation type="unfinished"></translation>
+        <translation>GRABA TU VOZ</translation>
     </message>
     <message>
         <source>Record audio for any page. Preview and re-record to get it just right!</source>
-        <translation type="unfinished"></translation>
+        <translation>Graba tu voz en cualquier página. ¡Escúchala y vuelve a grabarla hasta que quede perfecta!</translation>
     </message>
     <message>
         <source>ADD PAGES</source>
-        <translation type="unfinished"></translation>
+        <translation>AÑADE PÁGINAS</translation>
     </message>
     <message>
         <source>Add additional pages, navigate, reorder, duplicate, and delete pages in the page manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>En “Tus páginas” puedes añadir páginas, pasar de una a otra, cambiarlas de orden, copiarlas y borrarlas.</translation>
     </message>
     <message>
         <source>SHARE YOUR WORK</source>
-        <translation type="unfinished"></translation>
+        <translation>COMPARTE TU LIBRO</translation>
     </message>
     <message>
         <source>Share your book in movie, PDF, or image sequence formats with AirDrop, email, or any of your favorite apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparte tu libro como película, PDF o serie de imágenes con AirDrop, por correo o con tus aplicaciones favoritas.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Listo</translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Skip Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Saltar tutorial</translation>
     </message>
 </context>
 <context>
@@ -1289,7 +1289,7 @@
     <name>PageIndicator</name>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished">Página %1 de %2</translation>
+        <translation>Página %1 de %2</translation>
     </message>
 </context>
 <context>
@@ -1415,7 +1415,7 @@
     </message>
     <message>
         <source>An author whose name was lost is called “Author” with a number; a grown-up can rename it with Edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autor cuyo nombre se perdió se llama “Autor” con un número; un adulto puede cambiarle el nombre con Editar.</translation>
     </message>
 </context>
 <context>
@@ -1482,695 +1482,695 @@
     <name>StickerCatalog</name>
     <message>
         <source>Airplane</source>
-        <translation type="unfinished"></translation>
+        <translation>Avión</translation>
     </message>
     <message>
         <source>Alarm Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Despertador</translation>
     </message>
     <message>
         <source>Alien</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraterrestre</translation>
     </message>
     <message>
         <source>Ambulance</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambulancia</translation>
     </message>
     <message>
         <source>Angry</source>
-        <translation type="unfinished"></translation>
+        <translation>Enojado</translation>
     </message>
     <message>
         <source>Animals</source>
-        <translation type="unfinished"></translation>
+        <translation>Animales</translation>
     </message>
     <message>
         <source>Apple</source>
-        <translation type="unfinished"></translation>
+        <translation>Manzana</translation>
     </message>
     <message>
         <source>Baby</source>
-        <translation type="unfinished"></translation>
+        <translation>Bebé</translation>
     </message>
     <message>
         <source>Backpack</source>
-        <translation type="unfinished"></translation>
+        <translation>Mochila</translation>
     </message>
     <message>
         <source>Balloon</source>
-        <translation type="unfinished"></translation>
+        <translation>Globo</translation>
     </message>
     <message>
         <source>Banana</source>
-        <translation type="unfinished"></translation>
+        <translation>Plátano</translation>
     </message>
     <message>
         <source>Basketball</source>
-        <translation type="unfinished"></translation>
+        <translation>Balón de baloncesto</translation>
     </message>
     <message>
         <source>Bear</source>
-        <translation type="unfinished"></translation>
+        <translation>Oso</translation>
     </message>
     <message>
         <source>Bicycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Bicicleta</translation>
     </message>
     <message>
         <source>Birthday Cake</source>
-        <translation type="unfinished"></translation>
+        <translation>Pastel de cumpleaños</translation>
     </message>
     <message>
         <source>Books</source>
-        <translation type="unfinished">Libros</translation>
+        <translation>Libros</translation>
     </message>
     <message>
         <source>Boy</source>
-        <translation type="unfinished"></translation>
+        <translation>Niño</translation>
     </message>
     <message>
         <source>Bread</source>
-        <translation type="unfinished"></translation>
+        <translation>Pan</translation>
     </message>
     <message>
         <source>Bus</source>
-        <translation type="unfinished"></translation>
+        <translation>Autobús</translation>
     </message>
     <message>
         <source>Butterfly</source>
-        <translation type="unfinished"></translation>
+        <translation>Mariposa</translation>
     </message>
     <message>
         <source>Cactus</source>
-        <translation type="unfinished"></translation>
+        <translation>Cactus</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished">Cámara</translation>
+        <translation>Cámara</translation>
     </message>
     <message>
         <source>Canoe</source>
-        <translation type="unfinished"></translation>
+        <translation>Canoa</translation>
     </message>
     <message>
         <source>Car</source>
-        <translation type="unfinished"></translation>
+        <translation>Coche</translation>
     </message>
     <message>
         <source>Carrot</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanahoria</translation>
     </message>
     <message>
         <source>Castle</source>
-        <translation type="unfinished"></translation>
+        <translation>Castillo</translation>
     </message>
     <message>
         <source>Cat</source>
-        <translation type="unfinished"></translation>
+        <translation>Gato</translation>
     </message>
     <message>
         <source>Cherries</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerezas</translation>
     </message>
     <message>
         <source>Chick</source>
-        <translation type="unfinished"></translation>
+        <translation>Pollito</translation>
     </message>
     <message>
         <source>Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Nube</translation>
     </message>
     <message>
         <source>Clover</source>
-        <translation type="unfinished"></translation>
+        <translation>Trébol</translation>
     </message>
     <message>
         <source>Comet</source>
-        <translation type="unfinished"></translation>
+        <translation>Cometa</translation>
     </message>
     <message>
         <source>Cookie</source>
-        <translation type="unfinished"></translation>
+        <translation>Galleta</translation>
     </message>
     <message>
         <source>Cool</source>
-        <translation type="unfinished"></translation>
+        <translation>Genial</translation>
     </message>
     <message>
         <source>Cow</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaca</translation>
     </message>
     <message>
         <source>Crayon</source>
-        <translation type="unfinished"></translation>
+        <translation>Crayón</translation>
     </message>
     <message>
         <source>Crown</source>
-        <translation type="unfinished"></translation>
+        <translation>Corona</translation>
     </message>
     <message>
         <source>Crystal Ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Bola de cristal</translation>
     </message>
     <message>
         <source>Cupcake</source>
-        <translation type="unfinished"></translation>
+        <translation>Pastelito</translation>
     </message>
     <message>
         <source>Daisy</source>
-        <translation type="unfinished"></translation>
+        <translation>Margarita</translation>
     </message>
     <message>
         <source>Dinosaur</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinosaurio</translation>
     </message>
     <message>
         <source>Dog</source>
-        <translation type="unfinished"></translation>
+        <translation>Perro</translation>
     </message>
     <message>
         <source>Donut</source>
-        <translation type="unfinished"></translation>
+        <translation>Dona</translation>
     </message>
     <message>
         <source>Dragon</source>
-        <translation type="unfinished"></translation>
+        <translation>Dragón</translation>
     </message>
     <message>
         <source>Dragon Face</source>
-        <translation type="unfinished"></translation>
+        <translation>Cara de dragón</translation>
     </message>
     <message>
         <source>Drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Tambor</translation>
     </message>
     <message>
         <source>Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierra</translation>
     </message>
     <message>
         <source>Elephant</source>
-        <translation type="unfinished"></translation>
+        <translation>Elefante</translation>
     </message>
     <message>
         <source>Elf</source>
-        <translation type="unfinished"></translation>
+        <translation>Elfo</translation>
     </message>
     <message>
         <source>Fairy</source>
-        <translation type="unfinished"></translation>
+        <translation>Hada</translation>
     </message>
     <message>
         <source>Fantasy</source>
-        <translation type="unfinished"></translation>
+        <translation>Fantasía</translation>
     </message>
     <message>
         <source>Fire Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Camión de bomberos</translation>
     </message>
     <message>
         <source>Flying Saucer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovni</translation>
     </message>
     <message>
         <source>Food</source>
-        <translation type="unfinished"></translation>
+        <translation>Comida</translation>
     </message>
     <message>
         <source>Football</source>
-        <translation type="unfinished"></translation>
+        <translation>Balón de fútbol</translation>
     </message>
     <message>
         <source>Fox</source>
-        <translation type="unfinished"></translation>
+        <translation>Zorro</translation>
     </message>
     <message>
         <source>Frog</source>
-        <translation type="unfinished"></translation>
+        <translation>Rana</translation>
     </message>
     <message>
         <source>Full Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Luna llena</translation>
     </message>
     <message>
         <source>Genie</source>
-        <translation type="unfinished"></translation>
+        <translation>Genio</translation>
     </message>
     <message>
         <source>Ghost</source>
-        <translation type="unfinished"></translation>
+        <translation>Fantasma</translation>
     </message>
     <message>
         <source>Gift</source>
-        <translation type="unfinished"></translation>
+        <translation>Regalo</translation>
     </message>
     <message>
         <source>Giraffe</source>
-        <translation type="unfinished"></translation>
+        <translation>Jirafa</translation>
     </message>
     <message>
         <source>Girl</source>
-        <translation type="unfinished"></translation>
+        <translation>Niña</translation>
     </message>
     <message>
         <source>Glowing Star</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrella brillante</translation>
     </message>
     <message>
         <source>Grandma</source>
-        <translation type="unfinished"></translation>
+        <translation>Abuela</translation>
     </message>
     <message>
         <source>Grandpa</source>
-        <translation type="unfinished"></translation>
+        <translation>Abuelo</translation>
     </message>
     <message>
         <source>Grapes</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvas</translation>
     </message>
     <message>
         <source>Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitarra</translation>
     </message>
     <message>
         <source>Hamburger</source>
-        <translation type="unfinished"></translation>
+        <translation>Hamburguesa</translation>
     </message>
     <message>
         <source>Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Corazón</translation>
     </message>
     <message>
         <source>Heart Eyes</source>
-        <translation type="unfinished"></translation>
+        <translation>Enamorado</translation>
     </message>
     <message>
         <source>Helicopter</source>
-        <translation type="unfinished"></translation>
+        <translation>Helicóptero</translation>
     </message>
     <message>
         <source>Herb</source>
-        <translation type="unfinished"></translation>
+        <translation>Rama</translation>
     </message>
     <message>
         <source>Hibiscus</source>
-        <translation type="unfinished"></translation>
+        <translation>Flor de hibisco</translation>
     </message>
     <message>
         <source>Horse</source>
-        <translation type="unfinished"></translation>
+        <translation>Caballo</translation>
     </message>
     <message>
         <source>Hot Dog</source>
-        <translation type="unfinished"></translation>
+        <translation>Hot dog</translation>
     </message>
     <message>
         <source>Ice Cream</source>
-        <translation type="unfinished"></translation>
+        <translation>Helado</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Llave</translation>
     </message>
     <message>
         <source>Kite</source>
-        <translation type="unfinished"></translation>
+        <translation>Cometa</translation>
     </message>
     <message>
         <source>Koala</source>
-        <translation type="unfinished"></translation>
+        <translation>Koala</translation>
     </message>
     <message>
         <source>Laughing</source>
-        <translation type="unfinished"></translation>
+        <translation>Riendo</translation>
     </message>
     <message>
         <source>Light Bulb</source>
-        <translation type="unfinished"></translation>
+        <translation>Bombilla</translation>
     </message>
     <message>
         <source>Lightning</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayo</translation>
     </message>
     <message>
         <source>Lion</source>
-        <translation type="unfinished"></translation>
+        <translation>León</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Tronco</translation>
     </message>
     <message>
         <source>Lollipop</source>
-        <translation type="unfinished"></translation>
+        <translation>Caramelo</translation>
     </message>
     <message>
         <source>Magic Wand</source>
-        <translation type="unfinished"></translation>
+        <translation>Varita mágica</translation>
     </message>
     <message>
         <source>Man</source>
-        <translation type="unfinished"></translation>
+        <translation>Hombre</translation>
     </message>
     <message>
         <source>Maple Leaf</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoja de arce</translation>
     </message>
     <message>
         <source>Mermaid</source>
-        <translation type="unfinished"></translation>
+        <translation>Sirena</translation>
     </message>
     <message>
         <source>Monkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Mono</translation>
     </message>
     <message>
         <source>Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Luna</translation>
     </message>
     <message>
         <source>Motorcycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Moto</translation>
     </message>
     <message>
         <source>Mountain</source>
-        <translation type="unfinished"></translation>
+        <translation>Montaña</translation>
     </message>
     <message>
         <source>Mushroom</source>
-        <translation type="unfinished"></translation>
+        <translation>Hongo</translation>
     </message>
     <message>
         <source>Nature</source>
-        <translation type="unfinished"></translation>
+        <translation>Naturaleza</translation>
     </message>
     <message>
         <source>Octopus</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulpo</translation>
     </message>
     <message>
         <source>Owl</source>
-        <translation type="unfinished"></translation>
+        <translation>Búho</translation>
     </message>
     <message>
         <source>Paint Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta de colores</translation>
     </message>
     <message>
         <source>Palm Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Palmera</translation>
     </message>
     <message>
         <source>Panda</source>
-        <translation type="unfinished"></translation>
+        <translation>Panda</translation>
     </message>
     <message>
         <source>Party Face</source>
-        <translation type="unfinished"></translation>
+        <translation>Cara de fiesta</translation>
     </message>
     <message>
         <source>Party Popper</source>
-        <translation type="unfinished"></translation>
+        <translation>Confeti</translation>
     </message>
     <message>
         <source>Pear</source>
-        <translation type="unfinished"></translation>
+        <translation>Pera</translation>
     </message>
     <message>
         <source>Pencil</source>
-        <translation type="unfinished">Lápiz</translation>
+        <translation>Lápiz</translation>
     </message>
     <message>
         <source>Penguin</source>
-        <translation type="unfinished"></translation>
+        <translation>Pingüino</translation>
     </message>
     <message>
         <source>People &amp; Faces</source>
-        <translation type="unfinished"></translation>
+        <translation>Personas y caras</translation>
     </message>
     <message>
         <source>Pig</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerdo</translation>
     </message>
     <message>
         <source>Pine Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Pino</translation>
     </message>
     <message>
         <source>Pineapple</source>
-        <translation type="unfinished"></translation>
+        <translation>Piña</translation>
     </message>
     <message>
         <source>Pizza</source>
-        <translation type="unfinished"></translation>
+        <translation>Pizza</translation>
     </message>
     <message>
         <source>Planet</source>
-        <translation type="unfinished"></translation>
+        <translation>Planeta</translation>
     </message>
     <message>
         <source>Police Car</source>
-        <translation type="unfinished"></translation>
+        <translation>Coche de policía</translation>
     </message>
     <message>
         <source>Popcorn</source>
-        <translation type="unfinished"></translation>
+        <translation>Palomitas</translation>
     </message>
     <message>
         <source>Prince</source>
-        <translation type="unfinished"></translation>
+        <translation>Príncipe</translation>
     </message>
     <message>
         <source>Princess</source>
-        <translation type="unfinished"></translation>
+        <translation>Princesa</translation>
     </message>
     <message>
         <source>Rabbit</source>
-        <translation type="unfinished"></translation>
+        <translation>Conejo</translation>
     </message>
     <message>
         <source>Racing Car</source>
-        <translation type="unfinished"></translation>
+        <translation>Coche de carreras</translation>
     </message>
     <message>
         <source>Rain Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Nube de lluvia</translation>
     </message>
     <message>
         <source>Rainbow</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcoíris</translation>
     </message>
     <message>
         <source>Raindrop</source>
-        <translation type="unfinished"></translation>
+        <translation>Gota de lluvia</translation>
     </message>
     <message>
         <source>Robot</source>
-        <translation type="unfinished"></translation>
+        <translation>Robot</translation>
     </message>
     <message>
         <source>Rock</source>
-        <translation type="unfinished"></translation>
+        <translation>Piedra</translation>
     </message>
     <message>
         <source>Rocket</source>
-        <translation type="unfinished"></translation>
+        <translation>Cohete</translation>
     </message>
     <message>
         <source>Rose</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosa</translation>
     </message>
     <message>
         <source>Sad</source>
-        <translation type="unfinished"></translation>
+        <translation>Triste</translation>
     </message>
     <message>
         <source>Sailboat</source>
-        <translation type="unfinished"></translation>
+        <translation>Velero</translation>
     </message>
     <message>
         <source>Scooter</source>
-        <translation type="unfinished"></translation>
+        <translation>Patinete</translation>
     </message>
     <message>
         <source>Seedling</source>
-        <translation type="unfinished"></translation>
+        <translation>Planta</translation>
     </message>
     <message>
         <source>Shell</source>
-        <translation type="unfinished"></translation>
+        <translation>Caracola</translation>
     </message>
     <message>
         <source>Ship</source>
-        <translation type="unfinished"></translation>
+        <translation>Barco</translation>
     </message>
     <message>
         <source>Silly</source>
-        <translation type="unfinished"></translation>
+        <translation>Burlón</translation>
     </message>
     <message>
         <source>Sleepy</source>
-        <translation type="unfinished"></translation>
+        <translation>Dormilón</translation>
     </message>
     <message>
         <source>Smiley</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonriente</translation>
     </message>
     <message>
         <source>Snail</source>
-        <translation type="unfinished"></translation>
+        <translation>Caracol</translation>
     </message>
     <message>
         <source>Snow Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Nube de nieve</translation>
     </message>
     <message>
         <source>Snowflake</source>
-        <translation type="unfinished"></translation>
+        <translation>Copo de nieve</translation>
     </message>
     <message>
         <source>Snowman</source>
-        <translation type="unfinished"></translation>
+        <translation>Muñeco de nieve</translation>
     </message>
     <message>
         <source>Star</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrella</translation>
     </message>
     <message>
         <source>Strawberry</source>
-        <translation type="unfinished"></translation>
+        <translation>Fresa</translation>
     </message>
     <message>
         <source>Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol</translation>
     </message>
     <message>
         <source>Sun And Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol y nube</translation>
     </message>
     <message>
         <source>Sun Face</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol con cara</translation>
     </message>
     <message>
         <source>Sunflower</source>
-        <translation type="unfinished"></translation>
+        <translation>Girasol</translation>
     </message>
     <message>
         <source>Superhero</source>
-        <translation type="unfinished"></translation>
+        <translation>Superhéroe</translation>
     </message>
     <message>
         <source>Surprised</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorprendido</translation>
     </message>
     <message>
         <source>T-Rex</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiranosaurio</translation>
     </message>
     <message>
         <source>Taxi</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxi</translation>
     </message>
     <message>
         <source>Teddy Bear</source>
-        <translation type="unfinished"></translation>
+        <translation>Oso de peluche</translation>
     </message>
     <message>
         <source>Things</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosas</translation>
     </message>
     <message>
         <source>Thinking</source>
-        <translation type="unfinished"></translation>
+        <translation>Pensando</translation>
     </message>
     <message>
         <source>Thumbs Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulgar arriba</translation>
     </message>
     <message>
         <source>Tiger</source>
-        <translation type="unfinished"></translation>
+        <translation>Tigre</translation>
     </message>
     <message>
         <source>Top Hat</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombrero de copa</translation>
     </message>
     <message>
         <source>Tornado</source>
-        <translation type="unfinished"></translation>
+        <translation>Tornado</translation>
     </message>
     <message>
         <source>Tractor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tractor</translation>
     </message>
     <message>
         <source>Train</source>
-        <translation type="unfinished"></translation>
+        <translation>Tren</translation>
     </message>
     <message>
         <source>Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Árbol</translation>
     </message>
     <message>
         <source>Trophy</source>
-        <translation type="unfinished"></translation>
+        <translation>Trofeo</translation>
     </message>
     <message>
         <source>Truck</source>
-        <translation type="unfinished"></translation>
+        <translation>Camión</translation>
     </message>
     <message>
         <source>Tulip</source>
-        <translation type="unfinished"></translation>
+        <translation>Tulipán</translation>
     </message>
     <message>
         <source>Turtle</source>
-        <translation type="unfinished"></translation>
+        <translation>Tortuga</translation>
     </message>
     <message>
         <source>Umbrella</source>
-        <translation type="unfinished"></translation>
+        <translation>Paraguas</translation>
     </message>
     <message>
         <source>Unicorn</source>
-        <translation type="unfinished"></translation>
+        <translation>Unicornio</translation>
     </message>
     <message>
         <source>Vehicles</source>
-        <translation type="unfinished"></translation>
+        <translation>Vehículos</translation>
     </message>
     <message>
         <source>Volcano</source>
-        <translation type="unfinished"></translation>
+        <translation>Volcán</translation>
     </message>
     <message>
         <source>Watermelon</source>
-        <translation type="unfinished"></translation>
+        <translation>Sandía</translation>
     </message>
     <message>
         <source>Waving Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Mano saludando</translation>
     </message>
     <message>
         <source>Weather &amp; Sky</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo y cielo</translation>
     </message>
     <message>
         <source>Whale</source>
-        <translation type="unfinished"></translation>
+        <translation>Ballena</translation>
     </message>
     <message>
         <source>Wink</source>
-        <translation type="unfinished"></translation>
+        <translation>Guiño</translation>
     </message>
     <message>
         <source>Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Mago</translation>
     </message>
     <message>
         <source>Woman</source>
-        <translation type="unfinished"></translation>
+        <translation>Mujer</translation>
     </message>
 </context>
 <context>
@@ -3043,174 +3043,174 @@
     <name>SupportRequestController</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished">Correo</translation>
+        <translation>Correo electrónico</translation>
     </message>
     <message>
         <source>Subject</source>
-        <translation type="unfinished"></translation>
+        <translation>Asunto</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>Picture to send</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen para enviar</translation>
     </message>
     <message>
         <source>Add a Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir imagen</translation>
     </message>
     <message>
         <source>Support &amp; Feedback</source>
-        <translation type="unfinished">Ayuda y opiniones</translation>
+        <translation>Ayuda y opiniones</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>The support service cannot be reached. Please check the connection to the internet and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede conectar con el servicio de ayuda. Revisa la conexión a internet e inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>The support service refused the connection. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio de ayuda rechazó la conexión. Inténtalo de nuevo más tarde.</translation>
     </message>
     <message>
         <source>The support service did not answer in time. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio de ayuda no respondió a tiempo. Inténtalo de nuevo más tarde.</translation>
     </message>
     <message>
         <source>The support service could not take the request. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio de ayuda no pudo recibir la solicitud. Inténtalo de nuevo más tarde.</translation>
     </message>
     <message>
         <source>Please describe your issue or feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Describe tu problema o tu opinión</translation>
     </message>
     <message>
         <source>Sorry</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo sentimos</translation>
     </message>
     <message>
         <source>Okay</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar…</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>Sending…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando…</translation>
     </message>
     <message>
         <source>Failed to submit ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo enviar la solicitud</translation>
     </message>
     <message>
         <source>We&apos;ll be in touch as soon as possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Te responderemos lo antes posible.</translation>
     </message>
     <message>
         <source>Your picture could not be sent with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo enviar tu imagen con la solicitud.</translation>
     </message>
     <message>
         <source>Thank you!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Gracias!</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished">Cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Save the support request</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar la solicitud de ayuda</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de texto (*.txt)</translation>
     </message>
     <message>
         <source>Support request</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud de ayuda</translation>
     </message>
     <message>
         <source>The request could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la solicitud</translation>
     </message>
     <message>
         <source>Your request is saved as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu solicitud se guardó como “%1”.</translation>
     </message>
     <message>
         <source>Your request is saved as &quot;%1&quot;, its picture as &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu solicitud se guardó como “%1” y su imagen como “%2”.</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado</translation>
     </message>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished">Espera un poco...</translation>
+        <translation>Espera un poco...</translation>
     </message>
     <message>
         <source>This picture cannot be used</source>
-        <translation type="unfinished">Esta imagen no se puede usar</translation>
+        <translation>Esta imagen no se puede usar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Change Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar imagen</translation>
     </message>
 </context>
 <context>
     <name>SupportRequestFile</name>
     <message>
         <source>Subject: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Asunto: %1</translation>
     </message>
     <message>
         <source>Name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre: %1</translation>
     </message>
     <message>
         <source>E-mail: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo electrónico: %1</translation>
     </message>
     <message>
         <source>Program: Fablewick %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa: Fablewick %1</translation>
     </message>
     <message>
         <source>Picture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen: %1</translation>
     </message>
     <message>
         <source>The picture could not be saved as &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la imagen como “%1”: %2</translation>
     </message>
     <message>
         <source>The request could not be saved as &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la solicitud como “%1”: %2</translation>
     </message>
 </context>
 <context>
