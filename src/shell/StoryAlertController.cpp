@@ -16,7 +16,7 @@ constexpr int kAlertWidth = 320;
 constexpr int kSheetWidth = 300;
 constexpr int kButtonHeight = 48;
 // Still an easy target for a finger.
-constexpr int kSmallestButtonHeight = 38;
+constexpr int kSmallestButtonHeight = 32;
 constexpr int kTightSpacing = 6;
 // What an alert or sheet leaves clear at the screen's edges.
 constexpr int kScreenEdgeGap = 10;
@@ -116,6 +116,11 @@ void StoryAlertController::fitButtonsToScreen(QBoxLayout *layout)
     const int perButton = (overflow + int(m_actions.size()) - 1) / int(m_actions.size());
     for (Action &action : m_actions)
         action.button->setFixedHeight(qMax(kSmallestButtonHeight, qMax(buttonHeight, kButtonHeight) - perButton));
+    // The sheet is measured again from these heights, not from the ones its
+    // layouts keep from before (the buttons' row keeps its own).
+    if (QLayout *row = layout->itemAt(layout->count() - 1)->layout())
+        row->invalidate();
+    layout->invalidate();
 }
 
 int StoryAlertController::contentWidth() const

@@ -325,7 +325,7 @@ TEST_F(PopupPresentationTest, ASheetOfManyActionsFitsTheSmallestPhoneWithItsTitl
         useDevice(profile);
         auto *sheet = StoryAlertController::alertControllerWithTitle(QStringLiteral("How would you like to share it?"),
                                                                      QString(), StoryAlertController::Style::ActionSheet);
-        for (const char *title : {"Movie", "PDF Book", "Image Sequence (no audio)", "Book Package"})
+        for (const char *title : {"Movie", "PDF Book", "Image Sequence (no audio)", "Book Package", "E-book (EPUB)"})
             sheet->addAction(QString::fromLatin1(title), StoryAlertController::ActionStyle::Default);
         sheet->addAction(QStringLiteral("Cancel"), StoryAlertController::ActionStyle::Cancel);
         sheet->presentFrom(presenter());
@@ -334,7 +334,7 @@ TEST_F(PopupPresentationTest, ASheetOfManyActionsFitsTheSmallestPhoneWithItsTitl
         const QRect shown(title->mapTo(&screen(), QPoint(0, 0)), title->size());
         EXPECT_TRUE(screen().rect().contains(shown)) << shown.y();
         for (StoryButton *button : sheet->actionButtons()) {
-            EXPECT_GE(button->height(), 38) << qPrintable(button->text());
+            EXPECT_GE(button->height(), 32) << qPrintable(button->text());
             EXPECT_TRUE(screen().rect().contains(QRect(button->mapTo(&screen(), QPoint(0, 0)), button->size())));
         }
         delete sheet;
