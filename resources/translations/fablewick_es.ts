@@ -324,11 +324,11 @@
     </message>
     <message>
         <source>E-book (EPUB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Libro electrónico (EPUB)</translation>
     </message>
     <message>
         <source>Building your E-book</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando tu libro electrónico</translation>
     </message>
 </context>
 <context>
@@ -806,62 +806,62 @@
     <name>EpubDocuments</name>
     <message>
         <source>Untitled book</source>
-        <translation type="unfinished">Libro sin título</translation>
+        <translation>Libro sin título</translation>
     </message>
     <message>
         <source>by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>por %1</translation>
     </message>
     <message>
         <source>Cover</source>
-        <translation type="unfinished"></translation>
+        <translation>Portada</translation>
     </message>
     <message>
         <source>Page %1</source>
-        <translation type="unfinished">Página %1</translation>
+        <translation>Página %1</translation>
     </message>
     <message>
         <source>Page %1: %2</source>
-        <translation type="unfinished">Página %1: %2</translation>
+        <translation>Página %1: %2</translation>
     </message>
     <message>
         <source>The picture of page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El dibujo de la página %1</translation>
     </message>
     <message>
         <source>The cover</source>
-        <translation type="unfinished"></translation>
+        <translation>La portada</translation>
     </message>
     <message>
         <source>The cover, drawn by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La portada, dibujada por %1</translation>
     </message>
     <message>
         <source>A picture book drawn by a child. Every page is one picture; its subtitle, and on the cover the title and the author, are also text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un libro ilustrado dibujado por un niño o una niña. Cada página es un dibujo; su subtítulo y, en la portada, el título y el autor también son texto.</translation>
     </message>
     <message>
         <source>Pages with a recorded narration read themselves aloud, the text highlighted while it plays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las páginas con una narración grabada se leen solas en voz alta y el texto se resalta mientras suena.</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished">Páginas</translation>
+        <translation>Páginas</translation>
     </message>
 </context>
 <context>
     <name>EpubExporter</name>
     <message>
         <source>the narration could not be read, the page is not read aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo leer la narración; la página no se lee en voz alta</translation>
     </message>
     <message>
         <source>The export was cancelled.</source>
-        <translation type="unfinished">Se canceló la exportación.</translation>
+        <translation>Se canceló la exportación.</translation>
     </message>
     <message>
         <source>The e-book could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el libro electrónico.</translation>
     </message>
 </context>
 <context>
