@@ -15,12 +15,17 @@
 #include "shell/StoryWindow.h"
 
 #include <QAbstractAnimation>
+#include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
 
 #include <sys/resource.h>
 #include <time.h>
@@ -75,6 +80,59 @@ void ColdStart(benchmark::State &state)
     state.counters["budget_ms"] = kStartBudgetMs;
 }
 BENCHMARK(ColdStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(10);
+
+// Milliseconds from the process start to the first frame, in one language.
+double startMs(const QProcessEnvironment &environment, const QString &language)
+{
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    QElapsedTimer clock;
+    clock.start();
+    program.start(QStringLiteral(FABLEWICK_APP_PATH),
+                  {QStringLiteral("--lang"), language, QStringLiteral("--exit-after-first-frame")});
+    while (!program.canReadLine() && program.state() != QProcess::NotRunning)
+        program.waitForReadyRead(5);
+    const double elapsed = clock.nsecsElapsed() / 1e6;
+    const bool painted = program.readLine().trimmed() == "first frame";
+    program.waitForFinished();
+    return painted ? elapsed : -1;
+}
+
+double medianOf(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// The start in Arabic (its translation, Qt's, the Arabic font, the mirrored
+// screens) against English, the runs taking turns so that both see the same
+// machine. Budget: Arabic's median within 10 % of English's.
+void StartInArabicVersusEnglish(benchmark::State &state)
+{
+    QTemporaryDir home;
+    QDir(home.path()).mkpath(QStringLiteral("Preferences"));
+    QFile preferences(home.path() + QStringLiteral("/Preferences/Fablewick.conf"));
+    if (!preferences.open(QIODevice::WriteOnly) || preferences.write("[General]\nonboardingDismissed=true\n") < 0)
+        state.SkipWithError("the preferences could not be written");
+    preferences.close();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("FABLEWICK_HOME"), home.path());
+    std::vector<double> english;
+    std::vector<double> arabic;
+    for (auto _ : state) {
+        english.push_back(startMs(environment, QStringLiteral("en")));
+        arabic.push_back(startMs(environment, QStringLiteral("ar")));
+        if (english.back() < 0 || arabic.back() < 0)
+            state.SkipWithError("fablewick did not paint its first frame");
+        state.SetIterationTime(arabic.back() / 1000);
+    }
+    state.counters["english_median_ms"] = medianOf(english);
+    state.counters["arabic_median_ms"] = medianOf(arabic);
+    state.counters["arabic_over_english"] = medianOf(arabic) / medianOf(english);
+    state.counters["budget_ratio"] = 1.10;
+}
+BENCHMARK(StartInArabicVersusEnglish)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
 
 struct FrameTimes {
     double wall = 0;
