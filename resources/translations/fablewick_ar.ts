@@ -108,37 +108,37 @@
     <name>AlertChildPageViewController</name>
     <message>
         <source>Animation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>رسم متحرك: %1</translation>
     </message>
 </context>
 <context>
     <name>AlertOnboarding</name>
     <message>
         <source>Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>الشرح</translation>
     </message>
     <message>
         <source>NEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>التالي</translation>
     </message>
     <message>
         <source>SKIP</source>
-        <translation type="unfinished"></translation>
+        <translation>تخطَّ</translation>
     </message>
     <message>
         <source>GOT IT !</source>
-        <translation type="unfinished"></translation>
+        <translation>فهمت!</translation>
     </message>
     <message>
         <source>Close tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>أغلق الشرح</translation>
     </message>
 </context>
 <context>
     <name>AlertPageViewController</name>
     <message>
         <source>Tutorial pages</source>
-        <translation type="unfinished"></translation>
+        <translation>صفحات الشرح</translation>
     </message>
 </context>
 <context>
@@ -324,11 +324,11 @@
     </message>
     <message>
         <source>E-book (EPUB)</source>
-        <translation type="unfinished"></translation>
+        <translation>كتاب إلكتروني (EPUB)</translation>
     </message>
     <message>
         <source>Building your E-book</source>
-        <translation type="unfinished"></translation>
+        <translation>نصنع كتابك الإلكتروني</translation>
     </message>
 </context>
 <context>
@@ -806,62 +806,62 @@
     <name>EpubDocuments</name>
     <message>
         <source>Untitled book</source>
-        <translation type="unfinished">كتاب بلا عنوان</translation>
+        <translation>كتاب بلا عنوان</translation>
     </message>
     <message>
         <source>by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>بقلم %1</translation>
     </message>
     <message>
         <source>Cover</source>
-        <translation type="unfinished"></translation>
+        <translation>الغلاف</translation>
     </message>
     <message>
         <source>Page %1</source>
-        <translation type="unfinished">الصفحة %1</translation>
+        <translation>الصفحة %1</translation>
     </message>
     <message>
         <source>Page %1: %2</source>
-        <translation type="unfinished">الصفحة %1: %2</translation>
+        <translation>الصفحة %1: %2</translation>
     </message>
     <message>
         <source>The picture of page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة الصفحة %1</translation>
     </message>
     <message>
         <source>The cover</source>
-        <translation type="unfinished"></translation>
+        <translation>الغلاف</translation>
     </message>
     <message>
         <source>The cover, drawn by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الغلاف، من رسم %1</translation>
     </message>
     <message>
         <source>A picture book drawn by a child. Every page is one picture; its subtitle, and on the cover the title and the author, are also text.</source>
-        <translation type="unfinished"></translation>
+        <translation>كتاب مصوّر رسمه طفل. كل صفحة صورة واحدة؛ وكلام الصفحة، وعلى الغلاف العنوان واسم الكاتب، مكتوبة نصًا أيضًا.</translation>
     </message>
     <message>
         <source>Pages with a recorded narration read themselves aloud, the text highlighted while it plays.</source>
-        <translation type="unfinished"></translation>
+        <translation>الصفحات التي فيها تسجيل صوتي تقرأ نفسها بصوت عالٍ، ويُظلَّل كلامها وهو يُقرأ.</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished">الصفحات</translation>
+        <translation>الصفحات</translation>
     </message>
 </context>
 <context>
     <name>EpubExporter</name>
     <message>
         <source>the narration could not be read, the page is not read aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة التسجيل الصوتي، فالصفحة لا تُقرأ بصوت عالٍ</translation>
     </message>
     <message>
         <source>The export was cancelled.</source>
-        <translation type="unfinished">أُلغي التصدير.</translation>
+        <translation>أُلغي التصدير.</translation>
     </message>
     <message>
         <source>The e-book could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة الكتاب الإلكتروني.</translation>
     </message>
 </context>
 <context>
@@ -985,31 +985,31 @@
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>اللغة</translation>
     </message>
     <message>
         <source>The computer&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>لغة الحاسوب</translation>
     </message>
     <message>
         <source>Fablewick speaks this language from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيستخدم Fablewick هذه اللغة من المرة القادمة التي يعمل فيها.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">إلغاء</translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Fablewick will follow the computer&apos;s language the next time it starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيستخدم Fablewick لغة الحاسوب في المرة القادمة التي يعمل فيها.</translation>
     </message>
     <message>
         <source>Fablewick will speak %1 the next time it starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيستخدم Fablewick اللغة %1 في المرة القادمة التي يعمل فيها.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">حسنًا</translation>
+        <translation>حسنًا</translation>
     </message>
 </context>
 <context>
@@ -1187,83 +1187,83 @@
     <name>OnboardingController</name>
     <message>
         <source>CREATE AUTHORS</source>
-        <translation type="unfinished"></translation>
+        <translation>أضف كُتّابًا</translation>
     </message>
     <message>
         <source>Create as many authors as you need. Each author will get their own library of books.</source>
-        <translation type="unfinished"></translation>
+        <translation>أضف كل الكُتّاب الذين تحتاجهم. لكل كاتب مكتبة كُتُب خاصة به.</translation>
     </message>
     <message>
         <source>CREATE BOOKS</source>
-        <translation type="unfinished"></translation>
+        <translation>اصنع كُتُبًا</translation>
     </message>
     <message>
         <source>Create a book under your new author, type in a book title, and choose a cover color.</source>
-        <translation type="unfinished"></translation>
+        <translation>اصنع كتابًا لكاتبك الجديد، واكتب عنوانه، واختر لون غلافه.</translation>
     </message>
     <message>
         <source>DRAW ANYTHING</source>
-        <translation type="unfinished"></translation>
+        <translation>ارسم ما تحب</translation>
     </message>
     <message>
         <source>Use different brush styles and colors to create unique page art. Use the eraser to erase any brush strokes.</source>
-        <translation type="unfinished"></translation>
+        <translation>ارسم صفحات مميزة بأقلام وألوان مختلفة. وامسح أي خط بالممحاة.</translation>
     </message>
     <message>
         <source>ADD BACKGROUNDS</source>
-        <translation type="unfinished"></translation>
+        <translation>أضف خلفيات</translation>
     </message>
     <message>
         <source>Select from Fablewick&apos;s pre-selected set of backgrounds or use your own from the photo library or camera. Drawings and stickers will always appear in front of the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر خلفية من خلفيات Fablewick، أو استخدم صورة من ألبوم الصور أو الكاميرا. يظهر الرسم والملصقات دائمًا أمام الخلفية.</translation>
     </message>
     <message>
         <source>ADD STICKERS &amp; PICTURES</source>
-        <translation type="unfinished"></translation>
+        <translation>أضف ملصقات وصورًا</translation>
     </message>
     <message>
         <source>Select from dozens of fun pre-selected stickers, or add your own pictures from the camera or photo library.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر من عشرات الملصقات الممتعة، أو أضف صورك من الكاميرا أو ألبوم الصور.</translation>
     </message>
     <message>
         <source>ADD TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>أضف نصًا</translation>
     </message>
     <message>
         <source>There are two ways to add text to your story: add text to the canvas with the text tool, or use page subtitles in the page manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>تضيف نصًا إلى قصتك بطريقتين: اكتب على اللوحة بأداة النص، أو اكتب كلام الصفحة في «ترتيب الصفحات».</translation>
     </message>
     <message>
         <source>RECORD AUDIO</source>
-        <translation type="unfinished"></translation>
+        <translation>سجّل صوتك</translation>
     </message>
     <message>
         <source>Record audio for any page. Preview and re-record to get it just right!</source>
-        <translation type="unfinished"></translation>
+        <translation>سجّل صوتك في أي صفحة. استمع إليه، وأعد التسجيل حتى يصير كما تحب!</translation>
     </message>
     <message>
         <source>ADD PAGES</source>
-        <translation type="unfinished"></translation>
+        <translation>أضف صفحات</translation>
     </message>
     <message>
         <source>Add additional pages, navigate, reorder, duplicate, and delete pages in the page manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>في «ترتيب الصفحات» تضيف صفحات أخرى، وتنتقل بينها، وتغيّر ترتيبها، وتنسخها، وتحذفها.</translation>
     </message>
     <message>
         <source>SHARE YOUR WORK</source>
-        <translation type="unfinished"></translation>
+        <translation>شارك عملك</translation>
     </message>
     <message>
         <source>Share your book in movie, PDF, or image sequence formats with AirDrop, email, or any of your favorite apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>شارك كتابك فيلمًا أو ملف PDF أو صورًا متتالية، عبر AirDrop أو البريد أو أي برنامج تحبه.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">تم</translation>
+        <translation>تم</translation>
     </message>
     <message>
         <source>Skip Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>تخطَّ الشرح</translation>
     </message>
 </context>
 <context>
@@ -1289,7 +1289,7 @@
     <name>PageIndicator</name>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished">الصفحة %1 من %2</translation>
+        <translation>الصفحة %1 من %2</translation>
     </message>
 </context>
 <context>
@@ -1415,7 +1415,7 @@
     </message>
     <message>
         <source>An author whose name was lost is called “Author” with a number; a grown-up can rename it with Edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>الكاتب الذي ضاع اسمه يُسمّى «كاتب» مع رقم؛ ويستطيع أحد الكبار تغيير اسمه بزر «تعديل».</translation>
     </message>
 </context>
 <context>
@@ -3043,174 +3043,174 @@
     <name>SupportRequestController</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished">البريد</translation>
+        <translation>البريد الإلكتروني</translation>
     </message>
     <message>
         <source>Subject</source>
-        <translation type="unfinished"></translation>
+        <translation>الموضوع</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>الوصف</translation>
     </message>
     <message>
         <source>Picture to send</source>
-        <translation type="unfinished"></translation>
+        <translation>الصورة المرسَلة</translation>
     </message>
     <message>
         <source>Add a Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>أضف صورة</translation>
     </message>
     <message>
         <source>Support &amp; Feedback</source>
-        <translation type="unfinished">الدعم والملاحظات</translation>
+        <translation>الدعم والملاحظات</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>التالي</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">إلغاء</translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>The support service cannot be reached. Please check the connection to the internet and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر الوصول إلى خدمة الدعم. من فضلك، تحقق من الاتصال بالإنترنت وحاول مرة أخرى.</translation>
     </message>
     <message>
         <source>The support service refused the connection. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>رفضت خدمة الدعم الاتصال. من فضلك، حاول مرة أخرى لاحقًا.</translation>
     </message>
     <message>
         <source>The support service did not answer in time. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تردّ خدمة الدعم في الوقت المناسب. من فضلك، حاول مرة أخرى لاحقًا.</translation>
     </message>
     <message>
         <source>The support service could not take the request. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تستطع خدمة الدعم استلام الطلب. من فضلك، حاول مرة أخرى لاحقًا.</translation>
     </message>
     <message>
         <source>Please describe your issue or feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>من فضلك، صِف مشكلتك أو ملاحظتك</translation>
     </message>
     <message>
         <source>Sorry</source>
-        <translation type="unfinished"></translation>
+        <translation>عذرًا</translation>
     </message>
     <message>
         <source>Okay</source>
-        <translation type="unfinished">حسنًا</translation>
+        <translation>حسنًا</translation>
     </message>
     <message>
         <source>Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>احفظ…</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>أرسل</translation>
     </message>
     <message>
         <source>Sending…</source>
-        <translation type="unfinished"></translation>
+        <translation>نرسل…</translation>
     </message>
     <message>
         <source>Failed to submit ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إرسال الطلب</translation>
     </message>
     <message>
         <source>We&apos;ll be in touch as soon as possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>سنتواصل معك في أقرب وقت ممكن.</translation>
     </message>
     <message>
         <source>Your picture could not be sent with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم نستطع إرسال صورتك معه.</translation>
     </message>
     <message>
         <source>Thank you!</source>
-        <translation type="unfinished"></translation>
+        <translation>شكرًا لك!</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished">إغلاق</translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Save the support request</source>
-        <translation type="unfinished"></translation>
+        <translation>احفظ طلب الدعم</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات نصية (*.txt)</translation>
     </message>
     <message>
         <source>Support request</source>
-        <translation type="unfinished"></translation>
+        <translation>طلب دعم</translation>
     </message>
     <message>
         <source>The request could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ الطلب</translation>
     </message>
     <message>
         <source>Your request is saved as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>حُفظ طلبك باسم «%1».</translation>
     </message>
     <message>
         <source>Your request is saved as &quot;%1&quot;, its picture as &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>حُفظ طلبك باسم «%1»، وصورته باسم «%2».</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>حُفظ</translation>
     </message>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished">انتظر قليلًا...</translation>
+        <translation>انتظر قليلًا...</translation>
     </message>
     <message>
         <source>This picture cannot be used</source>
-        <translation type="unfinished">لا يمكن استخدام هذه الصورة</translation>
+        <translation>لا يمكن استخدام هذه الصورة</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">حسنًا</translation>
+        <translation>حسنًا</translation>
     </message>
     <message>
         <source>Change Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>غيّر الصورة</translation>
     </message>
 </context>
 <context>
     <name>SupportRequestFile</name>
     <message>
         <source>Subject: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الموضوع: %1</translation>
     </message>
     <message>
         <source>Name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم: %1</translation>
     </message>
     <message>
         <source>E-mail: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>البريد الإلكتروني: %1</translation>
     </message>
     <message>
         <source>Program: Fablewick %1</source>
-        <translation type="unfinished"></translation>
+        <translation>البرنامج: Fablewick %1</translation>
     </message>
     <message>
         <source>Picture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الصورة: %1</translation>
     </message>
     <message>
         <source>The picture could not be saved as &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ الصورة باسم «%1»: %2</translation>
     </message>
     <message>
         <source>The request could not be saved as &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ الطلب باسم «%1»: %2</translation>
     </message>
 </context>
 <context>
