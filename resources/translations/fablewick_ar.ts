@@ -1215,7 +1215,7 @@
     </message>
     <message>
         <source>Select from Fablewick&apos;s pre-selected set of backgrounds or use your own from the photo library or camera. Drawings and stickers will always appear in front of the background.</source>
-        <translation>اختر خلفية من خلفيات Fablewick، أو استخدم صورة من ألبوم الصور أو الكاميرا. يظهر الرسم والملصقات دائمًا أمام الخلفية.</translation>
+        <translation>اختر خلفية من خلفيات Fablewick، أو صورة من ألبوم الصور أو الكاميرا. الرسم والملصقات تظهر دائمًا أمام الخلفية.</translation>
     </message>
     <message>
         <source>ADD STICKERS &amp; PICTURES</source>
