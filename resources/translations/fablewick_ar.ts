@@ -108,37 +108,37 @@
     <name>AlertChildPageViewController</name>
     <message>
         <source>Animation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>رسم متحرك: %1</translation>
     </message>
 </context>
 <context>
     <name>AlertOnboarding</name>
     <message>
         <source>Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>الشرح</translation>
     </message>
     <message>
         <source>NEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>التالي</translation>
     </message>
     <message>
         <source>SKIP</source>
-        <translation type="unfinished"></translation>
+        <translation>تخطَّ</translation>
     </message>
     <message>
         <source>GOT IT !</source>
-        <translation type="unfinished"></translation>
+        <translation>فهمت!</translation>
     </message>
     <message>
         <source>Close tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>أغلق الشرح</translation>
     </message>
 </context>
 <context>
     <name>AlertPageViewController</name>
     <message>
         <source>Tutorial pages</source>
-        <translation type="unfinished"></translation>
+        <translation>صفحات الشرح</translation>
     </message>
 </context>
 <context>
@@ -324,11 +324,11 @@
     </message>
     <message>
         <source>E-book (EPUB)</source>
-        <translation type="unfinished"></translation>
+        <translation>كتاب إلكتروني (EPUB)</translation>
     </message>
     <message>
         <source>Building your E-book</source>
-        <translation type="unfinished"></translation>
+        <translation>نصنع كتابك الإلكتروني</translation>
     </message>
 </context>
 <context>
@@ -806,62 +806,62 @@
     <name>EpubDocuments</name>
     <message>
         <source>Untitled book</source>
-        <translation type="unfinished">كتاب بلا عنوان</translation>
+        <translation>كتاب بلا عنوان</translation>
     </message>
     <message>
         <source>by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>بقلم %1</translation>
     </message>
     <message>
         <source>Cover</source>
-        <translation type="unfinished"></translation>
+        <translation>الغلاف</translation>
     </message>
     <message>
         <source>Page %1</source>
-        <translation type="unfinished">الصفحة %1</translation>
+        <translation>الصفحة %1</translation>
     </message>
     <message>
         <source>Page %1: %2</source>
-        <translation type="unfinished">الصفحة %1: %2</translation>
+        <translation>الصفحة %1: %2</translation>
     </message>
     <message>
         <source>The picture of page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة الصفحة %1</translation>
     </message>
     <message>
         <source>The cover</source>
-        <translation type="unfinished"></translation>
+        <translation>الغلاف</translation>
     </message>
     <message>
         <source>The cover, drawn by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الغلاف، من رسم %1</translation>
     </message>
     <message>
         <source>A picture book drawn by a child. Every page is one picture; its subtitle, and on the cover the title and the author, are also text.</source>
-        <translation type="unfinished"></translation>
+        <translation>كتاب مصوّر رسمه طفل. كل صفحة صورة واحدة؛ وكلام الصفحة، وعلى الغلاف العنوان واسم الكاتب، مكتوبة نصًا أيضًا.</translation>
     </message>
     <message>
         <source>Pages with a recorded narration read themselves aloud, the text highlighted while it plays.</source>
-        <translation type="unfinished"></translation>
+        <translation>الصفحات التي فيها تسجيل صوتي تقرأ نفسها بصوت عالٍ، ويُظلَّل كلامها وهو يُقرأ.</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished">الصفحات</translation>
+        <translation>الصفحات</translation>
     </message>
 </context>
 <context>
     <name>EpubExporter</name>
     <message>
         <source>the narration could not be read, the page is not read aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة التسجيل الصوتي، فالصفحة لا تُقرأ بصوت عالٍ</translation>
     </message>
     <message>
         <source>The export was cancelled.</source>
-        <translation type="unfinished">أُلغي التصدير.</translation>
+        <translation>أُلغي التصدير.</translation>
     </message>
     <message>
         <source>The e-book could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة الكتاب الإلكتروني.</translation>
     </message>
 </context>
 <context>
@@ -985,31 +985,31 @@
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>اللغة</translation>
     </message>
     <message>
         <source>The computer&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>لغة الحاسوب</translation>
     </message>
     <message>
         <source>Fablewick speaks this language from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيستخدم Fablewick هذه اللغة من المرة القادمة التي يعمل فيها.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">إلغاء</translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Fablewick will follow the computer&apos;s language the next time it starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيستخدم Fablewick لغة الحاسوب في المرة القادمة التي يعمل فيها.</translation>
     </message>
     <message>
         <source>Fablewick will speak %1 the next time it starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيستخدم Fablewick اللغة %1 في المرة القادمة التي يعمل فيها.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">حسنًا</translation>
+        <translation>حسنًا</translation>
     </message>
 </context>
 <context>
@@ -1187,83 +1187,83 @@
     <name>OnboardingController</name>
     <message>
         <source>CREATE AUTHORS</source>
-        <translation type="unfinished"></translation>
+        <translation>أضف كُتّابًا</translation>
     </message>
     <message>
         <source>Create as many authors as you need. Each author will get their own library of books.</source>
-        <translation type="unfinished"></translation>
+        <translation>أضف كل الكُتّاب الذين تحتاجهم. لكل كاتب مكتبة كُتُب خاصة به.</translation>
     </message>
     <message>
         <source>CREATE BOOKS</source>
-        <translation type="unfinished"></translation>
+        <translation>اصنع كُتُبًا</translation>
     </message>
     <message>
         <source>Create a book under your new author, type in a book title, and choose a cover color.</source>
-        <translation type="unfinished"></translation>
+        <translation>اصنع كتابًا لكاتبك الجديد، واكتب عنوانه، واختر لون غلافه.</translation>
     </message>
     <message>
         <source>DRAW ANYTHING</source>
-        <translation type="unfinished"></translation>
+        <translation>ارسم ما تحب</translation>
     </message>
     <message>
         <source>Use different brush styles and colors to create unique page art. Use the eraser to erase any brush strokes.</source>
-        <translation type="unfinished"></translation>
+        <translation>ارسم صفحات مميزة بأقلام وألوان مختلفة. وامسح أي خط بالممحاة.</translation>
     </message>
     <message>
         <source>ADD BACKGROUNDS</source>
-        <translation type="unfinished"></translation>
+        <translation>أضف خلفيات</translation>
     </message>
     <message>
         <source>Select from Fablewick&apos;s pre-selected set of backgrounds or use your own from the photo library or camera. Drawings and stickers will always appear in front of the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر خلفية من خلفيات Fablewick، أو صورة من ألبوم الصور أو الكاميرا. الرسم والملصقات تظهر دائمًا أمام الخلفية.</translation>
     </message>
     <message>
         <source>ADD STICKERS &amp; PICTURES</source>
-        <translation type="unfinished"></translation>
+        <translation>أضف ملصقات وصورًا</translation>
     </message>
     <message>
         <source>Select from dozens of fun pre-selected stickers, or add your own pictures from the camera or photo library.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر من عشرات الملصقات الممتعة، أو أضف صورك من الكاميرا أو ألبوم الصور.</translation>
     </message>
     <message>
         <source>ADD TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>أضف نصًا</translation>
     </message>
     <message>
         <source>There are two ways to add text to your story: add text to the canvas with the text tool, or use page subtitles in the page manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>تضيف نصًا إلى قصتك بطريقتين: اكتب على اللوحة بأداة النص، أو اكتب كلام الصفحة في «ترتيب الصفحات».</translation>
     </message>
     <message>
         <source>RECORD AUDIO</source>
-        <translation type="unfinished"></translation>
+        <translation>سجّل صوتك</translation>
     </message>
     <message>
         <source>Record audio for any page. Preview and re-record to get it just right!</source>
-        <translation type="unfinished"></translation>
+        <translation>سجّل صوتك في أي صفحة. استمع إليه، وأعد التسجيل حتى يصير كما تحب!</translation>
     </message>
     <message>
         <source>ADD PAGES</source>
-        <translation type="unfinished"></translation>
+        <translation>أضف صفحات</translation>
     </message>
     <message>
         <source>Add additional pages, navigate, reorder, duplicate, and delete pages in the page manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>في «ترتيب الصفحات» تضيف صفحات أخرى، وتنتقل بينها، وتغيّر ترتيبها، وتنسخها، وتحذفها.</translation>
     </message>
     <message>
         <source>SHARE YOUR WORK</source>
-        <translation type="unfinished"></translation>
+        <translation>شارك عملك</translation>
     </message>
     <message>
         <source>Share your book in movie, PDF, or image sequence formats with AirDrop, email, or any of your favorite apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>شارك كتابك فيلمًا أو ملف PDF أو صورًا متتالية، عبر AirDrop أو البريد أو أي برنامج تحبه.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">تم</translation>
+        <translation>تم</translation>
     </message>
     <message>
         <source>Skip Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>تخطَّ الشرح</translation>
     </message>
 </context>
 <context>
@@ -1289,7 +1289,7 @@
     <name>PageIndicator</name>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished">الصفحة %1 من %2</translation>
+        <translation>الصفحة %1 من %2</translation>
     </message>
 </context>
 <context>
@@ -1415,7 +1415,7 @@
     </message>
     <message>
         <source>An author whose name was lost is called “Author” with a number; a grown-up can rename it with Edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>الكاتب الذي ضاع اسمه يُسمّى «كاتب» مع رقم؛ ويستطيع أحد الكبار تغيير اسمه بزر «تعديل».</translation>
     </message>
 </context>
 <context>
@@ -1482,695 +1482,695 @@
     <name>StickerCatalog</name>
     <message>
         <source>Airplane</source>
-        <translation type="unfinished"></translation>
+        <translation>طائرة</translation>
     </message>
     <message>
         <source>Alarm Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>منبه</translation>
     </message>
     <message>
         <source>Alien</source>
-        <translation type="unfinished"></translation>
+        <translation>كائن فضائي</translation>
     </message>
     <message>
         <source>Ambulance</source>
-        <translation type="unfinished"></translation>
+        <translation>سيارة إسعاف</translation>
     </message>
     <message>
         <source>Angry</source>
-        <translation type="unfinished"></translation>
+        <translation>غاضب</translation>
     </message>
     <message>
         <source>Animals</source>
-        <translation type="unfinished"></translation>
+        <translation>حيوانات</translation>
     </message>
     <message>
         <source>Apple</source>
-        <translation type="unfinished"></translation>
+        <translation>تفاحة</translation>
     </message>
     <message>
         <source>Baby</source>
-        <translation type="unfinished"></translation>
+        <translation>رضيع</translation>
     </message>
     <message>
         <source>Backpack</source>
-        <translation type="unfinished"></translation>
+        <translation>حقيبة ظهر</translation>
     </message>
     <message>
         <source>Balloon</source>
-        <translation type="unfinished"></translation>
+        <translation>بالون</translation>
     </message>
     <message>
         <source>Banana</source>
-        <translation type="unfinished"></translation>
+        <translation>موزة</translation>
     </message>
     <message>
         <source>Basketball</source>
-        <translation type="unfinished"></translation>
+        <translation>كرة سلة</translation>
     </message>
     <message>
         <source>Bear</source>
-        <translation type="unfinished"></translation>
+        <translation>دب</translation>
     </message>
     <message>
         <source>Bicycle</source>
-        <translation type="unfinished"></translation>
+        <translation>دراجة</translation>
     </message>
     <message>
         <source>Birthday Cake</source>
-        <translation type="unfinished"></translation>
+        <translation>كعكة عيد ميلاد</translation>
     </message>
     <message>
         <source>Books</source>
-        <translation type="unfinished">الكُتُب</translation>
+        <translation>كتب</translation>
     </message>
     <message>
         <source>Boy</source>
-        <translation type="unfinished"></translation>
+        <translation>ولد</translation>
     </message>
     <message>
         <source>Bread</source>
-        <translation type="unfinished"></translation>
+        <translation>خبز</translation>
     </message>
     <message>
         <source>Bus</source>
-        <translation type="unfinished"></translation>
+        <translation>حافلة</translation>
     </message>
     <message>
         <source>Butterfly</source>
-        <translation type="unfinished"></translation>
+        <translation>فراشة</translation>
     </message>
     <message>
         <source>Cactus</source>
-        <translation type="unfinished"></translation>
+        <translation>صبار</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished">الكاميرا</translation>
+        <translation>كاميرا</translation>
     </message>
     <message>
         <source>Canoe</source>
-        <translation type="unfinished"></translation>
+        <translation>زورق</translation>
     </message>
     <message>
         <source>Car</source>
-        <translation type="unfinished"></translation>
+        <translation>سيارة</translation>
     </message>
     <message>
         <source>Carrot</source>
-        <translation type="unfinished"></translation>
+        <translation>جزرة</translation>
     </message>
     <message>
         <source>Castle</source>
-        <translation type="unfinished"></translation>
+        <translation>قلعة</translation>
     </message>
     <message>
         <source>Cat</source>
-        <translation type="unfinished"></translation>
+        <translation>قطة</translation>
     </message>
     <message>
         <source>Cherries</source>
-        <translation type="unfinished"></translation>
+        <translation>كرز</translation>
     </message>
     <message>
         <source>Chick</source>
-        <translation type="unfinished"></translation>
+        <translation>كتكوت</translation>
     </message>
     <message>
         <source>Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>غيمة</translation>
     </message>
     <message>
         <source>Clover</source>
-        <translation type="unfinished"></translation>
+        <translation>برسيم</translation>
     </message>
     <message>
         <source>Comet</source>
-        <translation type="unfinished"></translation>
+        <translation>مذنب</translation>
     </message>
     <message>
         <source>Cookie</source>
-        <translation type="unfinished"></translation>
+        <translation>بسكويت</translation>
     </message>
     <message>
         <source>Cool</source>
-        <translation type="unfinished"></translation>
+        <translation>نظارة شمسية</translation>
     </message>
     <message>
         <source>Cow</source>
-        <translation type="unfinished"></translation>
+        <translation>بقرة</translation>
     </message>
     <message>
         <source>Crayon</source>
-        <translation type="unfinished"></translation>
+        <translation>قلم شمع</translation>
     </message>
     <message>
         <source>Crown</source>
-        <translation type="unfinished"></translation>
+        <translation>تاج</translation>
     </message>
     <message>
         <source>Crystal Ball</source>
-        <translation type="unfinished"></translation>
+        <translation>كرة سحرية</translation>
     </message>
     <message>
         <source>Cupcake</source>
-        <translation type="unfinished"></translation>
+        <translation>كب كيك</translation>
     </message>
     <message>
         <source>Daisy</source>
-        <translation type="unfinished"></translation>
+        <translation>أقحوانة</translation>
     </message>
     <message>
         <source>Dinosaur</source>
-        <translation type="unfinished"></translation>
+        <translation>ديناصور</translation>
     </message>
     <message>
         <source>Dog</source>
-        <translation type="unfinished"></translation>
+        <translation>كلب</translation>
     </message>
     <message>
         <source>Donut</source>
-        <translation type="unfinished"></translation>
+        <translation>دونات</translation>
     </message>
     <message>
         <source>Dragon</source>
-        <translation type="unfinished"></translation>
+        <translation>تنين</translation>
     </message>
     <message>
         <source>Dragon Face</source>
-        <translation type="unfinished"></translation>
+        <translation>رأس تنين</translation>
     </message>
     <message>
         <source>Drum</source>
-        <translation type="unfinished"></translation>
+        <translation>طبل</translation>
     </message>
     <message>
         <source>Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>الأرض</translation>
     </message>
     <message>
         <source>Elephant</source>
-        <translation type="unfinished"></translation>
+        <translation>فيل</translation>
     </message>
     <message>
         <source>Elf</source>
-        <translation type="unfinished"></translation>
+        <translation>قزم</translation>
     </message>
     <message>
         <source>Fairy</source>
-        <translation type="unfinished"></translation>
+        <translation>جنية</translation>
     </message>
     <message>
         <source>Fantasy</source>
-        <translation type="unfinished"></translation>
+        <translation>خيال</translation>
     </message>
     <message>
         <source>Fire Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>سيارة إطفاء</translation>
     </message>
     <message>
         <source>Flying Saucer</source>
-        <translation type="unfinished"></translation>
+        <translation>صحن طائر</translation>
     </message>
     <message>
         <source>Food</source>
-        <translation type="unfinished"></translation>
+        <translation>طعام</translation>
     </message>
     <message>
         <source>Football</source>
-        <translation type="unfinished"></translation>
+        <translation>كرة قدم</translation>
     </message>
     <message>
         <source>Fox</source>
-        <translation type="unfinished"></translation>
+        <translation>ثعلب</translation>
     </message>
     <message>
         <source>Frog</source>
-        <translation type="unfinished"></translation>
+        <translation>ضفدع</translation>
     </message>
     <message>
         <source>Full Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>قمر مكتمل</translation>
     </message>
     <message>
         <source>Genie</source>
-        <translation type="unfinished"></translation>
+        <translation>جني المصباح</translation>
     </message>
     <message>
         <source>Ghost</source>
-        <translation type="unfinished"></translation>
+        <translation>شبح</translation>
     </message>
     <message>
         <source>Gift</source>
-        <translation type="unfinished"></translation>
+        <translation>هدية</translation>
     </message>
     <message>
         <source>Giraffe</source>
-        <translation type="unfinished"></translation>
+        <translation>زرافة</translation>
     </message>
     <message>
         <source>Girl</source>
-        <translation type="unfinished"></translation>
+        <translation>بنت</translation>
     </message>
     <message>
         <source>Glowing Star</source>
-        <translation type="unfinished"></translation>
+        <translation>نجمة لامعة</translation>
     </message>
     <message>
         <source>Grandma</source>
-        <translation type="unfinished"></translation>
+        <translation>جدة</translation>
     </message>
     <message>
         <source>Grandpa</source>
-        <translation type="unfinished"></translation>
+        <translation>جد</translation>
     </message>
     <message>
         <source>Grapes</source>
-        <translation type="unfinished"></translation>
+        <translation>عنب</translation>
     </message>
     <message>
         <source>Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>غيتار</translation>
     </message>
     <message>
         <source>Hamburger</source>
-        <translation type="unfinished"></translation>
+        <translation>همبرغر</translation>
     </message>
     <message>
         <source>Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>قلب</translation>
     </message>
     <message>
         <source>Heart Eyes</source>
-        <translation type="unfinished"></translation>
+        <translation>عيون قلوب</translation>
     </message>
     <message>
         <source>Helicopter</source>
-        <translation type="unfinished"></translation>
+        <translation>مروحية</translation>
     </message>
     <message>
         <source>Herb</source>
-        <translation type="unfinished"></translation>
+        <translation>عشبة</translation>
     </message>
     <message>
         <source>Hibiscus</source>
-        <translation type="unfinished"></translation>
+        <translation>زهرة الكركديه</translation>
     </message>
     <message>
         <source>Horse</source>
-        <translation type="unfinished"></translation>
+        <translation>حصان</translation>
     </message>
     <message>
         <source>Hot Dog</source>
-        <translation type="unfinished"></translation>
+        <translation>هوت دوغ</translation>
     </message>
     <message>
         <source>Ice Cream</source>
-        <translation type="unfinished"></translation>
+        <translation>آيس كريم</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>مفتاح</translation>
     </message>
     <message>
         <source>Kite</source>
-        <translation type="unfinished"></translation>
+        <translation>طائرة ورقية</translation>
     </message>
     <message>
         <source>Koala</source>
-        <translation type="unfinished"></translation>
+        <translation>كوالا</translation>
     </message>
     <message>
         <source>Laughing</source>
-        <translation type="unfinished"></translation>
+        <translation>يضحك</translation>
     </message>
     <message>
         <source>Light Bulb</source>
-        <translation type="unfinished"></translation>
+        <translation>مصباح</translation>
     </message>
     <message>
         <source>Lightning</source>
-        <translation type="unfinished"></translation>
+        <translation>برق</translation>
     </message>
     <message>
         <source>Lion</source>
-        <translation type="unfinished"></translation>
+        <translation>أسد</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>جذع شجرة</translation>
     </message>
     <message>
         <source>Lollipop</source>
-        <translation type="unfinished"></translation>
+        <translation>مصاصة</translation>
     </message>
     <message>
         <source>Magic Wand</source>
-        <translation type="unfinished"></translation>
+        <translation>عصا سحرية</translation>
     </message>
     <message>
         <source>Man</source>
-        <translation type="unfinished"></translation>
+        <translation>رجل</translation>
     </message>
     <message>
         <source>Maple Leaf</source>
-        <translation type="unfinished"></translation>
+        <translation>ورقة شجر</translation>
     </message>
     <message>
         <source>Mermaid</source>
-        <translation type="unfinished"></translation>
+        <translation>حورية البحر</translation>
     </message>
     <message>
         <source>Monkey</source>
-        <translation type="unfinished"></translation>
+        <translation>قرد</translation>
     </message>
     <message>
         <source>Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>قمر</translation>
     </message>
     <message>
         <source>Motorcycle</source>
-        <translation type="unfinished"></translation>
+        <translation>دراجة نارية</translation>
     </message>
     <message>
         <source>Mountain</source>
-        <translation type="unfinished"></translation>
+        <translation>جبل</translation>
     </message>
     <message>
         <source>Mushroom</source>
-        <translation type="unfinished"></translation>
+        <translation>فطر</translation>
     </message>
     <message>
         <source>Nature</source>
-        <translation type="unfinished"></translation>
+        <translation>طبيعة</translation>
     </message>
     <message>
         <source>Octopus</source>
-        <translation type="unfinished"></translation>
+        <translation>أخطبوط</translation>
     </message>
     <message>
         <source>Owl</source>
-        <translation type="unfinished"></translation>
+        <translation>بومة</translation>
     </message>
     <message>
         <source>Paint Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>لوحة ألوان</translation>
     </message>
     <message>
         <source>Palm Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>نخلة</translation>
     </message>
     <message>
         <source>Panda</source>
-        <translation type="unfinished"></translation>
+        <translation>باندا</translation>
     </message>
     <message>
         <source>Party Face</source>
-        <translation type="unfinished"></translation>
+        <translation>وجه حفلة</translation>
     </message>
     <message>
         <source>Party Popper</source>
-        <translation type="unfinished"></translation>
+        <translation>مفرقعة حفلة</translation>
     </message>
     <message>
         <source>Pear</source>
-        <translation type="unfinished"></translation>
+        <translation>كمثرى</translation>
     </message>
     <message>
         <source>Pencil</source>
-        <translation type="unfinished">قلم رصاص</translation>
+        <translation>قلم رصاص</translation>
     </message>
     <message>
         <source>Penguin</source>
-        <translation type="unfinished"></translation>
+        <translation>بطريق</translation>
     </message>
     <message>
         <source>People &amp; Faces</source>
-        <translation type="unfinished"></translation>
+        <translation>ناس ووجوه</translation>
     </message>
     <message>
         <source>Pig</source>
-        <translation type="unfinished"></translation>
+        <translation>خنزير</translation>
     </message>
     <message>
         <source>Pine Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>شجرة صنوبر</translation>
     </message>
     <message>
         <source>Pineapple</source>
-        <translation type="unfinished"></translation>
+        <translation>أناناس</translation>
     </message>
     <message>
         <source>Pizza</source>
-        <translation type="unfinished"></translation>
+        <translation>بيتزا</translation>
     </message>
     <message>
         <source>Planet</source>
-        <translation type="unfinished"></translation>
+        <translation>كوكب</translation>
     </message>
     <message>
         <source>Police Car</source>
-        <translation type="unfinished"></translation>
+        <translation>سيارة شرطة</translation>
     </message>
     <message>
         <source>Popcorn</source>
-        <translation type="unfinished"></translation>
+        <translation>فشار</translation>
     </message>
     <message>
         <source>Prince</source>
-        <translation type="unfinished"></translation>
+        <translation>أمير</translation>
     </message>
     <message>
         <source>Princess</source>
-        <translation type="unfinished"></translation>
+        <translation>أميرة</translation>
     </message>
     <message>
         <source>Rabbit</source>
-        <translation type="unfinished"></translation>
+        <translation>أرنب</translation>
     </message>
     <message>
         <source>Racing Car</source>
-        <translation type="unfinished"></translation>
+        <translation>سيارة سباق</translation>
     </message>
     <message>
         <source>Rain Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>غيمة ممطرة</translation>
     </message>
     <message>
         <source>Rainbow</source>
-        <translation type="unfinished"></translation>
+        <translation>قوس قزح</translation>
     </message>
     <message>
         <source>Raindrop</source>
-        <translation type="unfinished"></translation>
+        <translation>قطرة مطر</translation>
     </message>
     <message>
         <source>Robot</source>
-        <translation type="unfinished"></translation>
+        <translation>روبوت</translation>
     </message>
     <message>
         <source>Rock</source>
-        <translation type="unfinished"></translation>
+        <translation>صخرة</translation>
     </message>
     <message>
         <source>Rocket</source>
-        <translation type="unfinished"></translation>
+        <translation>صاروخ</translation>
     </message>
     <message>
         <source>Rose</source>
-        <translation type="unfinished"></translation>
+        <translation>وردة</translation>
     </message>
     <message>
         <source>Sad</source>
-        <translation type="unfinished"></translation>
+        <translation>حزين</translation>
     </message>
     <message>
         <source>Sailboat</source>
-        <translation type="unfinished"></translation>
+        <translation>مركب شراعي</translation>
     </message>
     <message>
         <source>Scooter</source>
-        <translation type="unfinished"></translation>
+        <translation>سكوتر</translation>
     </message>
     <message>
         <source>Seedling</source>
-        <translation type="unfinished"></translation>
+        <translation>نبتة</translation>
     </message>
     <message>
         <source>Shell</source>
-        <translation type="unfinished"></translation>
+        <translation>صدفة</translation>
     </message>
     <message>
         <source>Ship</source>
-        <translation type="unfinished"></translation>
+        <translation>سفينة</translation>
     </message>
     <message>
         <source>Silly</source>
-        <translation type="unfinished"></translation>
+        <translation>مضحك</translation>
     </message>
     <message>
         <source>Sleepy</source>
-        <translation type="unfinished"></translation>
+        <translation>نعسان</translation>
     </message>
     <message>
         <source>Smiley</source>
-        <translation type="unfinished"></translation>
+        <translation>ابتسامة</translation>
     </message>
     <message>
         <source>Snail</source>
-        <translation type="unfinished"></translation>
+        <translation>حلزون</translation>
     </message>
     <message>
         <source>Snow Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>غيمة ثلج</translation>
     </message>
     <message>
         <source>Snowflake</source>
-        <translation type="unfinished"></translation>
+        <translation>ندفة ثلج</translation>
     </message>
     <message>
         <source>Snowman</source>
-        <translation type="unfinished"></translation>
+        <translation>رجل الثلج</translation>
     </message>
     <message>
         <source>Star</source>
-        <translation type="unfinished"></translation>
+        <translation>نجمة</translation>
     </message>
     <message>
         <source>Strawberry</source>
-        <translation type="unfinished"></translation>
+        <translation>فراولة</translation>
     </message>
     <message>
         <source>Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>شمس</translation>
     </message>
     <message>
         <source>Sun And Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>شمس وغيمة</translation>
     </message>
     <message>
         <source>Sun Face</source>
-        <translation type="unfinished"></translation>
+        <translation>شمس مبتسمة</translation>
     </message>
     <message>
         <source>Sunflower</source>
-        <translation type="unfinished"></translation>
+        <translation>عباد الشمس</translation>
     </message>
     <message>
         <source>Superhero</source>
-        <translation type="unfinished"></translation>
+        <translation>بطل خارق</translation>
     </message>
     <message>
         <source>Surprised</source>
-        <translation type="unfinished"></translation>
+        <translation>متفاجئ</translation>
     </message>
     <message>
         <source>T-Rex</source>
-        <translation type="unfinished"></translation>
+        <translation>ديناصور تي ركس</translation>
     </message>
     <message>
         <source>Taxi</source>
-        <translation type="unfinished"></translation>
+        <translation>تاكسي</translation>
     </message>
     <message>
         <source>Teddy Bear</source>
-        <translation type="unfinished"></translation>
+        <translation>دبدوب</translation>
     </message>
     <message>
         <source>Things</source>
-        <translation type="unfinished"></translation>
+        <translation>أشياء</translation>
     </message>
     <message>
         <source>Thinking</source>
-        <translation type="unfinished"></translation>
+        <translation>يفكر</translation>
     </message>
     <message>
         <source>Thumbs Up</source>
-        <translation type="unfinished"></translation>
+        <translation>إبهام لأعلى</translation>
     </message>
     <message>
         <source>Tiger</source>
-        <translation type="unfinished"></translation>
+        <translation>نمر</translation>
     </message>
     <message>
         <source>Top Hat</source>
-        <translation type="unfinished"></translation>
+        <translation>قبعة ساحر</translation>
     </message>
     <message>
         <source>Tornado</source>
-        <translation type="unfinished"></translation>
+        <translation>إعصار</translation>
     </message>
     <message>
         <source>Tractor</source>
-        <translation type="unfinished"></translation>
+        <translation>جرار</translation>
     </message>
     <message>
         <source>Train</source>
-        <translation type="unfinished"></translation>
+        <translation>قطار</translation>
     </message>
     <message>
         <source>Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>شجرة</translation>
     </message>
     <message>
         <source>Trophy</source>
-        <translation type="unfinished"></translation>
+        <translation>كأس</translation>
     </message>
     <message>
         <source>Truck</source>
-        <translation type="unfinished"></translation>
+        <translation>شاحنة</translation>
     </message>
     <message>
         <source>Tulip</source>
-        <translation type="unfinished"></translation>
+        <translation>توليب</translation>
     </message>
     <message>
         <source>Turtle</source>
-        <translation type="unfinished"></translation>
+        <translation>سلحفاة</translation>
     </message>
     <message>
         <source>Umbrella</source>
-        <translation type="unfinished"></translation>
+        <translation>مظلة</translation>
     </message>
     <message>
         <source>Unicorn</source>
-        <translation type="unfinished"></translation>
+        <translation>حصان وحيد القرن</translation>
     </message>
     <message>
         <source>Vehicles</source>
-        <translation type="unfinished"></translation>
+        <translation>وسائل النقل</translation>
     </message>
     <message>
         <source>Volcano</source>
-        <translation type="unfinished"></translation>
+        <translation>بركان</translation>
     </message>
     <message>
         <source>Watermelon</source>
-        <translation type="unfinished"></translation>
+        <translation>بطيخة</translation>
     </message>
     <message>
         <source>Waving Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>يد تلوّح</translation>
     </message>
     <message>
         <source>Weather &amp; Sky</source>
-        <translation type="unfinished"></translation>
+        <translation>طقس وسماء</translation>
     </message>
     <message>
         <source>Whale</source>
-        <translation type="unfinished"></translation>
+        <translation>حوت</translation>
     </message>
     <message>
         <source>Wink</source>
-        <translation type="unfinished"></translation>
+        <translation>غمزة</translation>
     </message>
     <message>
         <source>Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>ساحر</translation>
     </message>
     <message>
         <source>Woman</source>
-        <translation type="unfinished"></translation>
+        <translation>امرأة</translation>
     </message>
 </context>
 <context>
@@ -3043,174 +3043,174 @@
     <name>SupportRequestController</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished">البريد</translation>
+        <translation>البريد الإلكتروني</translation>
     </message>
     <message>
         <source>Subject</source>
-        <translation type="unfinished"></translation>
+        <translation>الموضوع</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>الوصف</translation>
     </message>
     <message>
         <source>Picture to send</source>
-        <translation type="unfinished"></translation>
+        <translation>الصورة المرسَلة</translation>
     </message>
     <message>
         <source>Add a Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>أضف صورة</translation>
     </message>
     <message>
         <source>Support &amp; Feedback</source>
-        <translation type="unfinished">الدعم والملاحظات</translation>
+        <translation>الدعم والملاحظات</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>التالي</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">إلغاء</translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>The support service cannot be reached. Please check the connection to the internet and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر الوصول إلى خدمة الدعم. من فضلك، تحقق من الاتصال بالإنترنت وحاول مرة أخرى.</translation>
     </message>
     <message>
         <source>The support service refused the connection. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>رفضت خدمة الدعم الاتصال. من فضلك، حاول مرة أخرى لاحقًا.</translation>
     </message>
     <message>
         <source>The support service did not answer in time. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تردّ خدمة الدعم في الوقت المناسب. من فضلك، حاول مرة أخرى لاحقًا.</translation>
     </message>
     <message>
         <source>The support service could not take the request. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تستطع خدمة الدعم استلام الطلب. من فضلك، حاول مرة أخرى لاحقًا.</translation>
     </message>
     <message>
         <source>Please describe your issue or feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>من فضلك، صِف مشكلتك أو ملاحظتك</translation>
     </message>
     <message>
         <source>Sorry</source>
-        <translation type="unfinished"></translation>
+        <translation>عذرًا</translation>
     </message>
     <message>
         <source>Okay</source>
-        <translation type="unfinished">حسنًا</translation>
+        <translation>حسنًا</translation>
     </message>
     <message>
         <source>Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>احفظ…</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>أرسل</translation>
     </message>
     <message>
         <source>Sending…</source>
-        <translation type="unfinished"></translation>
+        <translation>نرسل…</translation>
     </message>
     <message>
         <source>Failed to submit ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إرسال الطلب</translation>
     </message>
     <message>
         <source>We&apos;ll be in touch as soon as possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>سنتواصل معك في أقرب وقت ممكن.</translation>
     </message>
     <message>
         <source>Your picture could not be sent with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم نستطع إرسال صورتك معه.</translation>
     </message>
     <message>
         <source>Thank you!</source>
-        <translation type="unfinished"></translation>
+        <translation>شكرًا لك!</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished">إغلاق</translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Save the support request</source>
-        <translation type="unfinished"></translation>
+        <translation>احفظ طلب الدعم</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات نصية (*.txt)</translation>
     </message>
     <message>
         <source>Support request</source>
-        <translation type="unfinished"></translation>
+        <translation>طلب دعم</translation>
     </message>
     <message>
         <source>The request could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ الطلب</translation>
     </message>
     <message>
         <source>Your request is saved as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>حُفظ طلبك باسم «%1».</translation>
     </message>
     <message>
         <source>Your request is saved as &quot;%1&quot;, its picture as &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>حُفظ طلبك باسم «%1»، وصورته باسم «%2».</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>حُفظ</translation>
     </message>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished">انتظر قليلًا...</translation>
+        <translation>انتظر قليلًا...</translation>
     </message>
     <message>
         <source>This picture cannot be used</source>
-        <translation type="unfinished">لا يمكن استخدام هذه الصورة</translation>
+        <translation>لا يمكن استخدام هذه الصورة</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">حسنًا</translation>
+        <translation>حسنًا</translation>
     </message>
     <message>
         <source>Change Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>غيّر الصورة</translation>
     </message>
 </context>
 <context>
     <name>SupportRequestFile</name>
     <message>
         <source>Subject: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الموضوع: %1</translation>
     </message>
     <message>
         <source>Name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم: %1</translation>
     </message>
     <message>
         <source>E-mail: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>البريد الإلكتروني: %1</translation>
     </message>
     <message>
         <source>Program: Fablewick %1</source>
-        <translation type="unfinished"></translation>
+        <translation>البرنامج: Fablewick %1</translation>
     </message>
     <message>
         <source>Picture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الصورة: %1</translation>
     </message>
     <message>
         <source>The picture could not be saved as &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ الصورة باسم «%1»: %2</translation>
     </message>
     <message>
         <source>The request could not be saved as &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ الطلب باسم «%1»: %2</translation>
     </message>
 </context>
 <context>
