@@ -6,6 +6,7 @@
 #include "shell/StoryLabel.h"
 #include "shell/StoryRoundedCornerView.h"
 #include "shell/StoryUtils.h"
+#include "shell/StoryVerticalPopoverView.h"
 #include "shell/StyledFont.h"
 
 #include <QBoxLayout>
@@ -95,16 +96,19 @@ void StoryAlertController::buildContent(const QRectF &sourceRect)
     addTexts(layout);
     addButtons(layout);
     setContentView(content);
-    fitButtonsToScreen(layout);
+    fitButtonsToScreen(layout, sourceRect);
     placeContent(sourceRect);
 }
 
 // Many actions on the smallest phone: the gaps and then the buttons shrink,
 // no lower than a finger's size, so that the title stays on the screen.
-void StoryAlertController::fitButtonsToScreen(QBoxLayout *layout)
+void StoryAlertController::fitButtonsToScreen(QBoxLayout *layout, const QRectF &sourceRect)
 {
     QWidget *content = layout->parentWidget();
-    const int room = qRound(StoryUtils::screenHeight()) - 2 * kScreenEdgeGap;
+    int room = qRound(StoryUtils::screenHeight()) - 2 * kScreenEdgeGap;
+    // A popover shows above or below what it points at, on the side with room.
+    if (qobject_cast<StoryVerticalPopoverView *>(content) && sourceRect.isValid())
+        room = qRound(StoryVerticalPopoverView::roomBesideSource(sourceRect)) - kScreenEdgeGap;
     const int width = contentWidth();
     if (ActionSheetFrame::heightFor(content, width) <= room || m_actions.empty())
         return;

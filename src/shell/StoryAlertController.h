@@ -70,7 +70,7 @@ private:
     QWidget *makeContainer();
     void addTexts(QBoxLayout *layout);
     void addButtons(QBoxLayout *layout);
-    void fitButtonsToScreen(QBoxLayout *layout);
+    void fitButtonsToScreen(QBoxLayout *layout, const QRectF &sourceRect);
     // The width the content is laid out at.
     int contentWidth() const;
     void placeContent(const QRectF &sourceRect);

@@ -26,12 +26,26 @@ void StoryVerticalPopoverView::positionForSourceRect(const QRectF &sourceRect)
         x = screenMargin;
     else if (column == 1)
         x = (screenWidth - popoverWidth) / 2;
-    const qreal y = row == 0 ? sourceRect.bottom() : sourceRect.top() - popoverHeight;
+    // Below what it points at when that is in the top half, above it otherwise;
+    // on the other side when only that one has the room, and never off the screen.
+    bool below = row == 0;
+    const qreal roomBelow = screenHeight - sourceRect.bottom() - screenMargin;
+    const qreal roomAbove = sourceRect.top() - screenMargin;
+    if (popoverHeight > (below ? roomBelow : roomAbove) && popoverHeight <= (below ? roomAbove : roomBelow))
+        below = !below;
+    const qreal y = qBound(screenMargin, below ? sourceRect.bottom() : sourceRect.top() - popoverHeight,
+                           qMax(screenMargin, screenHeight - popoverHeight - screenMargin));
 
     move(qRound(x), qRound(y));
     const qreal tipX = sourceRect.center().x() - x;
-    m_anchor = row == 0 ? QPointF(tipX, 0) : QPointF(tipX, popoverHeight - shadowOffset);
+    m_anchor = below ? QPointF(tipX, 0) : QPointF(tipX, popoverHeight - shadowOffset);
     update();
+}
+
+qreal StoryVerticalPopoverView::roomBesideSource(const QRectF &sourceRect)
+{
+    const qreal screenHeight = StoryUtils::screenHeight();
+    return qMax(sourceRect.top(), screenHeight - sourceRect.bottom()) - screenMargin;
 }
 
 QPainterPath StoryVerticalPopoverView::shapePath() const

@@ -21,6 +21,8 @@ public:
     QPointF anchor() const { return m_anchor; }
     // 8 points on a tablet, 0 on a phone.
     static qreal arrowSize();
+    // The height a popover has on the roomier side of what it points at.
+    static qreal roomBesideSource(const QRectF &sourceRect);
 
     // Moves the view (keeping its size) against the source rectangle, given
     // in the coordinates of the view's parent, which spans the screen.

@@ -341,6 +341,24 @@ TEST_F(PopupPresentationTest, ASheetOfManyActionsFitsTheSmallestPhoneWithItsTitl
     }
 }
 
+TEST_F(PopupPresentationTest, ATallPopoverOnATabletStaysOnTheScreenBesideWhatItPointsAt)
+{
+    useDevice(DeviceProfile::tablet());
+    for (const QRectF source : {QRectF(400, 300, 200, 40), QRectF(400, 360, 200, 40), QRectF(100, 40, 200, 60)}) {
+        auto *sheet = StoryAlertController::alertControllerWithTitle(QStringLiteral("Language"),
+                                                                     QStringLiteral("From the next start."),
+                                                                     StoryAlertController::Style::ActionSheet);
+        for (int i = 0; i < 6; ++i)
+            sheet->addAction(QStringLiteral("Choice %1").arg(i), StoryAlertController::ActionStyle::Default);
+        sheet->presentFrom(presenter(), source);
+        const QRect content = sheet->contentView()->geometry();
+        EXPECT_TRUE(screen().rect().contains(content)) << source.y() << ": " << content.y() << "+" << content.height();
+        EXPECT_TRUE(content.top() >= source.bottom() - 1 || content.bottom() <= source.top() + 1)
+            << "beside, not over, what it points at";
+        delete sheet;
+    }
+}
+
 TEST_F(PopupPresentationTest, ProgressOverlayBlocksTouchesBelowAndShowsProgress)
 {
     auto *button = new StoryButton(presenter());
