@@ -45,7 +45,9 @@ void PageIndicator::paintEvent(QPaintEvent *)
     const qreal rowWidth = m_numberOfPages * dotDiameter + (m_numberOfPages - 1) * dotSpacing;
     qreal x = (width() - rowWidth) / 2;
     const qreal y = (height() - dotDiameter) / 2;
-    for (int page = 0; page < m_numberOfPages; ++page) {
+    for (int dot = 0; dot < m_numberOfPages; ++dot) {
+        // Right to left, the first page's dot is the rightmost.
+        const int page = isRightToLeft() ? m_numberOfPages - 1 - dot : dot;
         painter.setBrush(page == m_currentPage ? m_currentPageIndicatorColor : m_pageIndicatorColor);
         painter.drawEllipse(QRectF(x, y, dotDiameter, dotDiameter));
         x += dotDiameter + dotSpacing;
