@@ -1198,7 +1198,7 @@
         <translation>اصنع كُتُبًا</translation>
     </message>
     <message>
-        <source>Create a book under your new author, type in a book title, and choose a cover color.</source>
+        <source>Create a book under your new author, type in a book title, and choose a cover colour.</source>
         <translation>اصنع كتابًا لكاتبك الجديد، واكتب عنوانه، واختر لون غلافه.</translation>
     </message>
     <message>
@@ -1206,7 +1206,7 @@
         <translation>ارسم ما تحب</translation>
     </message>
     <message>
-        <source>Use different brush styles and colors to create unique page art. Use the eraser to erase any brush strokes.</source>
+        <source>Use different brush styles and colours to create unique page art. Use the eraser to erase any brush strokes.</source>
         <translation>ارسم صفحات مميزة بأقلام وألوان مختلفة. وامسح أي خط بالممحاة.</translation>
     </message>
     <message>
@@ -1230,7 +1230,7 @@
         <translation>أضف نصًا</translation>
     </message>
     <message>
-        <source>There are two ways to add text to your story: add text to the canvas with the text tool, or use page subtitles in the page manager.</source>
+        <source>There are two ways to add text to your book: add text to the canvas with the text tool, or use page subtitles in the page manager.</source>
         <translation>تضيف نصًا إلى قصتك بطريقتين: اكتب على اللوحة بأداة النص، أو اكتب كلام الصفحة في «ترتيب الصفحات».</translation>
     </message>
     <message>
@@ -1254,7 +1254,7 @@
         <translation>شارك عملك</translation>
     </message>
     <message>
-        <source>Share your book in movie, PDF, or image sequence formats with AirDrop, email, or any of your favorite apps.</source>
+        <source>Share your book in movie, PDF, or image sequence formats with AirDrop, email, or any of your favourite apps.</source>
         <translation>شارك كتابك فيلمًا أو ملف PDF أو صورًا متتالية، عبر AirDrop أو البريد أو أي برنامج تحبه.</translation>
     </message>
     <message>

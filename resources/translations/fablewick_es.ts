@@ -1198,7 +1198,7 @@
         <translation>CREA LIBROS</translation>
     </message>
     <message>
-        <source>Create a book under your new author, type in a book title, and choose a cover color.</source>
+        <source>Create a book under your new author, type in a book title, and choose a cover colour.</source>
         <translation>Crea un libro para tu nuevo autor, escribe un título y elige el color de la portada.</translation>
     </message>
     <message>
@@ -1206,7 +1206,7 @@
         <translation>DIBUJA LO QUE QUIERAS</translation>
     </message>
     <message>
-        <source>Use different brush styles and colors to create unique page art. Use the eraser to erase any brush strokes.</source>
+        <source>Use different brush styles and colours to create unique page art. Use the eraser to erase any brush strokes.</source>
         <translation>Usa pinceles y colores distintos para hacer dibujos únicos en cada página. Con la goma puedes borrar los trazos.</translation>
     </message>
     <message>
@@ -1230,7 +1230,7 @@
         <translation>AÑADE TEXTO</translation>
     </message>
     <message>
-        <source>There are two ways to add text to your story: add text to the canvas with the text tool, or use page subtitles in the page manager.</source>
+        <source>There are two ways to add text to your book: add text to the canvas with the text tool, or use page subtitles in the page manager.</source>
         <translation>Hay dos formas de poner texto en tu cuento: escribe sobre la página con la herramienta de texto o añade subtítulos en “Tus páginas”.</translation>
     </message>
     <message>
@@ -1254,7 +1254,7 @@
         <translation>COMPARTE TU LIBRO</translation>
     </message>
     <message>
-        <source>Share your book in movie, PDF, or image sequence formats with AirDrop, email, or any of your favorite apps.</source>
+        <source>Share your book in movie, PDF, or image sequence formats with AirDrop, email, or any of your favourite apps.</source>
         <translation>Comparte tu libro como película, PDF o serie de imágenes con AirDrop, por correo o con tus aplicaciones favoritas.</translation>
     </message>
     <message>

@@ -17,7 +17,7 @@ class QVariantAnimation;
 // Enter or Space close it (with nextInsteadOfSkip, the button and Enter
 // move on until the last page); the arrow keys and Page Up/Down turn the
 // pages. It opens with a spring from a third of its size and fades out when
-// closed, then deletes itself; closing stores "onboardingDismissed".
+// closed, then deletes itself; closing stores in the preferences that the tutorial was seen.
 class AlertOnboarding : public StoryViewController
 {
     Q_OBJECT

@@ -19,9 +19,9 @@ constexpr TutorialPage kTutorialPages[] = {
                        "Create as many authors as you need. Each author will get their own library of books.")},
     {"Tutorial 02 - Create Book", QT_TRANSLATE_NOOP("OnboardingController", "CREATE BOOKS"),
      QT_TRANSLATE_NOOP("OnboardingController",
-                       "Create a book under your new author, type in a book title, and choose a cover color.")},
+                       "Create a book under your new author, type in a book title, and choose a cover colour.")},
     {"Tutorial 03 - Drawing", QT_TRANSLATE_NOOP("OnboardingController", "DRAW ANYTHING"),
-     QT_TRANSLATE_NOOP("OnboardingController", "Use different brush styles and colors to create unique page art. "
+     QT_TRANSLATE_NOOP("OnboardingController", "Use different brush styles and colours to create unique page art. "
                                                "Use the eraser to erase any brush strokes.")},
     {"Tutorial 04 - Backgrounds", QT_TRANSLATE_NOOP("OnboardingController", "ADD BACKGROUNDS"),
      QT_TRANSLATE_NOOP("OnboardingController",
@@ -31,7 +31,7 @@ constexpr TutorialPage kTutorialPages[] = {
      QT_TRANSLATE_NOOP("OnboardingController", "Select from dozens of fun pre-selected stickers, or add your own "
                                                "pictures from the camera or photo library.")},
     {"Tutorial 06 - Text", QT_TRANSLATE_NOOP("OnboardingController", "ADD TEXT"),
-     QT_TRANSLATE_NOOP("OnboardingController", "There are two ways to add text to your story: add text to the "
+     QT_TRANSLATE_NOOP("OnboardingController", "There are two ways to add text to your book: add text to the "
                                                "canvas with the text tool, or use page subtitles in the page manager.")},
     {"Tutorial 07 - Audio", QT_TRANSLATE_NOOP("OnboardingController", "RECORD AUDIO"),
      QT_TRANSLATE_NOOP("OnboardingController",
@@ -41,7 +41,7 @@ constexpr TutorialPage kTutorialPages[] = {
                        "Add additional pages, navigate, reorder, duplicate, and delete pages in the page manager.")},
     {"Tutorial 09 - Share", QT_TRANSLATE_NOOP("OnboardingController", "SHARE YOUR WORK"),
      QT_TRANSLATE_NOOP("OnboardingController", "Share your book in movie, PDF, or image sequence formats with "
-                                               "AirDrop, email, or any of your favorite apps.")},
+                                               "AirDrop, email, or any of your favourite apps.")},
 };
 
 QString onboardingText(const char *source)

@@ -10,8 +10,8 @@ class StoryViewController;
 // Counts points for what the child does (the program opened, an author or a
 // book made, a book left through the editor's back button) and, once they
 // reach the threshold as a book is left, asks the grown-ups once for a rating.
-// Points live in "kReviewCompletion" (section number to points) and
-// "kAppRatingStatus" records that the request was made. Main thread only.
+// The points (section number to points) and whether the request was made
+// live in the preferences. Main thread only.
 //
 // There is no rating inside the program on this platform: the request is a
 // small "Do you like Fablewick?" panel whose "Rate it" opens the configured
