@@ -5,2150 +5,2150 @@
     <name>AdultGatePopoverViewController</name>
     <message>
         <source>Pass (test)</source>
-        <translation type="unfinished"></translation>
+        <translation>تجاوز (اختبار)</translation>
     </message>
     <message>
         <source>Pass the check (test mode)</source>
-        <translation type="unfinished"></translation>
+        <translation>تجاوز السؤال (وضع الاختبار)</translation>
     </message>
     <message>
         <source>Grown-up check!</source>
-        <translation type="unfinished"></translation>
+        <translation>سؤال للكبار!</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Challenge</source>
-        <translation type="unfinished"></translation>
+        <translation>السؤال</translation>
     </message>
     <message>
         <source>Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>الأرقام</translation>
     </message>
     <message>
         <source>Digits for grown-ups</source>
-        <translation type="unfinished"></translation>
+        <translation>أرقام للكبار</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>يمينًا</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>يسارًا</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>لأعلى</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>لأسفل</translation>
     </message>
     <message>
         <source>zero</source>
-        <translation type="unfinished"></translation>
+        <translation>صفر</translation>
     </message>
     <message>
         <source>one</source>
-        <translation type="unfinished"></translation>
+        <translation>واحد</translation>
     </message>
     <message>
         <source>two</source>
-        <translation type="unfinished"></translation>
+        <translation>اثنان</translation>
     </message>
     <message>
         <source>three</source>
-        <translation type="unfinished"></translation>
+        <translation>ثلاثة</translation>
     </message>
     <message>
         <source>four</source>
-        <translation type="unfinished"></translation>
+        <translation>أربعة</translation>
     </message>
     <message>
         <source>five</source>
-        <translation type="unfinished"></translation>
+        <translation>خمسة</translation>
     </message>
     <message>
         <source>six</source>
-        <translation type="unfinished"></translation>
+        <translation>ستة</translation>
     </message>
     <message>
         <source>seven</source>
-        <translation type="unfinished"></translation>
+        <translation>سبعة</translation>
     </message>
     <message>
         <source>eight</source>
-        <translation type="unfinished"></translation>
+        <translation>ثمانية</translation>
     </message>
     <message>
         <source>nine</source>
-        <translation type="unfinished"></translation>
+        <translation>تسعة</translation>
     </message>
     <message>
         <source>Grown-up check</source>
-        <translation type="unfinished"></translation>
+        <translation>سؤال للكبار</translation>
     </message>
     <message>
         <source>Swipe _##_ with two fingers to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>اسحب _##_ بإصبعين.</translation>
     </message>
     <message>
         <source>Not quite. Type the digits %1, then press Enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس تمامًا. اكتب الأرقام %1، ثم اضغط Enter.</translation>
     </message>
     <message>
         <source>No touch screen? Type the digits %1, then press Enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>بلا شاشة لمس؟ اكتب الأرقام %1، ثم اضغط Enter.</translation>
     </message>
 </context>
 <context>
     <name>AuthorsViewController</name>
     <message>
         <source>Pick an Author</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر كاتبًا</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>تم</translation>
     </message>
     <message>
         <source>Please create at least one author to import your book.</source>
-        <translation type="unfinished"></translation>
+        <translation>من فضلك، أضف كاتبًا أولًا لتستورد كتابك.</translation>
     </message>
     <message>
         <source>Authors</source>
-        <translation type="unfinished"></translation>
+        <translation>الكُتّاب</translation>
     </message>
     <message>
         <source>No Other Authors</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد كُتّاب آخرون</translation>
     </message>
     <message>
         <source>No Authors</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد كُتّاب</translation>
     </message>
     <message>
         <source>Please create another author to move this book to.</source>
-        <translation type="unfinished"></translation>
+        <translation>من فضلك، أضف كاتبًا آخر لتنقل إليه هذا الكتاب.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Copy &quot;%1&quot; to %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تنسخ «%1» إلى %2؟</translation>
     </message>
     <message>
         <source>Move &quot;%1&quot; to %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تنقل «%1» إلى %2؟</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>انسخ</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>انقل</translation>
     </message>
     <message>
         <source>Couldn&apos;t move the book</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُنقل الكتاب</translation>
     </message>
     <message>
         <source>The book already belongs to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا الكتاب عند %1 من قبل.</translation>
     </message>
     <message>
         <source>%1 already has a folder of this book&apos;s name; nothing was moved.</source>
-        <translation type="unfinished"></translation>
+        <translation>عند %1 مجلد باسم هذا الكتاب من قبل؛ لم يُنقل شيء.</translation>
     </message>
     <message>
         <source>The book&apos;s files could not be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُنسخ ملفات الكتاب.</translation>
     </message>
     <message>
         <source>Couldn&apos;t copy the book</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُنسخ الكتاب</translation>
     </message>
     <message>
         <source>Book Copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>نُسخ الكتاب!</translation>
     </message>
     <message>
         <source>Book Moved!</source>
-        <translation type="unfinished"></translation>
+        <translation>نُقل الكتاب!</translation>
     </message>
     <message>
         <source>Replace &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تستبدل «%1»؟</translation>
     </message>
     <message>
         <source>%1 already has this book. Importing it again replaces that book and all its pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>عند %1 هذا الكتاب من قبل. إذا استوردته مرة أخرى فسيحل محل ذلك الكتاب وكل صفحاته.</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>استبدل</translation>
     </message>
     <message>
         <source>Book Imported!</source>
-        <translation type="unfinished"></translation>
+        <translation>وصل الكتاب!</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>حسنًا</translation>
     </message>
 </context>
 <context>
     <name>BookActionsController</name>
     <message>
         <source>Some of it could not be read and was left out:</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة بعض الأجزاء فتُركت:</translation>
     </message>
     <message>
         <source>Movie</source>
-        <translation type="unfinished"></translation>
+        <translation>فيلم</translation>
     </message>
     <message>
         <source>Building your Movie</source>
-        <translation type="unfinished"></translation>
+        <translation>نصنع فيلمك</translation>
     </message>
     <message>
         <source>PDF Book</source>
-        <translation type="unfinished"></translation>
+        <translation>كتاب PDF</translation>
     </message>
     <message>
         <source>Building your PDF Book</source>
-        <translation type="unfinished"></translation>
+        <translation>نصنع كتاب PDF</translation>
     </message>
     <message>
         <source>Image Sequence (no audio)</source>
-        <translation type="unfinished"></translation>
+        <translation>صور متتالية (بلا صوت)</translation>
     </message>
     <message>
         <source>Generating Images</source>
-        <translation type="unfinished"></translation>
+        <translation>نصنع الصور</translation>
     </message>
     <message>
         <source>Book Package</source>
-        <translation type="unfinished"></translation>
+        <translation>حزمة الكتاب</translation>
     </message>
     <message>
         <source>Packing your Book</source>
-        <translation type="unfinished"></translation>
+        <translation>نحزم كتابك</translation>
     </message>
     <message>
         <source>Your movie is missing something</source>
-        <translation type="unfinished"></translation>
+        <translation>ينقص فيلمك شيء</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>حسنًا</translation>
     </message>
     <message>
         <source>How would you like to share it?</source>
-        <translation type="unfinished"></translation>
+        <translation>كيف تريد أن تشاركه؟</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>الصفحة %1 من %2</translation>
     </message>
     <message>
         <source>The book could not be exported</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تصدير الكتاب</translation>
     </message>
     <message>
         <source>I want to share a story with you</source>
-        <translation type="unfinished"></translation>
+        <translation>أريد أن أشاركك قصة</translation>
     </message>
     <message>
         <source>Your book has successfully been shared</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت مشاركة كتابك بنجاح</translation>
     </message>
     <message>
         <source>Okay</source>
-        <translation type="unfinished"></translation>
+        <translation>حسنًا</translation>
     </message>
     <message>
         <source>Oops, that didn’t work, please try again or contact our support team</source>
-        <translation type="unfinished"></translation>
+        <translation>عذرًا، لم ينجح ذلك. حاول مرة أخرى أو راسل فريق الدعم</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
 </context>
 <context>
     <name>BookExportSource</name>
     <message>
         <source>the page could not be read and is shown empty</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة الصفحة فظهرت فارغة</translation>
     </message>
 </context>
 <context>
     <name>BookPackageSaver</name>
     <message>
         <source>The book could not be exported</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تصدير الكتاب</translation>
     </message>
     <message>
         <source>The book package has been saved</source>
-        <translation type="unfinished"></translation>
+        <translation>حُفظت حزمة الكتاب</translation>
     </message>
     <message>
         <source>The book package could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ حزمة الكتاب</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>حسنًا</translation>
     </message>
 </context>
 <context>
     <name>BookPrinter</name>
     <message>
         <source>The PDF book could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على كتاب PDF.</translation>
     </message>
     <message>
         <source>The PDF book could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة كتاب PDF.</translation>
     </message>
     <message>
         <source>The book has no pages in the chosen range.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد في الكتاب صفحات ضمن المدى المختار.</translation>
     </message>
     <message>
         <source>The printer could not be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر استخدام الطابعة.</translation>
     </message>
     <message>
         <source>Page %1 of the PDF book could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة الصفحة %1 من كتاب PDF.</translation>
     </message>
     <message>
         <source>The printer could not finish the book.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تستطع الطابعة إكمال الكتاب.</translation>
     </message>
 </context>
 <context>
     <name>BrushButton</name>
     <message>
         <source>In use</source>
-        <translation type="unfinished"></translation>
+        <translation>قيد الاستخدام</translation>
     </message>
 </context>
 <context>
     <name>BrushPalette</name>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>أبيض</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>أسود</translation>
     </message>
     <message>
         <source>Dark grey</source>
-        <translation type="unfinished"></translation>
+        <translation>رمادي غامق</translation>
     </message>
     <message>
         <source>Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>رمادي</translation>
     </message>
     <message>
         <source>Light grey</source>
-        <translation type="unfinished"></translation>
+        <translation>رمادي فاتح</translation>
     </message>
     <message>
         <source>Pale grey</source>
-        <translation type="unfinished"></translation>
+        <translation>رمادي باهت</translation>
     </message>
     <message>
         <source>Dark red</source>
-        <translation type="unfinished"></translation>
+        <translation>أحمر غامق</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>أحمر</translation>
     </message>
     <message>
         <source>Rust</source>
-        <translation type="unfinished"></translation>
+        <translation>برتقالي غامق</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>برتقالي</translation>
     </message>
     <message>
         <source>Amber</source>
-        <translation type="unfinished"></translation>
+        <translation>برتقالي فاتح</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>أصفر</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>بنفسجي غامق</translation>
     </message>
     <message>
         <source>Violet</source>
-        <translation type="unfinished"></translation>
+        <translation>بنفسجي</translation>
     </message>
     <message>
         <source>Navy</source>
-        <translation type="unfinished"></translation>
+        <translation>كحلي</translation>
     </message>
     <message>
         <source>Slate blue</source>
-        <translation type="unfinished"></translation>
+        <translation>أزرق رمادي</translation>
     </message>
     <message>
         <source>Dark blue</source>
-        <translation type="unfinished"></translation>
+        <translation>أزرق غامق</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>أزرق</translation>
     </message>
     <message>
         <source>Dark green</source>
-        <translation type="unfinished"></translation>
+        <translation>أخضر غامق</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>أخضر</translation>
     </message>
     <message>
         <source>Dark teal</source>
-        <translation type="unfinished"></translation>
+        <translation>فيروزي غامق</translation>
     </message>
     <message>
         <source>Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>فيروزي</translation>
     </message>
     <message>
         <source>Peach</source>
-        <translation type="unfinished"></translation>
+        <translation>خوخي</translation>
     </message>
     <message>
         <source>Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>بني</translation>
     </message>
     <message>
         <source>Dark brown</source>
-        <translation type="unfinished"></translation>
+        <translation>بني غامق</translation>
     </message>
     <message>
         <source>Tan</source>
-        <translation type="unfinished"></translation>
+        <translation>بني فاتح</translation>
     </message>
     <message>
         <source>Light pink</source>
-        <translation type="unfinished"></translation>
+        <translation>وردي فاتح</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>وردي</translation>
     </message>
     <message>
         <source>Raspberry</source>
-        <translation type="unfinished"></translation>
+        <translation>توتي</translation>
     </message>
     <message>
         <source>Colour %1</source>
-        <translation type="unfinished"></translation>
+        <translation>اللون %1</translation>
     </message>
 </context>
 <context>
     <name>CameraAvailability</name>
     <message>
         <source>No camera found</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد كاميرا</translation>
     </message>
 </context>
 <context>
     <name>CameraCapturePanel</name>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>الكاميرا</translation>
     </message>
     <message>
         <source>Take picture</source>
-        <translation type="unfinished"></translation>
+        <translation>التقط صورة</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Camera preview</source>
-        <translation type="unfinished"></translation>
+        <translation>معاينة الكاميرا</translation>
     </message>
     <message>
         <source>The picture could not be taken. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُلتقط الصورة. حاول مرة أخرى.</translation>
     </message>
     <message>
         <source>The camera could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تعمل الكاميرا.</translation>
     </message>
 </context>
 <context>
     <name>CanvasToolsViewController</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Tool pages</source>
-        <translation type="unfinished"></translation>
+        <translation>صفحات الأدوات</translation>
     </message>
     <message>
         <source>Brushes</source>
-        <translation type="unfinished"></translation>
+        <translation>الأقلام</translation>
     </message>
     <message>
         <source>Pencil</source>
-        <translation type="unfinished"></translation>
+        <translation>قلم رصاص</translation>
     </message>
     <message>
         <source>Thin pencil</source>
-        <translation type="unfinished"></translation>
+        <translation>قلم رصاص رفيع</translation>
     </message>
     <message>
         <source>Medium pencil</source>
-        <translation type="unfinished"></translation>
+        <translation>قلم رصاص متوسط</translation>
     </message>
     <message>
         <source>Thick pencil</source>
-        <translation type="unfinished"></translation>
+        <translation>قلم رصاص سميك</translation>
     </message>
     <message>
         <source>Extra thick pencil</source>
-        <translation type="unfinished"></translation>
+        <translation>قلم رصاص سميك جدًا</translation>
     </message>
     <message>
         <source>Brush</source>
-        <translation type="unfinished"></translation>
+        <translation>فرشاة</translation>
     </message>
     <message>
         <source>Thin brush</source>
-        <translation type="unfinished"></translation>
+        <translation>فرشاة رفيعة</translation>
     </message>
     <message>
         <source>Medium brush</source>
-        <translation type="unfinished"></translation>
+        <translation>فرشاة متوسطة</translation>
     </message>
     <message>
         <source>Thick brush</source>
-        <translation type="unfinished"></translation>
+        <translation>فرشاة سميكة</translation>
     </message>
     <message>
         <source>Extra thick brush</source>
-        <translation type="unfinished"></translation>
+        <translation>فرشاة سميكة جدًا</translation>
     </message>
     <message>
         <source>Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>قلم تلوين</translation>
     </message>
     <message>
         <source>Thin marker</source>
-        <translation type="unfinished"></translation>
+        <translation>قلم تلوين رفيع</translation>
     </message>
     <message>
         <source>Medium marker</source>
-        <translation type="unfinished"></translation>
+        <translation>قلم تلوين متوسط</translation>
     </message>
     <message>
         <source>Thick marker</source>
-        <translation type="unfinished"></translation>
+        <translation>قلم تلوين سميك</translation>
     </message>
     <message>
         <source>Extra thick marker</source>
-        <translation type="unfinished"></translation>
+        <translation>قلم تلوين سميك جدًا</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>ممحاة</translation>
     </message>
     <message>
         <source>Small eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>ممحاة صغيرة</translation>
     </message>
     <message>
         <source>Big eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>ممحاة كبيرة</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>امسح الكل</translation>
     </message>
     <message>
         <source>Background colours</source>
-        <translation type="unfinished"></translation>
+        <translation>ألوان الخلفية</translation>
     </message>
     <message>
         <source>Background pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>صور الخلفية</translation>
     </message>
     <message>
         <source>Choose a photo</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر صورة</translation>
     </message>
     <message>
         <source>Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>الألبوم</translation>
     </message>
     <message>
         <source>Take a photo</source>
-        <translation type="unfinished"></translation>
+        <translation>التقط صورة</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>الكاميرا</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>خط</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>مستطيل</translation>
     </message>
     <message>
         <source>Filled rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>مستطيل ممتلئ</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>دائرة</translation>
     </message>
     <message>
         <source>Filled circle</source>
-        <translation type="unfinished"></translation>
+        <translation>دائرة ممتلئة</translation>
     </message>
     <message>
         <source>Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>مثلث</translation>
     </message>
     <message>
         <source>Filled triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>مثلث ممتلئ</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>الخلفية</translation>
     </message>
     <message>
         <source>Brushes &amp; Erasers</source>
-        <translation type="unfinished"></translation>
+        <translation>الأقلام والممحاة</translation>
     </message>
     <message>
         <source>Shapes</source>
-        <translation type="unfinished"></translation>
+        <translation>الأشكال</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>الصور</translation>
     </message>
     <message>
         <source>Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>الألوان</translation>
     </message>
     <message>
         <source>No background picture</source>
-        <translation type="unfinished"></translation>
+        <translation>بلا صورة خلفية</translation>
     </message>
     <message>
         <source>Background picture %1</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة الخلفية %1</translation>
     </message>
     <message>
         <source>This picture cannot be used</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن استخدام هذه الصورة</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>حسنًا</translation>
     </message>
 </context>
 <context>
     <name>CliApplication</name>
     <message>
         <source>the list %1 could not be read whole; %2 %3 found on disk (the next command that changes the store mends it)</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة القائمة %1 كاملة؛ وُجد على القرص %2 %3 (أول أمر يغيّر المخزن يصلحها)</translation>
     </message>
     <message>
         <source>the list %1 was missing; %2 %3 found again on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>كانت القائمة %1 مفقودة؛ وُجد على القرص من جديد %2 %3</translation>
     </message>
     <message>
         <source>the list %1 was damaged; %2 %3 found again, the damaged file is kept as %4</source>
-        <translation type="unfinished"></translation>
+        <translation>كانت القائمة %1 تالفة؛ وُجد من جديد %2 %3، والملف التالف محفوظ باسم %4</translation>
     </message>
 </context>
 <context>
     <name>ColorButton</name>
     <message>
         <source>Colour %1</source>
-        <translation type="unfinished"></translation>
+        <translation>اللون %1</translation>
     </message>
     <message>
         <source>Chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>مختار</translation>
     </message>
 </context>
 <context>
     <name>CopyToPasteboardActivity</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>انسخ</translation>
     </message>
     <message>
         <source>The file to copy is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف المطلوب نسخه غير موجود.</translation>
     </message>
 </context>
 <context>
     <name>CountDownView</name>
     <message>
         <source>Recording in...</source>
-        <translation type="unfinished"></translation>
+        <translation>التسجيل بعد...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Cancel the recording</source>
-        <translation type="unfinished"></translation>
+        <translation>ألغِ التسجيل</translation>
     </message>
     <message>
         <source>Seconds until the recording starts</source>
-        <translation type="unfinished"></translation>
+        <translation>الثواني حتى يبدأ التسجيل</translation>
     </message>
 </context>
 <context>
     <name>CreditsViewController</name>
     <message>
         <source>Font licences</source>
-        <translation type="unfinished"></translation>
+        <translation>تراخيص الخطوط</translation>
     </message>
     <message>
         <source>Credits and Licences</source>
-        <translation type="unfinished"></translation>
+        <translation>الشكر والتراخيص</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>تم</translation>
     </message>
     <message>
         <source>Close the credits</source>
-        <translation type="unfinished"></translation>
+        <translation>أغلق صفحة الشكر</translation>
     </message>
 </context>
 <context>
     <name>ExportJob</name>
     <message>
         <source>The export was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُلغي التصدير.</translation>
     </message>
     <message>
         <source>The export folder %1 could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إنشاء مجلد التصدير %1.</translation>
     </message>
     <message>
         <source>The file could not be written (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة الملف (%1).</translation>
     </message>
     <message>
         <source>The book package could not be written (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة حزمة الكتاب (%1).</translation>
     </message>
 </context>
 <context>
     <name>ExportRun</name>
     <message>
         <source>Page %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>الصفحة %1: %2</translation>
     </message>
 </context>
 <context>
     <name>FrameWorker</name>
     <message>
         <source>The export was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُلغي التصدير.</translation>
     </message>
 </context>
 <context>
     <name>GrownUpViewControllerNew</name>
     <message>
         <source>Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الإصدار: %1</translation>
     </message>
     <message>
         <source>© %1 the Fablewick authors. Fablewick is free software: you may share and change it under the GNU General Public License, version 3 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>© %1 مؤلفو Fablewick. برنامج Fablewick برنامج حر: يمكنك مشاركته وتعديله وفق رخصة GNU العمومية العامة، الإصدار 3 أو أي إصدار أحدث.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>تم</translation>
     </message>
     <message>
         <source>Exit Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>الخروج من الإعدادات</translation>
     </message>
     <message>
         <source>Grown-Ups</source>
-        <translation type="unfinished"></translation>
+        <translation>الكبار</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات</translation>
     </message>
     <message>
         <source>Help and information</source>
-        <translation type="unfinished"></translation>
+        <translation>مساعدة ومعلومات</translation>
     </message>
     <message>
         <source>Sound Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>المؤثرات الصوتية</translation>
     </message>
     <message>
         <source>Enable or disable the app&apos;s built in sound effects</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل المؤثرات الصوتية في البرنامج أو إيقافها</translation>
     </message>
     <message>
         <source>Adult Gate</source>
-        <translation type="unfinished"></translation>
+        <translation>سؤال الكبار</translation>
     </message>
     <message>
         <source>Enable or disable the adult gate check feature</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل سؤال التحقق من الكبار أو إيقافه</translation>
     </message>
     <message>
         <source>Rate Fablewick</source>
-        <translation type="unfinished"></translation>
+        <translation>قيّم Fablewick</translation>
     </message>
     <message>
         <source>Help support and improve Fablewick by rating it in the App Store</source>
-        <translation type="unfinished"></translation>
+        <translation>ساعد في دعم Fablewick وتحسينه بتقييمه في متجر التطبيقات</translation>
     </message>
     <message>
         <source>View Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض الشرح</translation>
     </message>
     <message>
         <source>View the onboarding tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض الشرح الذي يظهر في البداية</translation>
     </message>
     <message>
         <source>Support &amp; Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>الدعم والملاحظات</translation>
     </message>
     <message>
         <source>Having trouble with the app or have a suggestion?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تواجه مشكلة في البرنامج أو لديك اقتراح؟</translation>
     </message>
     <message>
         <source>Privacy Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>بيان الخصوصية</translation>
     </message>
     <message>
         <source>We care deeply about your children’s privacy. See our Privacy Policy:</source>
-        <translation type="unfinished"></translation>
+        <translation>نهتم كثيرًا بخصوصية أطفالك. اطّلع على سياسة الخصوصية:</translation>
     </message>
     <message>
         <source>Credits and Licences</source>
-        <translation type="unfinished"></translation>
+        <translation>الشكر والتراخيص</translation>
     </message>
     <message>
         <source>The pictures, fonts and sounds in Fablewick and who made them</source>
-        <translation type="unfinished"></translation>
+        <translation>الصور والخطوط والأصوات في Fablewick ومن صنعها</translation>
     </message>
 </context>
 <context>
     <name>ImageSequenceExporter</name>
     <message>
         <source>The picture archive could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة ملف الصور المضغوط.</translation>
     </message>
 </context>
 <context>
     <name>ImportRefusalText</name>
     <message>
         <source>This file cannot be found</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على هذا الملف</translation>
     </message>
     <message>
         <source>This file is not a Fablewick book</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا الملف ليس كتاب Fablewick</translation>
     </message>
     <message>
         <source>This book is too large to import</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا الكتاب كبير جدًا فلا يمكن استيراده</translation>
     </message>
     <message>
         <source>There is not enough room for this book</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد مساحة كافية لهذا الكتاب</translation>
     </message>
     <message>
         <source>This book could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ هذا الكتاب</translation>
     </message>
     <message>
         <source>It may have been moved or deleted. Nothing was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>ربما نُقل أو حُذف. لم يُضف شيء.</translation>
     </message>
     <message>
         <source>It may be damaged, or it was made by another program. Nothing was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>ربما هو تالف، أو صنعه برنامج آخر. لم يُضف شيء.</translation>
     </message>
     <message>
         <source>It holds more than Fablewick can take. Nothing was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>فيه أكثر مما يتسع له Fablewick. لم يُضف شيء.</translation>
     </message>
     <message>
         <source>Free some space on this computer and try again. Nothing was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>أفرغ بعض المساحة على هذا الحاسوب وحاول مرة أخرى. لم يُضف شيء.</translation>
     </message>
     <message>
         <source>The books folder cannot be written to. Nothing was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن الكتابة في مجلد الكتب. لم يُضف شيء.</translation>
     </message>
 </context>
 <context>
     <name>MailActivity</name>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>البريد</translation>
     </message>
     <message>
         <source>No e-mail program is set up on this computer (xdg-email is missing).</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد برنامج بريد إلكتروني مُعدّ على هذا الحاسوب (xdg-email غير موجود).</translation>
     </message>
     <message>
         <source>The e-mail program could not be started (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تشغيل برنامج البريد الإلكتروني (%1).</translation>
     </message>
     <message>
         <source>The e-mail program stopped unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>توقف برنامج البريد الإلكتروني فجأة.</translation>
     </message>
     <message>
         <source>The e-mail program could not start a mail (xdg-email ended with code %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يستطع برنامج البريد الإلكتروني بدء رسالة (انتهى xdg-email بالرمز %1).</translation>
     </message>
 </context>
 <context>
     <name>ModelPageRenderer</name>
     <message>
         <source>the background picture could not be read and is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة صورة الخلفية فتُركت</translation>
     </message>
     <message>
         <source>a picture could not be read and is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة صورة فتُركت</translation>
     </message>
 </context>
 <context>
     <name>MovieExporter</name>
     <message>
         <source>the narration could not be read, the page is silent</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة التسجيل الصوتي، فالصفحة بلا صوت</translation>
     </message>
     <message>
         <source>The movie could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة الفيلم.</translation>
     </message>
 </context>
 <context>
     <name>MovieFrameView</name>
     <message>
         <source>Movie</source>
-        <translation type="unfinished"></translation>
+        <translation>الفيلم</translation>
     </message>
 </context>
 <context>
     <name>MoviePlayerView</name>
     <message>
         <source>Movie player</source>
-        <translation type="unfinished"></translation>
+        <translation>مشغّل الفيلم</translation>
     </message>
     <message>
         <source>This movie could not be played</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن تشغيل هذا الفيلم</translation>
     </message>
     <message>
         <source>Position in the movie</source>
-        <translation type="unfinished"></translation>
+        <translation>الموضع في الفيلم</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف مؤقت</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل</translation>
     </message>
 </context>
 <context>
     <name>NarrationController</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
     <message>
         <source>Playback Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في التشغيل</translation>
     </message>
     <message>
         <source>Unable to play your recording!</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن تشغيل تسجيلك!</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>حسنًا</translation>
     </message>
 </context>
 <context>
     <name>NarrationRecorder</name>
     <message>
         <source>No microphone was found. Plug one in and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على ميكروفون. وصّل ميكروفونًا وحاول مرة أخرى.</translation>
     </message>
     <message>
         <source>The sound system of this computer is not running, so nothing can be recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>نظام الصوت في هذا الحاسوب لا يعمل، لذلك لا يمكن التسجيل.</translation>
     </message>
     <message>
         <source>Your device doesn&apos;t support your setting</source>
-        <translation type="unfinished"></translation>
+        <translation>جهازك لا يدعم هذا الإعداد</translation>
     </message>
     <message>
         <source>The microphone is busy: another program may be using it.</source>
-        <translation type="unfinished"></translation>
+        <translation>الميكروفون مشغول: ربما يستخدمه برنامج آخر.</translation>
     </message>
     <message>
         <source>The recording cannot be saved on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن حفظ التسجيل على هذا الجهاز.</translation>
     </message>
     <message>
         <source>The microphone does not answer: another program may be using it.</source>
-        <translation type="unfinished"></translation>
+        <translation>الميكروفون لا يستجيب: ربما يستخدمه برنامج آخر.</translation>
     </message>
 </context>
 <context>
     <name>OpenInAnotherApplicationActivity</name>
     <message>
         <source>Open in another application</source>
-        <translation type="unfinished"></translation>
+        <translation>افتح ببرنامج آخر</translation>
     </message>
     <message>
         <source>The file to open is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف المطلوب فتحه غير موجود.</translation>
     </message>
     <message>
         <source>No application on this computer could open the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد برنامج على هذا الحاسوب يستطيع فتح الملف.</translation>
     </message>
     <message>
         <source>The file could not be opened in another application.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فتح الملف في برنامج آخر.</translation>
     </message>
 </context>
 <context>
     <name>PdfExporter</name>
     <message>
         <source>The PDF file could not be written (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة ملف PDF (%1).</translation>
     </message>
     <message>
         <source>The PDF file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة ملف PDF.</translation>
     </message>
 </context>
 <context>
     <name>PickedPictureLoader</name>
     <message>
         <source>The file could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فتح الملف.</translation>
     </message>
     <message>
         <source>This file is not a picture. Choose a PNG, JPEG, WebP, BMP or GIF picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا الملف ليس صورة. اختر صورة PNG أو JPEG أو WebP أو BMP أو GIF.</translation>
     </message>
     <message>
         <source>This picture is damaged or incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذه الصورة تالفة أو ناقصة.</translation>
     </message>
     <message>
         <source>This picture is too large. Choose a picture of at most 100 megapixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذه الصورة كبيرة جدًا. اختر صورة لا تزيد على 100 ميغابكسل.</translation>
     </message>
 </context>
 <context>
     <name>PictureChooser</name>
     <message>
         <source>Choose a Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر صورة</translation>
     </message>
     <message>
         <source>Pictures (*.png *.jpg *.jpeg *.webp *.bmp *.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>الصور (*.png *.jpg *.jpeg *.webp *.bmp *.gif)</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر</translation>
     </message>
 </context>
 <context>
     <name>PopupBackgroundButton</name>
     <message>
         <source>Close panel</source>
-        <translation type="unfinished"></translation>
+        <translation>أغلق اللوحة</translation>
     </message>
 </context>
 <context>
     <name>PrintActivity</name>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>اطبع</translation>
     </message>
     <message>
         <source>The PDF book could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة كتاب PDF.</translation>
     </message>
     <message>
         <source>Print the book</source>
-        <translation type="unfinished"></translation>
+        <translation>اطبع الكتاب</translation>
     </message>
     <message>
         <source>Printing the book...</source>
-        <translation type="unfinished"></translation>
+        <translation>نطبع الكتاب...</translation>
     </message>
     <message>
         <source>Printing page %1 of %2...</source>
-        <translation type="unfinished"></translation>
+        <translation>نطبع الصفحة %1 من %2...</translation>
     </message>
 </context>
 <context>
     <name>RecoveredListAlert</name>
     <message>
         <source>The list of authors was missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>كانت قائمة الكُتّاب مفقودة.</translation>
     </message>
     <message>
         <source>The list of authors was damaged and could not be read completely.</source>
-        <translation type="unfinished"></translation>
+        <translation>كانت قائمة الكُتّاب تالفة ولم تُقرأ كاملة.</translation>
     </message>
     <message>
         <source>Authors found again on this device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>الكُتّاب الذين وُجدوا من جديد على هذا الجهاز: %1.</translation>
     </message>
     <message>
         <source>An author whose name was lost is called Ǌuthor” with a number; a grown-up can rename it with Edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>الكاتب الذي ضاع اسمه يُسمّى «كاتب» مع رقم؛ ويستطيع أحد الكبار تغيير اسمه بزر «تعديل».</translation>
     </message>
     <message>
         <source>A copy of the damaged list was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>حُفظت نسخة من القائمة التالفة.</translation>
     </message>
     <message>
         <source>The list of %1&apos;s books was missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>كانت قائمة كُتُب %1 مفقودة.</translation>
     </message>
     <message>
         <source>The list of %1&apos;s books was damaged and could not be read completely.</source>
-        <translation type="unfinished"></translation>
+        <translation>كانت قائمة كُتُب %1 تالفة ولم تُقرأ كاملة.</translation>
     </message>
     <message>
         <source>Books found again on this device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>الكُتُب التي وُجدت من جديد على هذا الجهاز: %1.</translation>
     </message>
     <message>
         <source>Books whose list of pages was damaged and whose pages were found again on this device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>كُتُب كانت قائمة صفحاتها تالفة، ووُجدت صفحاتها من جديد على هذا الجهاز: %1.</translation>
     </message>
     <message>
         <source>A damaged list was found</source>
-        <translation type="unfinished"></translation>
+        <translation>وُجدت قائمة تالفة</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>حسنًا</translation>
     </message>
 </context>
 <context>
     <name>SaveCopyActivity</name>
     <message>
         <source>Save a copy…</source>
-        <translation type="unfinished"></translation>
+        <translation>احفظ نسخة…</translation>
     </message>
     <message>
         <source>Save a copy</source>
-        <translation type="unfinished"></translation>
+        <translation>احفظ نسخة</translation>
     </message>
 </context>
 <context>
     <name>SaveFailureMessage</name>
     <message>
         <source>Your drawing stays on the screen, and your last change will be saved again.</source>
-        <translation type="unfinished"></translation>
+        <translation>رسمك باقٍ على الشاشة، وسنحاول حفظ آخر تغيير مرة أخرى.</translation>
     </message>
     <message>
         <source>The device is full. Free some space; your last stroke will be saved again.</source>
-        <translation type="unfinished"></translation>
+        <translation>الجهاز ممتلئ. أفرغ بعض المساحة؛ وسنحاول حفظ آخر خط رسمته مرة أخرى.</translation>
     </message>
     <message>
         <source>This device does not allow a file as large as this page.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا الجهاز لا يسمح بملف كبير بحجم هذه الصفحة.</translation>
     </message>
     <message>
         <source>Fablewick may not write to its folder on this device; a grown-up can check it.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يُسمح لـ Fablewick بالكتابة في مجلده على هذا الجهاز؛ يستطيع أحد الكبار أن يتحقق من ذلك.</translation>
     </message>
     <message>
         <source>The device could not store the page (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يستطع الجهاز حفظ الصفحة (%1).</translation>
     </message>
 </context>
 <context>
     <name>SaveToCameraRollActivity</name>
     <message>
         <source>Save to camera roll</source>
-        <translation type="unfinished"></translation>
+        <translation>احفظ في مجلد الصور</translation>
     </message>
     <message>
         <source>Only a movie or pictures can be saved to the videos or pictures folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكن حفظ فيلم أو صور فقط في مجلد الفيديو أو الصور.</translation>
     </message>
     <message>
         <source>The videos folder %1 cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن إنشاء مجلد الفيديو %1.</translation>
     </message>
 </context>
 <context>
     <name>ShareSheetViewController</name>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>شارك</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
     <name>StoreLock</name>
     <message>
         <source>The story store is busy (another Fablewick is using it)</source>
-        <translation type="unfinished"></translation>
+        <translation>مخزن القصص مشغول (نسخة أخرى من Fablewick تستخدمه)</translation>
     </message>
     <message>
         <source>The story store is in use by %1 (process %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>مخزن القصص يستخدمه %1 (العملية %2).</translation>
     </message>
 </context>
 <context>
     <name>StoreRemover</name>
     <message>
         <source>Its files cannot be removed (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن حذف ملفاته (%1).</translation>
     </message>
     <message>
         <source>Its folder cannot be removed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن حذف مجلده: %1.</translation>
     </message>
 </context>
 <context>
     <name>StoreReviewUtility</name>
     <message>
         <source>Do you like Fablewick?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل يعجبك Fablewick؟</translation>
     </message>
     <message>
         <source>Grown-ups: a rating helps other families find Fablewick. It takes a minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>إلى الكبار: التقييم يساعد عائلات أخرى على إيجاد Fablewick. لن يأخذ إلا دقيقة.</translation>
     </message>
     <message>
         <source>Rate it</source>
-        <translation type="unfinished"></translation>
+        <translation>قيّمه</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس الآن</translation>
     </message>
 </context>
 <context>
     <name>StoryAddTextViewController</name>
     <message>
         <source>Add / Edit Text</source>
-        <translation type="unfinished"></translation>
+        <translation>أضف نصًا أو عدّله</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>النص</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>الخط</translation>
     </message>
     <message>
         <source>Text Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>لون النص</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>أحمر</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>برتقالي</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>أصفر</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>فوشيا</translation>
     </message>
     <message>
         <source>Dark blue</source>
-        <translation type="unfinished"></translation>
+        <translation>أزرق غامق</translation>
     </message>
     <message>
         <source>Light blue</source>
-        <translation type="unfinished"></translation>
+        <translation>أزرق فاتح</translation>
     </message>
     <message>
         <source>Dark green</source>
-        <translation type="unfinished"></translation>
+        <translation>أخضر غامق</translation>
     </message>
     <message>
         <source>Light green</source>
-        <translation type="unfinished"></translation>
+        <translation>أخضر فاتح</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>أبيض</translation>
     </message>
     <message>
         <source>Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>رمادي</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>تم</translation>
     </message>
     <message>
         <source>Font %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الخط %1</translation>
     </message>
 </context>
 <context>
     <name>StoryBookButton</name>
     <message>
         <source>Untitled book</source>
-        <translation type="unfinished"></translation>
+        <translation>كتاب بلا عنوان</translation>
     </message>
 </context>
 <context>
     <name>StoryBookCell</name>
     <message>
         <source>Author without a name</source>
-        <translation type="unfinished"></translation>
+        <translation>كاتب بلا اسم</translation>
     </message>
 </context>
 <context>
     <name>StoryBookMoviePopoverViewController</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Movie player</source>
-        <translation type="unfinished"></translation>
+        <translation>مشغّل الفيلم</translation>
     </message>
     <message>
         <source>Replay</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة</translation>
     </message>
 </context>
 <context>
     <name>StoryBookPopoverViewController</name>
     <message>
         <source>Edit Book</source>
-        <translation type="unfinished"></translation>
+        <translation>عدّل الكتاب</translation>
     </message>
     <message>
         <source>View Book</source>
-        <translation type="unfinished"></translation>
+        <translation>شاهد الكتاب</translation>
     </message>
     <message>
         <source>Share Book</source>
-        <translation type="unfinished"></translation>
+        <translation>شارك الكتاب</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>شاهد</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>عدّل</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>شارك</translation>
     </message>
 </context>
 <context>
     <name>StoryCanvasPagesCell</name>
     <message>
         <source>Move page</source>
-        <translation type="unfinished"></translation>
+        <translation>حرّك الصفحة</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>الصفحة</translation>
     </message>
     <message>
         <source>Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>كلام الصفحة</translation>
     </message>
     <message>
         <source>Duplicate page</source>
-        <translation type="unfinished"></translation>
+        <translation>انسخ الصفحة</translation>
     </message>
     <message>
         <source>Delete page</source>
-        <translation type="unfinished"></translation>
+        <translation>احذف الصفحة</translation>
     </message>
     <message>
         <source>Enter page text here</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتب كلام الصفحة هنا</translation>
     </message>
     <message>
         <source>Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الصفحة %1</translation>
     </message>
     <message>
         <source>Duplicate page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>انسخ الصفحة %1</translation>
     </message>
     <message>
         <source>Delete page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>احذف الصفحة %1</translation>
     </message>
     <message>
         <source>Move page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>حرّك الصفحة %1</translation>
     </message>
     <message>
         <source>Subtitle of page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>كلام الصفحة %1</translation>
     </message>
     <message>
         <source>Cover page - no subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>الغلاف - بلا كلام</translation>
     </message>
 </context>
 <context>
     <name>StoryCanvasPagesViewController</name>
     <message>
         <source>Add Page</source>
-        <translation type="unfinished"></translation>
+        <translation>زِد صفحة</translation>
     </message>
     <message>
         <source>Page Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتيب الصفحات</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>تم</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>الصفحات</translation>
     </message>
     <message>
         <source>Your page could not be added</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُضف صفحتك</translation>
     </message>
     <message>
         <source>The page could not be duplicated</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُنسخ الصفحة</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>تنبيه</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this page?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حقًا حذف هذه الصفحة؟</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكيد</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>The page was not deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُحذف الصفحة</translation>
     </message>
     <message>
         <source>The subtitle could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُحفظ كلام الصفحة</translation>
     </message>
     <message>
         <source>The page could not be moved</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُنقل الصفحة</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>حسنًا</translation>
     </message>
 </context>
 <context>
     <name>StoryCanvasViewController</name>
     <message>
         <source>Narration level</source>
-        <translation type="unfinished"></translation>
+        <translation>مستوى صوت التسجيل</translation>
     </message>
     <message>
         <source>Record narration</source>
-        <translation type="unfinished"></translation>
+        <translation>سجّل صوتك</translation>
     </message>
     <message>
         <source>Play narration</source>
-        <translation type="unfinished"></translation>
+        <translation>شغّل التسجيل</translation>
     </message>
     <message>
         <source>Remove narration</source>
-        <translation type="unfinished"></translation>
+        <translation>احذف التسجيل</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>تم</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>الصفحات</translation>
     </message>
     <message>
         <source>Brushes</source>
-        <translation type="unfinished"></translation>
+        <translation>الأقلام</translation>
     </message>
     <message>
         <source>Stickers, photos and text</source>
-        <translation type="unfinished"></translation>
+        <translation>ملصقات وصور ونص</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>الخلفية</translation>
     </message>
     <message>
         <source>Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>الألوان</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>تراجع</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة</translation>
     </message>
     <message>
         <source>Previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>الصفحة السابقة</translation>
     </message>
     <message>
         <source>Next page</source>
-        <translation type="unfinished"></translation>
+        <translation>الصفحة التالية</translation>
     </message>
     <message>
         <source>Your page could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُحفظ صفحتك</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>الصفحة</translation>
     </message>
     <message>
         <source>Add a page</source>
-        <translation type="unfinished"></translation>
+        <translation>أضف صفحة</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>حسنًا</translation>
     </message>
     <message>
         <source>Your page could not be added</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُضف صفحتك</translation>
     </message>
     <message>
         <source>Delete Canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح اللوحة</translation>
     </message>
     <message>
         <source>Are you sure you want to delete everything on the canvas?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حقًا مسح كل ما في اللوحة؟</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>امسح الكل</translation>
     </message>
     <message>
         <source>This picture cannot be used</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن استخدام هذه الصورة</translation>
     </message>
 </context>
 <context>
     <name>StoryCanvasViewControllerNew_iPhone</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>تراجع</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة</translation>
     </message>
     <message>
         <source>Narration level</source>
-        <translation type="unfinished"></translation>
+        <translation>مستوى صوت التسجيل</translation>
     </message>
     <message>
         <source>Record narration</source>
-        <translation type="unfinished"></translation>
+        <translation>سجّل صوتك</translation>
     </message>
     <message>
         <source>Play narration</source>
-        <translation type="unfinished"></translation>
+        <translation>شغّل التسجيل</translation>
     </message>
     <message>
         <source>Remove narration</source>
-        <translation type="unfinished"></translation>
+        <translation>احذف التسجيل</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>تم</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>الصفحات</translation>
     </message>
     <message>
         <source>Brushes</source>
-        <translation type="unfinished"></translation>
+        <translation>الأقلام</translation>
     </message>
     <message>
         <source>Stickers, photos and text</source>
-        <translation type="unfinished"></translation>
+        <translation>ملصقات وصور ونص</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>الخلفية</translation>
     </message>
     <message>
         <source>Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>الألوان</translation>
     </message>
     <message>
         <source>Previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>الصفحة السابقة</translation>
     </message>
     <message>
         <source>Next page</source>
-        <translation type="unfinished"></translation>
+        <translation>الصفحة التالية</translation>
     </message>
 </context>
 <context>
     <name>StoryChooseColorView</name>
     <message>
         <source>Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>الألوان</translation>
     </message>
     <message>
         <source>Chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>مختار</translation>
     </message>
 </context>
 <context>
     <name>StoryChooseStickerPopoverViewController</name>
     <message>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>أضف</translation>
     </message>
     <message>
         <source>Choose a photo</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر صورة</translation>
     </message>
     <message>
         <source>Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>الألبوم</translation>
     </message>
     <message>
         <source>Take a photo</source>
-        <translation type="unfinished"></translation>
+        <translation>التقط صورة</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>الكاميرا</translation>
     </message>
     <message>
         <source>Add text</source>
-        <translation type="unfinished"></translation>
+        <translation>أضف نصًا</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>نص</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Filter stickers</source>
-        <translation type="unfinished"></translation>
+        <translation>ابحث عن ملصق</translation>
     </message>
     <message>
         <source>Stickers</source>
-        <translation type="unfinished"></translation>
+        <translation>الملصقات</translation>
     </message>
     <message>
         <source>No stickers match</source>
-        <translation type="unfinished"></translation>
+        <translation>لم نجد ملصقات</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>ابحث</translation>
     </message>
 </context>
 <context>
     <name>StoryCreateAuthorViewController</name>
     <message>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>الصورة</translation>
     </message>
     <message>
         <source>Change Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>غيّر الصورة</translation>
     </message>
     <message>
         <source>First Name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>تم</translation>
     </message>
     <message>
         <source>Photo Library</source>
-        <translation type="unfinished"></translation>
+        <translation>ألبوم الصور</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>الكاميرا</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث</translation>
     </message>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>انتظر قليلًا...</translation>
     </message>
     <message>
         <source>This picture cannot be used</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن استخدام هذه الصورة</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>حسنًا</translation>
     </message>
     <message>
         <source>Please enter a name</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتب اسمًا، من فضلك</translation>
     </message>
 </context>
 <context>
     <name>StoryCreateBookViewController</name>
     <message>
         <source>Book Title</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان الكتاب</translation>
     </message>
     <message>
         <source>Book cover</source>
-        <translation type="unfinished"></translation>
+        <translation>غلاف الكتاب</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>أحمر</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>برتقالي</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>أصفر</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>أخضر</translation>
     </message>
     <message>
         <source>Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>فيروزي</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>أزرق</translation>
     </message>
     <message>
         <source>Slate</source>
-        <translation type="unfinished"></translation>
+        <translation>أزرق رمادي</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>بنفسجي</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>وردي</translation>
     </message>
     <message>
         <source>Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>بني</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>اصنع</translation>
     </message>
     <message>
         <source>Export book package…</source>
-        <translation type="unfinished"></translation>
+        <translation>صدّر حزمة الكتاب…</translation>
     </message>
     <message>
         <source>Cover colour %1</source>
-        <translation type="unfinished"></translation>
+        <translation>لون الغلاف %1</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث</translation>
     </message>
     <message>
         <source>Please enter a title</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتب عنوانًا، من فضلك</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>حسنًا</translation>
     </message>
 </context>
 <context>
     <name>StoryDataManager</name>
     <message>
         <source>Author %1</source>
-        <translation type="unfinished"></translation>
+        <translation>كاتب %1</translation>
     </message>
 </context>
 <context>
     <name>StoryHomeCell</name>
     <message>
         <source>Delete %1</source>
-        <translation type="unfinished"></translation>
+        <translation>احذف %1</translation>
     </message>
 </context>
 <context>
     <name>StoryHomeViewController</name>
     <message>
         <source>Authors</source>
-        <translation type="unfinished"></translation>
+        <translation>الكُتّاب</translation>
     </message>
     <message>
         <source>Grown-Ups</source>
-        <translation type="unfinished"></translation>
+        <translation>الكبار</translation>
     </message>
     <message>
         <source>Add Author</source>
-        <translation type="unfinished"></translation>
+        <translation>أضف كاتبًا</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>تم</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>تنبيه</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot;? Their books cannot be brought back.</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تحذف «%1»؟ لن تعود كُتُبه أبدًا.</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكيد</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>The author could not be deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُحذف الكاتب</translation>
     </message>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>انتظر قليلًا...</translation>
     </message>
     <message>
         <source>The author could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُحفظ الكاتب</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>حسنًا</translation>
     </message>
 </context>
 <context>
     <name>StoryLibraryViewController</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>رجوع</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>الصورة</translation>
     </message>
     <message>
         <source>Author</source>
-        <translation type="unfinished"></translation>
+        <translation>الكاتب</translation>
     </message>
     <message>
         <source>Add Book</source>
-        <translation type="unfinished"></translation>
+        <translation>أضف كتابًا</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل</translation>
     </message>
     <message>
         <source>‹</source>
-        <translation type="unfinished"></translation>
+        <translation>‹</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>%1&apos;s Books</source>
-        <translation type="unfinished"></translation>
+        <translation>كُتُب %1</translation>
     </message>
     <message>
         <source>Portrait of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة %1</translation>
     </message>
     <message>
         <source>Books</source>
-        <translation type="unfinished"></translation>
+        <translation>الكُتُب</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>احذف %1</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>تم</translation>
     </message>
     <message>
         <source>Rename/Cover</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم/الغلاف</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>انقل</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>انسخ</translation>
     </message>
     <message>
         <source>Export book package…</source>
-        <translation type="unfinished"></translation>
+        <translation>صدّر حزمة الكتاب…</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>احذف</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>تنبيه</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot;? Its pages cannot be brought back.</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تحذف «%1»؟ لن تعود صفحاته أبدًا.</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكيد</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>The book was not deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُحذف الكتاب</translation>
     </message>
     <message>
         <source>The book was not created</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُصنع الكتاب</translation>
     </message>
     <message>
         <source>The book has no page</source>
-        <translation type="unfinished"></translation>
+        <translation>الكتاب ليس فيه صفحات</translation>
     </message>
     <message>
         <source>The book was not changed</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتغير الكتاب</translation>
     </message>
     <message>
         <source>Your pictures were successfully saved</source>
-        <translation type="unfinished"></translation>
+        <translation>حُفظت صورك بنجاح</translation>
     </message>
     <message>
         <source>Your video was successfully saved</source>
-        <translation type="unfinished"></translation>
+        <translation>حُفظ فيلمك بنجاح</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>حسنًا</translation>
     </message>
 </context>
 <context>
     <name>StoryMoviePlayerViewController</name>
     <message>
         <source>Movie player</source>
-        <translation type="unfinished"></translation>
+        <translation>مشغّل الفيلم</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
 </context>
 <context>
     <name>StoryObject</name>
     <message>
         <source>It is no longer in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يعد في القائمة.</translation>
     </message>
     <message>
         <source>The list cannot be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن حفظ القائمة.</translation>
     </message>
 </context>
 <context>
     <name>StoryProgressOverlay</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>التقدّم</translation>
     </message>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>انتظر قليلًا...</translation>
     </message>
 </context>
 <context>
     <name>StoryStickerItem</name>
     <message>
         <source>Sticker: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ملصق: %1</translation>
     </message>
 </context>
 <context>
     <name>StoryTextField</name>
     <message>
         <source>Clear text</source>
-        <translation type="unfinished"></translation>
+        <translation>امسح النص</translation>
     </message>
 </context>
 <context>
     <name>StoryWindow</name>
     <message>
         <source>Fablewick</source>
-        <translation type="unfinished"></translation>
+        <translation>Fablewick</translation>
     </message>
 </context>
 <context>
     <name>ToolPageTabs</name>
     <message>
         <source>Tool pages</source>
-        <translation type="unfinished"></translation>
+        <translation>صفحات الأدوات</translation>
     </message>
 </context>
 <context>
     <name>VideoFrameRenderer</name>
     <message>
         <source>by</source>
-        <translation type="unfinished"></translation>
+        <translation>بقلم</translation>
     </message>
 </context>
 <context>
     <name>WavFormView</name>
     <message>
         <source>Microphone level</source>
-        <translation type="unfinished"></translation>
+        <translation>مستوى الميكروفون</translation>
     </message>
     <message>
         <source>Stop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>أوقف التسجيل</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>تم</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Fablewick</source>
-        <translation type="unfinished"></translation>
+        <translation>Fablewick</translation>
     </message>
 </context>
 </TS>
