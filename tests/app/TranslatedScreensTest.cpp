@@ -455,6 +455,11 @@ TEST_F(TranslatedScreensTest, InArabicTheScreensAreMirroredAndThePageIsNot)
 
         auto *library = openLibrary(reread(*m_author));
         EXPECT_GT(centreX("backButton"), screen().width() / 2) << "back is at the right";
+        // The header's portrait leads the author's name: at its right, whole.
+        const QWidget *portrait = screen().findChild<QWidget *>(QStringLiteral("userPhotoImageView"));
+        ASSERT_TRUE(portrait);
+        EXPECT_EQ((portrait->geometry() & portrait->parentWidget()->rect()).size(), portrait->size());
+        EXPECT_GT(centreX("userPhotoImageView"), centreX("userNameLabel"));
         library->dismissViewController();
         settle();
 
