@@ -201,9 +201,13 @@ void CanvasToolsViewController::arrangePages()
     if (!m_pagedScrollView || !m_pagedScrollView->widget())
         return;
     const int w = pageWidth();
-    auto moveTo = [](QWidget *page, int x) {
+    // The pages are in reading order: in a language written right to left
+    // the first page is at the strip's right end, where a right-to-left
+    // scroll area starts, and the next ones follow to its left.
+    const bool rightToLeft = m_pagedScrollView->isRightToLeft();
+    auto moveTo = [this, w, rightToLeft](QWidget *page, int x) {
         if (page)
-            page->move(x, page->y());
+            page->move(rightToLeft ? (m_pageCount - 1) * w - x : x, page->y());
     };
     auto hide = [](QWidget *page) {
         if (page)

@@ -470,6 +470,16 @@ TEST_F(TranslatedScreensTest, InArabicTheScreensAreMirroredAndThePageIsNot)
         const auto [left, right] = surveyInkByHalf(editor->canvas()->viewport()->grab().toImage());
         EXPECT_GT(left, 20) << "the stroke shows at the page's left";
         EXPECT_EQ(right, 0);
+        // The tools panel opens on its first page, the brushes, as its tab says.
+        editor->actionChoosePencil();
+        settle();
+        const auto panels = shown<StoryPopupViewController>();
+        ASSERT_EQ(panels.size(), 1);
+        const QWidget *brushes = panels.first()->findChild<QWidget *>(QStringLiteral("brushesPage"));
+        ASSERT_TRUE(brushes);
+        const QWidget *pager = brushes->parentWidget()->parentWidget();
+        const QRect shownBrushes(brushes->mapTo(pager, QPoint(0, 0)), brushes->size());
+        EXPECT_TRUE(pager->rect().contains(shownBrushes.center())) << "the brushes are in view";
         delete editor;
     }
 }
