@@ -1,5 +1,6 @@
 #include "canvas/PageCanvasWidget.h"
 #include "editor/NarrationController.h"
+#include "editor/StoryChooseColorView.h"
 #include "editor/StoryCanvasViewController.h"
 #include "grownup/AdultGate.h"
 #include "grownup/AlertOnboarding.h"
@@ -11,6 +12,7 @@
 #include "library/StoryCreateBookViewController.h"
 #include "library/StoryHomeViewController.h"
 #include "share/BookActionsController.h"
+#include "shell/ColorButton.h"
 #include "shell/Preferences.h"
 #include "shell/StoryAlertController.h"
 #include "shell/StoryButton.h"
@@ -29,6 +31,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <QTextDocument>
 #include <QTranslator>
@@ -470,6 +473,19 @@ TEST_F(TranslatedScreensTest, InArabicTheScreensAreMirroredAndThePageIsNot)
         const auto [left, right] = surveyInkByHalf(editor->canvas()->viewport()->grab().toImage());
         EXPECT_GT(left, 20) << "the stroke shows at the page's left";
         EXPECT_EQ(right, 0);
+        // The colour strip starts from the right, with the chosen colour in view.
+        const auto *strip = editor->findChild<StoryChooseColorView *>();
+        ASSERT_TRUE(strip);
+        const QWidget *viewport = strip->findChild<QScrollArea *>()->viewport();
+        for (const ColorButton *swatch : strip->findChildren<ColorButton *>()) {
+            if (swatch->tag() != editor->selectedColorIndex())
+                continue;
+            const QRect shownSwatch(swatch->mapTo(viewport, QPoint(0, 0)), swatch->size());
+            EXPECT_TRUE(viewport->rect().contains(shownSwatch)) << "the chosen colour is in view";
+        }
+        const ColorButton *first = strip->findChildren<ColorButton *>().value(0);
+        ASSERT_TRUE(first);
+        EXPECT_GT(first->mapTo(viewport, QPoint(0, 0)).x(), viewport->width() / 2) << "the first colour is at the right";
         // The tools panel opens on its first page, the brushes, as its tab says.
         editor->actionChoosePencil();
         settle();
