@@ -29,6 +29,10 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTabBar>
 #include <QLocale>
 #include <QPushButton>
 #include <QScrollArea>
@@ -137,6 +141,20 @@ std::optional<TextRoom> surveyButtonRoom(const QAbstractButton &button)
     return std::nullopt;
 }
 
+// A field's hint, shown while it is empty, in the room the field gives its
+// text (inside its frame, margins and Qt's two points each side).
+TextRoom surveyPlaceholderRoom(const QLineEdit &field)
+{
+    QStyleOptionFrame option;
+    option.initFrom(&field);
+    option.rect = field.contentsRect();
+    option.lineWidth = field.hasFrame() ? field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &field) : 0;
+    const QRect contents = field.style()->subElementRect(QStyle::SE_LineEditContents, &option, &field)
+                               .marginsRemoved(field.textMargins())
+                               .adjusted(2, 0, -2, 0);
+    return {surveyTextSize(field.font(), contents, 0, field.placeholderText()), contents.size()};
+}
+
 bool surveyIgnoredCharacter(char32_t character)
 {
     const QChar::Category category = QChar::category(character);
@@ -175,6 +193,10 @@ public:
                 judgeAuthorTile(screen, *author);
             else if (auto *button = qobject_cast<QAbstractButton *>(widget))
                 judge(screen, *button, button->text(), surveyButtonRoom(*button));
+            else if (auto *tabs = qobject_cast<QTabBar *>(widget))
+                judgeTabs(screen, *tabs);
+            else if (auto *field = qobject_cast<QLineEdit *>(widget); field && field->text().isEmpty())
+                judge(screen, *field, field->placeholderText(), surveyPlaceholderRoom(*field));
         }
         ++m_screens;
     }
@@ -205,6 +227,17 @@ private:
                        .arg(room->needed.height())
                        .arg(room->available.width())
                        .arg(room->available.height()));
+    }
+
+    // Each tab shows its picture and its title whole, inside the bar.
+    void judgeTabs(const QString &screen, const QTabBar &tabs)
+    {
+        for (int index = 0; index < tabs.count(); ++index) {
+            const QString title = tabs.tabText(index);
+            const QSize text = surveyTextSize(tabs.font(), tabs.rect(), 0, title);
+            const QRect shown = tabs.tabRect(index) & tabs.rect();
+            judge(screen, tabs, title, TextRoom{{text.width() + tabs.iconSize().width(), text.height()}, shown.size()});
+        }
     }
 
     // An author's tile draws its name on one line and elides what does not
@@ -310,6 +343,26 @@ protected:
         settle();
     }
 
+    // Clicks a control and lets what it opens settle (a panel with an
+    // animation of its own running would keep click() waiting).
+    void press(QAbstractButton *button)
+    {
+        ASSERT_TRUE(button && button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+        settle();
+    }
+
+    // Opens a panel or an alert over `under`, surveys the screen and closes
+    // what it opened.
+    void surveyOver(TextSurvey &survey, StoryViewController *under, const QString &name,
+                    const std::function<void()> &open)
+    {
+        open();
+        settle();
+        survey.survey(&screen(), name);
+        closeTopmost(under);
+    }
+
     // Walks every screen the program shows, in the order a child and a
     // grown-up reach them, and surveys each.
     void walkScreens(TextSurvey &survey)
@@ -317,19 +370,22 @@ protected:
         auto *home = StoryHomeViewController::viewControllerItself();
         showFullScreen(home);
         survey.survey(&screen(), QStringLiteral("home"));
+        surveyOver(survey, home, QStringLiteral("author editor"),
+                   [&] { press(home->findChild<QAbstractButton *>(QStringLiteral("addAuthorButton"))); });
         delete home;
 
         auto *library = openLibrary(reread(*m_author));
         survey.survey(&screen(), QStringLiteral("library"));
         const auto step = [&](const QString &name, const std::function<void()> &open) {
-            open();
-            settle();
-            survey.survey(&screen(), name);
-            closeTopmost(library);
+            surveyOver(survey, library, name, open);
         };
-        step(QStringLiteral("book actions"), [&] { click(tile(library, 0)); });
+        // Editing: the library's Done, and the book's menu (a tablet's) or editor (a phone's).
+        press(library->editButton());
+        step(QStringLiteral("book menu"), [&] { press(tile(library, 0)); });
+        press(library->editButton());
+        step(QStringLiteral("book actions"), [&] { press(tile(library, 0)); });
         step(QStringLiteral("create-book panel"),
-             [&] { click(tile(library, library->collectionView()->cellCount() - 1)); });
+             [&] { press(tile(library, library->collectionView()->cellCount() - 1)); });
         step(QStringLiteral("grown-up check"), [&] {
             Preferences::shared().setAdultGate(true);
             StoryUtils::sharedUtils().setParentalGateActive(true);
@@ -348,10 +404,7 @@ protected:
         settle();
         survey.survey(&screen(), QStringLiteral("page editor"));
         const auto panel = [&](const QString &name, const std::function<void()> &open) {
-            open();
-            settle();
-            survey.survey(&screen(), name);
-            closeTopmost(editor);
+            surveyOver(survey, editor, name, open);
         };
         panel(QStringLiteral("tools panel"), [&] { editor->actionChoosePencil(); });
         panel(QStringLiteral("background panel"), [&] { editor->onBackgroundImageClicked(); });
