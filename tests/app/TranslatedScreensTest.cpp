@@ -1,15 +1,14 @@
 #include "canvas/PageCanvasWidget.h"
 #include "editor/NarrationController.h"
-#include "editor/StoryChooseColorView.h"
 #include "editor/StoryCanvasViewController.h"
+#include "editor/StoryChooseColorView.h"
 #include "grownup/AdultGate.h"
 #include "grownup/AlertOnboarding.h"
 #include "grownup/GrownUpViewControllerNew.h"
 #include "grownup/OnboardingController.h"
 #include "grownup/SupportRequestController.h"
+#include "library/LibraryScreen.h"
 #include "library/StoryAuthorButton.h"
-#include "library/StoryBookPopoverViewController.h"
-#include "library/StoryCreateBookViewController.h"
 #include "library/StoryHomeViewController.h"
 #include "share/BookActionsController.h"
 #include "shell/ColorButton.h"
@@ -21,7 +20,6 @@
 #include "shell/Translations.h"
 #include "store/PageContent.h"
 #include "store/PageFile.h"
-#include "library/LibraryScreen.h"
 
 #include <QAbstractAnimation>
 #include <QAbstractButton>
@@ -30,15 +28,16 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStyle>
-#include <QStyleOptionFrame>
-#include <QTabBar>
 #include <QLocale>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTabBar>
 #include <QTest>
 #include <QTextDocument>
 #include <QTranslator>
+#include <QtMath>
 
 #include <functional>
 #include <set>
@@ -173,9 +172,9 @@ QString surveyMissingGlyphs(const QFont &font, const QString &text)
     return missing;
 }
 
-// Looks at every visible label and button with text on a screen and says,
-// one line each, what is cut and what lacks a glyph; a control is judged
-// once, on the first screen it shows on.
+// Looks at every visible label, button, tab and empty field's hint on a
+// screen and says, one line each, what is cut and what lacks a glyph; a
+// control is judged once, on the first screen it shows on.
 class TextSurvey
 {
 public:
