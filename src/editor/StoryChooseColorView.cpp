@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QScroller>
+#include <QStyle>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -116,6 +117,11 @@ QRect StoryChooseColorView::cellFrame(int index) const
     return {index / m_arrangement.rows * side, top + index % m_arrangement.rows * side, side, side};
 }
 
+QRect StoryChooseColorView::shownCellFrame(int index) const
+{
+    return QStyle::visualRect(m_cells->layoutDirection(), m_cells->rect(), cellFrame(index));
+}
+
 void StoryChooseColorView::arrangeCells()
 {
     const QRect area = contentsRect();
@@ -124,7 +130,7 @@ void StoryChooseColorView::arrangeCells()
     const int columns = (int(m_cellButtons.size()) + m_arrangement.rows - 1) / m_arrangement.rows;
     m_cells->resize(columns * m_arrangement.side, std::max(area.height(), m_arrangement.rows * m_arrangement.side));
     for (int index = 0; index < m_cellButtons.size(); ++index)
-        m_cellButtons.at(index)->setGeometry(cellFrame(index));
+        m_cellButtons.at(index)->setGeometry(shownCellFrame(index));
     // A flick comes to rest on a whole column.
     QScroller::scroller(m_collectionView->viewport())->setSnapPositionsX(0, m_arrangement.side);
     placeMark();
@@ -144,7 +150,7 @@ void StoryChooseColorView::placeMark()
     if (m_arrangement.side < kSmallMarkBelowSide)
         picture += QStringLiteral("_small");
     m_selectionView->setPixmap(Resources::picture(picture));
-    m_selectionView->setGeometry(cellFrame(std::max(m_colorIndex, 0)));
+    m_selectionView->setGeometry(shownCellFrame(std::max(m_colorIndex, 0)));
     m_selectionView->setVisible(m_colorIndex >= 0 && m_colorIndex < m_cellButtons.size());
     m_selectionView->raise();
     for (int index = 0; index < m_cellButtons.size(); ++index)

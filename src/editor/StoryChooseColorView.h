@@ -72,7 +72,10 @@ protected:
 private:
     void rebuildCells();
     void arrangeCells();
+    // Where a cell lies in reading order (the scroll bar's terms: a
+    // right-to-left strip starts at its right end) and where it is shown.
     QRect cellFrame(int index) const;
+    QRect shownCellFrame(int index) const;
     void placeMark();
     void revealCell(int index);
     void scrollAnimatedTo(int offset);

@@ -28,6 +28,7 @@
 #include <QPainterPath>
 #include <QResizeEvent>
 #include <QShowEvent>
+#include <QStyle>
 #include <QTimer>
 
 namespace {
@@ -172,23 +173,33 @@ void StoryLibraryViewController::showHeader()
 
 // The header (portrait and name) grows with the name around the screen's
 // centre; a long name shifts it within the room between the back button and
-// the buttons on the right, and the name is elided where that room ends.
+// the buttons on the right, and the name is elided where that room ends. The
+// portrait leads the name: at its left, or at its right in a language
+// written right to left.
 void StoryLibraryViewController::layoutHeader()
 {
     if (m_headerText.isEmpty() || !m_userNameLabel || !m_userInfoView || !m_userInfoView->parentWidget())
         return;
     QWidget *bar = m_userInfoView->parentWidget();
     const HeaderRoom room = headerRoom();
-    const int labelLeft = m_userNameLabel->x();
-    const int widest = qMax(labelLeft + 1, room.right - room.left);
+    // The portrait and the gap before the name, whichever side they are on.
+    const int lead = m_userInfoView->width() - m_userNameLabel->width();
+    const int widest = qMax(lead + 1, room.right - room.left);
     const QFontMetrics metrics(m_userNameLabel->font());
-    const QString shown = metrics.elidedText(m_headerText, Qt::ElideRight, widest - labelLeft);
+    const QString shown = metrics.elidedText(m_headerText, Qt::ElideRight, widest - lead);
     m_userNameLabel->setText(shown);
-    const int width = qMin(widest, labelLeft + metrics.horizontalAdvance(shown) + 1);
+    const int width = qMin(widest, lead + metrics.horizontalAdvance(shown) + 1);
     const int centred = bar->width() / 2 - width / 2;
     const int left = qBound(room.left, centred, qMax(room.left, room.right - width));
     m_userInfoView->setGeometry(left, m_userInfoView->y(), width, m_userInfoView->height());
-    m_userNameLabel->resize(width - labelLeft, m_userNameLabel->height());
+    const QRect header(0, 0, width, m_userInfoView->height());
+    const Qt::LayoutDirection direction = m_userInfoView->layoutDirection();
+    m_userNameLabel->setGeometry(QStyle::visualRect(
+        direction, header, QRect(lead, m_userNameLabel->y(), width - lead, m_userNameLabel->height())));
+    if (m_userPhotoImageView) {
+        const QRect portrait(0, m_userPhotoImageView->y(), m_userPhotoImageView->width(), m_userPhotoImageView->height());
+        m_userPhotoImageView->setGeometry(QStyle::visualRect(direction, header, portrait));
+    }
 }
 
 // Between the back button and the leftmost button on the right, in the
