@@ -118,6 +118,8 @@ void AlertOnboarding::updateButtonTitle(int step)
         title = m_configuration.titleNextButton;
     m_buttonBottom->setText(title);
     m_buttonBottom->setAccessibleName(title);
+    if (m_card)
+        placeCard(m_scale);
 }
 
 QRect AlertOnboarding::openCardRect() const
@@ -138,7 +140,9 @@ void AlertOnboarding::placeCard(qreal scale)
     m_scale = scale;
     const QRect card = cardRect(scale);
     m_card->setGeometry(card);
-    const int buttonHeight = qRound(card.height() * buttonHeightRatio);
+    // A tenth of the card, or as much as the title's line needs (an Arabic
+    // line is taller than a Latin one).
+    const int buttonHeight = qMax(qRound(card.height() * buttonHeightRatio), m_buttonBottom->sizeHint().height());
     m_buttonBottom->setGeometry(0, card.height() - buttonHeight, card.width(), buttonHeight);
     if (m_container)
         m_container->setGeometry(0, 0, card.width(), card.height() - buttonHeight);
