@@ -7,6 +7,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QStyle>
 
 namespace {
 constexpr int kChildPageMargin = 16;
@@ -128,10 +129,12 @@ void AlertChildPageViewController::layOut()
         texts.moveBottom(content.bottom());
         animation = QRect(content.topLeft(), QPoint(content.right(), texts.top() - 2 * kChildPageSpacing - 1));
     }
-    m_labelMainTitle->setGeometry(texts.left(), texts.top(), width, titleHeight);
-    m_labelDescription->setGeometry(QRect(QPoint(texts.left(), texts.top() + titleHeight + kChildPageSpacing),
-                                          texts.bottomRight()));
-    m_imageContainerView->setGeometry(animation);
+    // Right to left, the page is mirrored: the animation at the right, the texts at its left.
+    const auto shown = [this](const QRect &place) { return QStyle::visualRect(layoutDirection(), rect(), place); };
+    m_labelMainTitle->setGeometry(shown(QRect(texts.left(), texts.top(), width, titleHeight)));
+    m_labelDescription->setGeometry(
+        shown(QRect(QPoint(texts.left(), texts.top() + titleHeight + kChildPageSpacing), texts.bottomRight())));
+    m_imageContainerView->setGeometry(shown(animation));
 }
 
 bool AlertChildPageViewController::eventFilter(QObject *watched, QEvent *event)
