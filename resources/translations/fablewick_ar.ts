@@ -728,21 +728,6 @@
     </message>
 </context>
 <context>
-    <name>CliApplication</name>
-    <message>
-        <source>the list %1 could not be read whole; %2 %3 found on disk (the next command that changes the store mends it)</source>
-        <translation>تعذّرت قراءة القائمة %1 كاملة؛ وُجد على القرص %2 %3 (أول أمر يغيّر المخزن يصلحها)</translation>
-    </message>
-    <message>
-        <source>the list %1 was missing; %2 %3 found again on disk</source>
-        <translation>كانت القائمة %1 مفقودة؛ وُجد على القرص من جديد %2 %3</translation>
-    </message>
-    <message>
-        <source>the list %1 was damaged; %2 %3 found again, the damaged file is kept as %4</source>
-        <translation>كانت القائمة %1 تالفة؛ وُجد من جديد %2 %3، والملف التالف محفوظ باسم %4</translation>
-    </message>
-</context>
-<context>
     <name>ColorButton</name>
     <message>
         <source>Colour %1</source>
@@ -1380,10 +1365,6 @@
     <message>
         <source>Authors found again on this device: %1.</source>
         <translation>الكُتّاب الذين وُجدوا من جديد على هذا الجهاز: %1.</translation>
-    </message>
-    <message>
-        <source>An author whose name was lost is called Ǌuthor” with a number; a grown-up can rename it with Edit.</source>
-        <translation type="vanished">الكاتب الذي ضاع اسمه يُسمّى «كاتب» مع رقم؛ ويستطيع أحد الكبار تغيير اسمه بزر «تعديل».</translation>
     </message>
     <message>
         <source>A copy of the damaged list was kept.</source>

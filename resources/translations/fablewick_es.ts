@@ -728,21 +728,6 @@
     </message>
 </context>
 <context>
-    <name>CliApplication</name>
-    <message>
-        <source>the list %1 could not be read whole; %2 %3 found on disk (the next command that changes the store mends it)</source>
-        <translation>la lista %1 no se pudo leer entera; encontrados en el disco: %2 %3 (la próxima orden que cambie el almacén la repara)</translation>
-    </message>
-    <message>
-        <source>the list %1 was missing; %2 %3 found again on disk</source>
-        <translation>faltaba la lista %1; recuperados en el disco: %2 %3</translation>
-    </message>
-    <message>
-        <source>the list %1 was damaged; %2 %3 found again, the damaged file is kept as %4</source>
-        <translation>la lista %1 estaba dañada; recuperados: %2 %3; el archivo dañado se guarda como %4</translation>
-    </message>
-</context>
-<context>
     <name>ColorButton</name>
     <message>
         <source>Colour %1</source>
@@ -1380,10 +1365,6 @@
     <message>
         <source>Authors found again on this device: %1.</source>
         <translation>Autores recuperados en este dispositivo: %1.</translation>
-    </message>
-    <message>
-        <source>An author whose name was lost is called Ǌuthor” with a number; a grown-up can rename it with Edit.</source>
-        <translation type="vanished">Un autor cuyo nombre se perdió se llama “Autor” con un número; un adulto puede cambiarle el nombre con Editar.</translation>
     </message>
     <message>
         <source>A copy of the damaged list was kept.</source>

@@ -65,21 +65,18 @@ QString listed(const QString &name)
     return text;
 }
 
+// The command-line tool speaks English, as its help and its other lines do:
+// scripts read what it prints.
 QString mendedListLine(const RecoveredList &list, const QString &path, const QString &things)
 {
     if (StoreAccess::isReadOnly()) {
-        return QCoreApplication::translate(
-                   "CliApplication",
-                   "the list %1 could not be read whole; %2 %3 found on disk (the next command that changes "
-                   "the store mends it)")
+        return QStringLiteral("the list %1 could not be read whole; %2 %3 found on disk (the next command that "
+                              "changes the store mends it)")
             .arg(path).arg(list.found).arg(things);
     }
-    if (list.keptAs.isEmpty()) {
-        return QCoreApplication::translate("CliApplication", "the list %1 was missing; %2 %3 found again on disk")
-            .arg(path).arg(list.found).arg(things);
-    }
-    return QCoreApplication::translate("CliApplication",
-                                       "the list %1 was damaged; %2 %3 found again, the damaged file is kept as %4")
+    if (list.keptAs.isEmpty())
+        return QStringLiteral("the list %1 was missing; %2 %3 found again on disk").arg(path).arg(list.found).arg(things);
+    return QStringLiteral("the list %1 was damaged; %2 %3 found again, the damaged file is kept as %4")
         .arg(path).arg(list.found).arg(things, list.keptAs);
 }
 
