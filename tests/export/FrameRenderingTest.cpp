@@ -168,3 +168,45 @@ TEST_F(FrameRendering, EveryFrameSizeIsExact)
 }
 
 } // namespace
+
+// A subtitle that begins in Arabic is laid out right to left in every export
+// (they all draw their pages through this renderer): its Latin word, the
+// tall letters here, ends up at the left of the Arabic ones.
+TEST_F(FrameRendering, AnArabicSubtitleRunsRightToLeft)
+{
+    auto book = blackBook(2);
+    VideoFrameRenderer renderer(DeviceProfile::tablet());
+    const auto frameWith = [&](const QString &subtitle) {
+        book->pages()[1]->setPageTitle(subtitle);
+        return renderer.generatePageVideoFrameImageWithAFrameSize(*book->pages()[1], hd, 1);
+    };
+    struct Case {
+        QString subtitle;
+        bool latinAtLeft;
+    };
+    // The second, left to right, keeps its tall letters at the right: the
+    // measure tells the two orders apart.
+    const Case cases[] = {{QStringLiteral("بببببب llllll"), true}, {QStringLiteral("aaaaaa llllll"), false}};
+    const QImage bar = frameWith(QStringLiteral("."));
+    for (const Case &c : cases) {
+        const QImage text = frameWith(c.subtitle);
+        QRect ink;
+        for (int y = 0; y < hd.height(); ++y)
+            for (int x = 0; x < hd.width(); ++x)
+                if (text.pixel(x, y) != bar.pixel(x, y))
+                    ink |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(ink.isEmpty()) << c.subtitle.toStdString();
+        // Only the tall Latin letters reach the top quarter of the text's ink.
+        qint64 sum = 0;
+        int count = 0;
+        for (int y = ink.top(); y < ink.top() + ink.height() / 4; ++y)
+            for (int x = ink.left(); x <= ink.right(); ++x)
+                if (text.pixel(x, y) != bar.pixel(x, y)) {
+                    sum += x;
+                    ++count;
+                }
+        ASSERT_GT(count, 0);
+        const bool tallAtLeft = sum / count < ink.center().x();
+        EXPECT_EQ(tallAtLeft, c.latinAtLeft) << c.subtitle.toStdString();
+    }
+}
