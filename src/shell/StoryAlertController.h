@@ -14,7 +14,8 @@ class StoryButton;
 // event loop: the action's handler runs when its button is pressed).
 //
 //     auto *alert = StoryAlertController::alertControllerWithTitle(
-//         tr("Warning"), tr("Delete \"%1\"?").arg(title), StoryAlertController::Style::Alert);
+//         tr("Warning"), tr("Delete \"%1\"? Its pages cannot be brought back.").arg(title),
+//         StoryAlertController::Style::Alert);
 //     alert->addAction(tr("Confirm"), StoryAlertController::ActionStyle::Default, [=] { remove(); });
 //     alert->addAction(tr("Cancel"), StoryAlertController::ActionStyle::Cancel);
 //     alert->presentFrom(this);

@@ -1,9 +1,12 @@
 #include "TestPaths.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTextDocumentFragment>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -129,3 +132,58 @@ TEST(UserTextsTest, TheScreensCallABookABook)
 }
 
 } // namespace
+
+namespace {
+
+// A C++ literal's text as the program has it: the usual escapes undone.
+QString userTextUnescaped(const QString &literal)
+{
+    QString text;
+    for (qsizetype i = 0; i < literal.size(); ++i) {
+        if (literal[i] != QLatin1Char('\\') || i + 1 == literal.size()) {
+            text += literal[i];
+            continue;
+        }
+        const QChar next = literal[++i];
+        text += next == QLatin1Char('n') ? QChar(QLatin1Char('\n')) : next == QLatin1Char('t') ? QChar(QLatin1Char('\t')) : next;
+    }
+    return text;
+}
+
+QSet<QString> translatedSources(const QString &path)
+{
+    QSet<QString> sources;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return sources;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("source"))
+            sources.insert(xml.readElementText());
+    }
+    return sources;
+}
+
+} // namespace
+
+// A text added to the code without tools/update-translations would show in
+// English whatever the language: each language's file knows every text.
+TEST(UserTextsTest, EveryTextIsInEveryTranslationFile)
+{
+    const QList<UserText> texts = sourceTexts(sourceFolder("src")) + layoutTexts(sourceFolder("resources/layouts"));
+    const QDir folder(sourceFolder("resources/translations"));
+    const QStringList files = folder.entryList({QStringLiteral("fablewick_*.ts")});
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString &name : files) {
+        const QSet<QString> known = translatedSources(folder.filePath(name));
+        QString missing;
+        for (const UserText &text : texts) {
+            const bool layout = text.where.contains(QLatin1String(".ui:"));
+            const QString wanted = layout ? text.text : userTextUnescaped(text.text);
+            if (!wanted.isEmpty() && !known.contains(wanted))
+                missing += text.where + QStringLiteral(": ") + wanted + QLatin1Char('\n');
+        }
+        EXPECT_TRUE(missing.isEmpty()) << name.toStdString() << " lacks (run tools/update-translations):\n"
+                                       << missing.toStdString();
+    }
+}
