@@ -20,13 +20,7 @@ std::optional<qint64> milliseconds(const QString &path)
     const int index = av_find_best_stream(input.get(), AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
     if (index < 0 || input->streams[index]->codecpar->codec_id != AV_CODEC_ID_AAC)
         return std::nullopt;
-    const AVStream *stream = input->streams[index];
-    double seconds = 0;
-    if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0)
-        seconds = double(stream->duration) * av_q2d(stream->time_base);
-    else if (input->duration != AV_NOPTS_VALUE && input->duration > 0)
-        seconds = double(input->duration) / AV_TIME_BASE;
-    const qint64 rounded = std::llround(seconds * 1000);
+    const qint64 rounded = std::llround(Ffmpeg::streamSeconds(*input, index) * 1000);
     if (rounded <= 0)
         return std::nullopt;
     return rounded;

@@ -24,6 +24,16 @@ Input openInput(const QString &path, Probe probe)
     return input;
 }
 
+double streamSeconds(const AVFormatContext &input, int streamIndex)
+{
+    const AVStream *stream = input.streams[streamIndex];
+    if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0)
+        return double(stream->duration) * av_q2d(stream->time_base);
+    if (input.duration != AV_NOPTS_VALUE && input.duration > 0)
+        return double(input.duration) / AV_TIME_BASE;
+    return 0;
+}
+
 Output openOutput(const QString &path, const char *formatName)
 {
     AVFormatContext *context = nullptr;

@@ -56,6 +56,9 @@ enum class Probe { Streams, HeaderOnly };
 // Files whose header describes every stream (the export's own clips) need
 // not have their packets decoded to learn them.
 Input openInput(const QString &path, Probe probe = Probe::Streams);
+// How long a stream plays, in seconds: the stream's own duration, else the
+// file's; 0 when neither is known.
+double streamSeconds(const AVFormatContext &input, int streamIndex);
 // A muxer of the given short name for path, its file opened; null on failure.
 Output openOutput(const QString &path, const char *formatName);
 // FFmpeg's own messages go to the export's debug messages (off unless

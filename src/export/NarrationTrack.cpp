@@ -93,14 +93,7 @@ double NarrationTrack::recordingDuration(const QString &path)
     if (!input)
         return 0;
     const int index = bestAudioStream(input.get());
-    if (index < 0)
-        return 0;
-    const AVStream *stream = input->streams[index];
-    if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0)
-        return double(stream->duration) * av_q2d(stream->time_base);
-    if (input->duration != AV_NOPTS_VALUE && input->duration > 0)
-        return double(input->duration) / AV_TIME_BASE;
-    return 0;
+    return index < 0 ? 0 : Ffmpeg::streamSeconds(*input, index);
 }
 
 bool NarrationTrack::encode(const QList<Narration> &narrations)

@@ -76,30 +76,23 @@ QUrl ServiceSettings::acceptedAddress(const QString &text)
 
 ServiceSettings ServiceSettings::fromSettings(QSettings &settings)
 {
+    const auto text = [&settings](const char *key) { return settings.value(QLatin1String(key)).toString(); };
     ServiceSettings read;
-    read.m_storePage = acceptedAddress(settings.value(QStringLiteral("links/storePage")).toString());
-    read.m_privacyPolicy = acceptedAddress(settings.value(QStringLiteral("links/privacyPolicy")).toString());
-    read.m_supportUrl = acceptedAddress(settings.value(QStringLiteral("support/url")).toString());
-    read.m_supportAppId = serviceAppIdFrom(settings.value(QStringLiteral("support/appId")).toString());
-    read.m_supportClientId = serviceClientIdFrom(settings.value(QStringLiteral("support/clientId")).toString());
+    read.m_storePage = acceptedAddress(text("links/storePage"));
+    read.m_privacyPolicy = acceptedAddress(text("links/privacyPolicy"));
+    read.m_supportUrl = acceptedAddress(text("support/url"));
+    read.m_supportAppId = serviceAppIdFrom(text("support/appId"));
+    read.m_supportClientId = serviceClientIdFrom(text("support/clientId"));
+    const std::pair<const char *, bool> accepted[] = {
+        {"links/storePage", !read.m_storePage.isEmpty()},   {"links/privacyPolicy", !read.m_privacyPolicy.isEmpty()},
+        {"support/url", !read.m_supportUrl.isEmpty()},      {"support/appId", !read.m_supportAppId.isEmpty()},
+        {"support/clientId", !read.m_supportClientId.isEmpty()},
+    };
     // Which settings were refused is said; their values are not, identifiers being private.
-    for (const char *key : {"links/storePage", "links/privacyPolicy", "support/url", "support/appId", "support/clientId"}) {
-        const QString name = QString::fromLatin1(key);
-        if (settings.contains(name) && !read.isAccepted(name))
-            qCWarning(lcGrownup) << "Service setting" << name << "in" << settings.fileName() << "is not in its form and is ignored";
+    for (const auto &[key, ok] : accepted) {
+        if (!ok && settings.contains(QLatin1String(key)))
+            qCWarning(lcGrownup) << "Service setting" << key << "in" << settings.fileName()
+                                 << "is not in its form and is ignored";
     }
     return read;
-}
-
-bool ServiceSettings::isAccepted(const QString &key) const
-{
-    if (key == QLatin1String("links/storePage"))
-        return !m_storePage.isEmpty();
-    if (key == QLatin1String("links/privacyPolicy"))
-        return !m_privacyPolicy.isEmpty();
-    if (key == QLatin1String("support/url"))
-        return !m_supportUrl.isEmpty();
-    if (key == QLatin1String("support/appId"))
-        return !m_supportAppId.isEmpty();
-    return !m_supportClientId.isEmpty();
 }

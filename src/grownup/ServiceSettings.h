@@ -45,7 +45,6 @@ public:
 
 private:
     static ServiceSettings fromSettings(QSettings &settings);
-    bool isAccepted(const QString &key) const;
 
     QUrl m_storePage;
     QUrl m_privacyPolicy;
