@@ -16,6 +16,7 @@
 
 #include <QDate>
 #include <QLabel>
+#include <QStyle>
 
 GrownUpViewControllerNew *GrownUpViewControllerNew::viewControllerItself()
 {
@@ -240,6 +241,10 @@ void GrownUpViewControllerNew::showLanguage()
             name = language.nativeName;
     }
     m_languageDescription->setText(name);
+    // A language's name may run the other way than the screen ("Español" in
+    // Arabic): it stays under the row's title all the same.
+    m_languageDescription->setAlignment(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft) | Qt::AlignAbsolute
+                                        | Qt::AlignVCenter);
     if (QWidget *row = outlet(QStringLiteral("languageRow")))
         row->setAccessibleDescription(name);
 }
